@@ -1,0 +1,85 @@
+#pragma once
+// The main window: a resizable dialog over the records it owns.
+#include <QDialog>
+#include <QIcon>
+
+#include "log/fuel_log_data.h"
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace kelvo {
+
+class RecordListModel;
+
+class CFuelLogDlg : public QDialog, public FuelLogData {
+  Q_OBJECT
+
+ public:
+  explicit CFuelLogDlg(QWidget* pParent = nullptr);
+  ~CFuelLogDlg() override;
+
+  // Start-up: controls, icon, columns, LoadLog, Recalculate, FillList,
+  // UpdateSummary, then the one-pixel enlargement (first layout pass).
+  bool OnInitDialog();
+
+  // Layout of every control from the client size (cx, cy).
+  void OnSize(int cx, int cy);
+
+  // The record list (rows shown by m_listModel over m_records).
+  void FillList();
+  void InsertListRow(int index, const RefuelRecord& record);
+  void DeleteListRow(int index);
+  void RefreshComputedColumns();
+  int SelectedRow() const;  // -1 when no row is selected
+
+  void UpdateSummary();
+
+  // Commands.
+  void OnOK();  // Add
+  void OnModify();
+  void OnDelete();
+  void OnListDblClk(int row);
+  void OnReport();
+  void GenerateReport(int reportType, int action, const std::string& fileName);
+  void OnCancel();  // Exit, Escape: SaveLog, then end
+  void OnClose();   // the window's close button: SaveLog, then the default (which cancels)
+  void OnAbout();
+
+  // Control members, bound to the template's controls.
+  QPushButton* m_btnAdd = nullptr;
+  QPushButton* m_btnExit = nullptr;
+  QLabel* m_lblTotalAmount = nullptr;
+  QLabel* m_lblTotalVolume = nullptr;
+  QLabel* m_lblTotalDistance = nullptr;
+  QLabel* m_lblDays = nullptr;
+  QLabel* m_lblAvgPrice = nullptr;
+  QLabel* m_lblCostPerKm = nullptr;
+  QLabel* m_lblDailyDistance = nullptr;
+  QLabel* m_lblAvgConsumption = nullptr;
+  QPushButton* m_btnModify = nullptr;
+  QPushButton* m_btnReport = nullptr;
+  QPushButton* m_btnDelete = nullptr;
+  QLabel* m_valAvgPrice = nullptr;
+  QLabel* m_valDays = nullptr;
+  QLabel* m_valTotalVolume = nullptr;
+  QLabel* m_valAvgConsumption = nullptr;
+  QLabel* m_valDailyDistance = nullptr;
+  QLabel* m_valTotalAmount = nullptr;
+  QTableView* m_list = nullptr;
+  QLabel* m_valTotalDistance = nullptr;
+  QLabel* m_valCostPerKm = nullptr;
+  QIcon m_hIcon;
+
+  RecordListModel* m_listModel = nullptr;
+
+ protected:
+  void accept() override;  // Enter / default button: Add, never ends the dialog
+  void reject() override;  // Escape, Exit: OnCancel
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+}  // namespace kelvo

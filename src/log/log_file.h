@@ -1,0 +1,34 @@
+#pragma once
+// Pieces of the log file format.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo {
+
+// Tab, LF, CR and backslash as \t \n \r \\ (byte by byte).
+std::string EscapeField(std::string_view text);
+// The reverse; "\x" for any other x gives x; a final lone backslash stays.
+std::string UnescapeField(std::string_view text);
+
+// Splits a text at one delimiter byte; every token trimmed of ASCII white space.
+class CTokenizer {
+ public:
+  CTokenizer(std::string_view text, char delimiter);
+  virtual ~CTokenizer() = default;
+
+  int GetCount() const { return static_cast<int>(m_tokens.size()); }
+  std::string GetToken(int index) const;  // empty outside 0..GetCount()-1
+  bool IsDelimiter(char ch) const;
+
+ private:
+  void Tokenize();
+
+  std::vector<char> m_delimiters;
+  std::vector<std::string> m_tokens;
+  std::string m_text;
+};
+
+inline constexpr const char* kLogFileName = "zav.dat";
+
+}  // namespace kelvo

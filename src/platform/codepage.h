@@ -1,0 +1,23 @@
+#pragma once
+// Texts in the core are bytes in the GB18030 code page (a superset of GBK).
+// The core's own fixed texts are UTF-8 in the source; CP() converts such a
+// literal once and keeps the result.
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+// UTF-8 -> GB18030 bytes (iconv). Invalid input bytes become '?'.
+std::string Utf8ToCodePage(std::string_view utf8);
+// GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
+std::string CodePageToUtf8(std::string_view cp);
+
+}  // namespace kelvo
+
+// A fixed text of the program, in the code page. Use with string literals only:
+//   CP("未知") -> const std::string& holding the GB18030 bytes.
+#define CP(literal)                                                                     \
+  ([]() -> const std::string& {                                                         \
+    static const std::string converted = ::kelvo::Utf8ToCodePage(literal);              \
+    return converted;                                                                   \
+  }())

@@ -1,0 +1,24 @@
+#pragma once
+// printf / C-runtime number conversions as the program's texts need them,
+// independent of the process locale ("." always), with a 32-bit long.
+#include <cstdint>
+#include <string>
+
+namespace kelvo {
+
+std::string FormatInt(std::int32_t v);     // "%d"
+std::string FormatUInt(std::uint32_t v);   // "%u"
+std::string FormatFixed2(double v);        // "%.2f", rounded to nearest as printf does
+std::string FormatG15(double v);           // "%.*g" with 15 significant digits
+
+// atol/atoi with a 32-bit long: leading white space, optional sign, digits;
+// 0 when there is no number; saturates at INT32_MIN/INT32_MAX on overflow.
+std::int32_t ParseAtol(const char* s);
+inline std::int32_t ParseAtoi(const char* s) { return ParseAtol(s); }
+
+// strtod: leading white space, sign, digits, '.', exponent; "." whatever the
+// locale; no hex, inf or nan (as the original runtime). *end (if given) points
+// just past the number, or at s when there is none (result 0).
+double ParseStrtod(const char* s, const char** end = nullptr);
+
+}  // namespace kelvo
