@@ -42,7 +42,6 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnDelete();
   void OnListDblClk(int row);
   void OnReport();
-  void GenerateReport(int reportType, int action, const std::string& fileName);
   void OnCancel();  // Exit, Escape: SaveLog, then end
   void OnClose();   // the window's close button: SaveLog, then the default (which cancels)
   void OnAbout();
