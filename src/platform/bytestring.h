@@ -14,7 +14,10 @@ constexpr bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && 
 // Remove ASCII white space at the start / end, stepping over double-byte characters whole.
 void TrimLeft(std::string& s);
 void TrimRight(std::string& s);
-inline void Trim(std::string& s) { TrimLeft(s); TrimRight(s); }
+inline void Trim(std::string& s) {
+  TrimLeft(s);
+  TrimRight(s);
+}
 
 // Lower-case copy: ASCII letters only; double-byte characters are left alone.
 std::string AsciiLower(std::string_view s);

@@ -16,8 +16,8 @@ std::string CodePageToUtf8(std::string_view cp);
 
 // A fixed text of the program, in the code page. Use with string literals only:
 //   CP("未知") -> const std::string& holding the GB18030 bytes.
-#define CP(literal)                                                                     \
-  ([]() -> const std::string& {                                                         \
-    static const std::string converted = ::kelvo::Utf8ToCodePage(literal);              \
-    return converted;                                                                   \
+#define CP(literal)                                                        \
+  ([]() -> const std::string& {                                            \
+    static const std::string converted = ::kelvo::Utf8ToCodePage(literal); \
+    return converted;                                                      \
   }())

@@ -6,10 +6,10 @@
 
 namespace kelvo {
 
-std::string FormatInt(std::int32_t v);     // "%d"
-std::string FormatUInt(std::uint32_t v);   // "%u"
-std::string FormatFixed2(double v);        // "%.2f", rounded to nearest as printf does
-std::string FormatG15(double v);           // "%.*g" with 15 significant digits
+std::string FormatInt(std::int32_t v);    // "%d"
+std::string FormatUInt(std::uint32_t v);  // "%u"
+std::string FormatFixed2(double v);       // "%.2f", rounded to nearest as printf does
+std::string FormatG15(double v);          // "%.*g" with 15 significant digits
 
 // atol/atoi with a 32-bit long: leading white space, optional sign, digits;
 // 0 when there is no number; saturates at INT32_MIN/INT32_MAX on overflow.

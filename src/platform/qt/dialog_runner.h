@@ -8,7 +8,7 @@ namespace kelvo {
 
 using DialogRunner = std::function<int(QDialog& dialog)>;
 
-int ExecDialog(QDialog& dialog);                 // default: dialog.exec()
+int ExecDialog(QDialog& dialog);                    // default: dialog.exec()
 DialogRunner SetDialogRunner(DialogRunner runner);  // returns the previous one
 
 }  // namespace kelvo

@@ -1,0 +1,61 @@
+#include "platform/bytestring.h"
+
+namespace kelvo {
+
+void TrimLeft(std::string& s) {
+  size_t i = 0;
+  while (i < s.size() && IsAsciiSpace(static_cast<unsigned char>(s[i]))) ++i;
+  s.erase(0, i);
+}
+
+void TrimRight(std::string& s) {
+  // Walk forward character by character so that the second byte of a
+  // double-byte character is never taken for white space.
+  size_t i = 0;
+  size_t spaceStart = std::string::npos;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (IsAsciiSpace(c)) {
+      if (spaceStart == std::string::npos) spaceStart = i;
+      ++i;
+    } else {
+      spaceStart = std::string::npos;
+      i += (IsLeadByte(c) && i + 1 < s.size()) ? 2 : 1;
+    }
+  }
+  if (spaceStart != std::string::npos) s.erase(spaceStart);
+}
+
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (size_t i = 0; i < out.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(out[i]);
+    if (IsLeadByte(c) && i + 1 < out.size()) {
+      ++i;  // leave the trail byte alone
+    } else if (c >= 'A' && c <= 'Z') {
+      out[i] = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return out;
+}
+
+int MbsCompare(std::string_view a, std::string_view b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    auto next = [](std::string_view s, size_t& k) -> unsigned {
+      unsigned c = static_cast<unsigned char>(s[k++]);
+      if (IsLeadByte(static_cast<unsigned char>(c)) && k < s.size()) {
+        c = c * 256 + static_cast<unsigned char>(s[k++]);
+      }
+      return c;
+    };
+    unsigned ca = next(a, i);
+    unsigned cb = next(b, j);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,69 @@
+#include "platform/numbers.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <charconv>
+#include <climits>
+
+namespace kelvo {
+namespace {
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+template <typename T, typename... Format>
+std::string ToChars(T v, Format... format) {
+  char buf[400];  // "%.2f" of DBL_MAX needs 312 characters
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format...);
+  return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+locale_t CLocale() {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  return c;
+}
+
+}  // namespace
+
+std::string FormatInt(std::int32_t v) { return ToChars(v); }
+std::string FormatUInt(std::uint32_t v) { return ToChars(v); }
+std::string FormatFixed2(double v) { return ToChars(v, std::chars_format::fixed, 2); }
+std::string FormatG15(double v) { return ToChars(v, std::chars_format::general, 15); }
+
+std::int32_t ParseAtol(const char* s) {
+  while (IsCSpace(*s)) ++s;
+  bool negative = false;
+  if (*s == '+' || *s == '-') negative = *s++ == '-';
+  std::int64_t value = 0;
+  for (; IsDigit(*s); ++s) {
+    value = value * 10 + (*s - '0');
+    if (value > std::int64_t{INT32_MAX} + 1) value = std::int64_t{INT32_MAX} + 1;  // saturate
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(value);
+}
+
+double ParseStrtod(const char* s, const char** end) {
+  const char* p = s;
+  while (IsCSpace(*p)) ++p;
+  const char* q = p;
+  if (*q == '+' || *q == '-') ++q;
+  // The runtime the log format comes from reads neither hex, inf nor nan.
+  if (!(IsDigit(*q) || (*q == '.' && IsDigit(q[1])))) {
+    if (end) *end = s;
+    return 0.0;
+  }
+  if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
+    if (end) *end = q + 1;
+    return *p == '-' ? -0.0 : 0.0;
+  }
+  char* stop = nullptr;
+  double v = strtod_l(p, &stop, CLocale());
+  if (end) *end = stop;
+  return v;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,14 @@
+#include "platform/start_dir.h"
+
+namespace kelvo {
+
+std::string g_startDir;
+
+std::string StartDirPath(std::string_view name) {
+  std::string path = g_startDir;
+  path += '/';
+  path += name;
+  return path;
+}
+
+}  // namespace kelvo

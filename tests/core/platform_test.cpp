@@ -1,0 +1,148 @@
+// The stand-in layer: code page, trimming, numbers and dates.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/bytestring.h"
+#include "platform/codepage.h"
+#include "platform/local_date.h"
+#include "platform/numbers.h"
+
+using namespace kelvo;
+
+namespace {
+
+// Runs a block under a locale whose decimal separator is a comma.
+class CommaLocale {
+ public:
+  CommaLocale() { ok_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr; }
+  ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+}  // namespace
+
+TEST(CodePage, FixedTextsBecomeGb18030AndBack) {
+  EXPECT_EQ(CP("未知"), "\xCE\xB4\xD6\xAA");
+  EXPECT_EQ(CodePageToUtf8("\xCE\xB4\xD6\xAA"), "未知");
+  // Beyond GBK: a four-byte GB18030 sequence survives the round trip.
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  EXPECT_EQ(CodePageToUtf8(Utf8ToCodePage(emoji)), emoji);
+  EXPECT_EQ(Utf8ToCodePage(emoji).size(), 4u);
+  // A cut-off character is not swallowed.
+  EXPECT_EQ(CodePageToUtf8("a\xCE"), "a\xEF\xBF\xBD");
+}
+
+TEST(ByteString, TrimStepsOverDoubleByteCharacters) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"  abc \t\r\n", "abc"},
+      {"\v\f x y \f", "x y"},
+      {"", ""},
+      {" \t ", ""},
+      {" \xB1\xED ", "\xB1\xED"},
+      // A lead byte followed by a space: the space is its second byte, not white space.
+      {"a\x81 ", "a\x81 "},
+      {"a\x81  ", "a\x81 "},
+  };
+  for (const auto& c : cases) {
+    std::string s = c.in;
+    Trim(s);
+    EXPECT_EQ(s, c.out) << "input: [" << c.in << "]";
+  }
+}
+
+TEST(ByteString, LowerAndCompare) {
+  EXPECT_EQ(AsciiLower("Report.HTML"), "report.html");
+  // 0xC1 0x41 is one character whose trail byte must not be lowered.
+  EXPECT_EQ(AsciiLower("\xC1\x41Z"), "\xC1\x41z");
+  EXPECT_LT(MbsCompare("Shell", "shell"), 0);
+  EXPECT_LT(MbsCompare("ab", "abc"), 0);
+  EXPECT_EQ(MbsCompare("\xB6\xAB", "\xB6\xAB"), 0);
+  EXPECT_LT(MbsCompare("z", "\xB6\xAB"), 0);
+  EXPECT_GT(MbsCompare(CP("西站"), CP("东站")), 0);
+}
+
+TEST(Numbers, FormatLikePrintfInTheCLocale) {
+  struct Case {
+    std::string got, want;
+  } cases[] = {
+      {FormatInt(-120), "-120"},
+      {FormatInt(INT32_MIN), "-2147483648"},
+      {FormatUInt(4294967196u), "4294967196"},
+      {FormatFixed2(12.3456), "12.35"},
+      {FormatFixed2(0), "0.00"},
+      {FormatFixed2(-2.345), "-2.35"},
+      {FormatFixed2(1e20), "100000000000000000000.00"},
+      {FormatG15(30), "30"},
+      {FormatG15(3.33), "3.33"},
+      {FormatG15(0), "0"},
+      {FormatG15(500), "500"},
+      {FormatG15(0.1 + 0.2), "0.3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(Numbers, ParseLikeTheCRuntimeWithA32BitLong) {
+  struct Case {
+    const char* in;
+    std::int32_t want;
+  } cases[] = {
+      {"123", 123},
+      {"  -45x", -45},
+      {"+7", 7},
+      {"abc", 0},
+      {"", 0},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},
+      {"99999999999999999999", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-99999999999", INT32_MIN},
+      {"\t\n12", 12},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseAtol(c.in), c.want) << c.in;
+
+  struct DCase {
+    const char* in;
+    double want;
+    int consumed;
+  } dcases[] = {
+      {"12.35", 12.35, 5}, {" -1.5e2z", -150, 7}, {".5", 0.5, 2}, {"5.", 5, 2}, {"abc", 0, 0}, {"", 0, 0},
+      {"inf", 0, 0},       {"nan", 0, 0},         {"0x10", 0, 1}, {"1e", 1, 1}, {"1,5", 1, 1}, {"-.", 0, 0},
+  };
+  for (const auto& c : dcases) {
+    const char* end = nullptr;
+    EXPECT_DOUBLE_EQ(ParseStrtod(c.in, &end), c.want) << c.in;
+    EXPECT_EQ(end - c.in, c.consumed) << c.in;
+  }
+}
+
+TEST(Numbers, IgnoreACommaDecimalLocale) {
+  CommaLocale locale;
+  if (!locale.ok()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  EXPECT_EQ(FormatFixed2(3.5), "3.50");
+  EXPECT_EQ(FormatG15(3.33), "3.33");
+  EXPECT_DOUBLE_EQ(ParseStrtod("3.25"), 3.25);
+}
+
+TEST(LocalDate, FormatsTheLocalCalendarDate) {
+  const char* old = std::getenv("TZ");
+  std::string saved = old ? old : "";
+  setenv("TZ", "Asia/Shanghai", 1);
+  tzset();
+  // 2024-10-04 16:30 UTC is 2024-10-05 00:30 in Shanghai.
+  EXPECT_EQ(CodePageToUtf8(FormatLocalDate(1728059400)), "2024年10月05日");
+  EXPECT_EQ(CodePageToUtf8(FormatLocalDate(0)), "1970年01月01日");
+  EXPECT_EQ(CodePageToUtf8(FormatLocalDate(INT32_MIN)), "1901年12月14日");
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}
