@@ -1,0 +1,173 @@
+#include "report/qt/report_dlg.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/bytestring.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/file_chooser.h"
+
+namespace kelvo {
+namespace {
+
+QFont DialogFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                    QStringLiteral("AR PL UMing")});
+  font.setPointSize(9);
+  return font;
+}
+
+// Dialog units to pixels from the dialog font: a horizontal unit is a quarter
+// of the average letter width, a vertical one an eighth of the line height.
+class DialogUnits {
+ public:
+  explicit DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    m_baseX = (letters / 26 + 1) / 2;
+    m_baseY = metrics.height();
+  }
+  int X(int units) const { return (units * m_baseX + 2) / 4; }
+  int Y(int units) const { return (units * m_baseY + 4) / 8; }
+  QRect Rect(int x, int y, int cx, int cy) const { return QRect(X(x), Y(y), X(cx), Y(cy)); }
+
+ private:
+  int m_baseX = 6;
+  int m_baseY = 12;
+};
+
+QComboBox* MakeDropDownList(QWidget* parent, const DialogUnits& du, int x, int y, int cx, int cy) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(false);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  // cy is the height of the opened list; the closed box takes its natural height.
+  const int rowHeight = combo->fontMetrics().height() + 2;
+  combo->setMaxVisibleItems(qMax(1, (du.Y(cy) - combo->sizeHint().height()) / rowHeight));
+  combo->setGeometry(du.X(x), du.Y(y), du.X(cx), combo->sizeHint().height());
+  return combo;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, QRect rect) {
+  auto* button = new QPushButton(text, parent);
+  button->setAutoDefault(false);
+  button->setGeometry(rect);
+  return button;
+}
+
+QLabel* MakeStatic(QWidget* parent, const QString& text, QRect rect) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(rect);
+  return label;
+}
+
+}  // namespace
+
+CReportDlg::CReportDlg(QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(FromCodePage(CP("生成报告")));
+  setFont(DialogFont());
+  const DialogUnits du(font());
+  setFixedSize(du.X(286), du.Y(93));
+
+  // Template order, which is also the tab order.
+  m_cbReportType = MakeDropDownList(this, du, 61, 7, 101, 58);
+  m_btnOK = MakeButton(this, FromCodePage(CP("确定")), du.Rect(91, 72, 50, 14));
+  m_btnOK->setDefault(true);
+  m_btnCancel = MakeButton(this, FromCodePage(CP("取消")), du.Rect(145, 72, 50, 14));
+  MakeStatic(this, FromCodePage(CP("报告类型：")), du.Rect(7, 10, 41, 8));
+  m_cbAction = MakeDropDownList(this, du, 61, 29, 102, 58);
+  MakeStatic(this, FromCodePage(CP("动作：")), du.Rect(7, 32, 25, 8));
+  m_lblFileName = MakeStatic(this, FromCodePage(CP("报告文件：")), du.Rect(16, 54, 41, 8));
+  m_editFileName = new QLineEdit(this);
+  m_editFileName->setGeometry(du.Rect(61, 51, 164, 14));
+  m_btnBrowse = MakeButton(this, FromCodePage(CP("浏览...")), du.Rect(229, 51, 50, 14));
+
+  const std::pair<QWidget*, int> ids[] = {{m_cbReportType, IDC_REPORT_TYPE},
+                                          {m_btnOK, 1},
+                                          {m_btnCancel, 2},
+                                          {m_cbAction, IDC_ACTION},
+                                          {m_lblFileName, IDC_FILE_LABEL},
+                                          {m_editFileName, IDC_FILE_NAME},
+                                          {m_btnBrowse, IDC_BROWSE}};
+  for (const auto& [widget, id] : ids) widget->setObjectName(QString::number(id));
+
+  connect(m_btnOK, &QPushButton::clicked, this, &CReportDlg::OnOK);
+  connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(m_btnBrowse, &QPushButton::clicked, this, &CReportDlg::OnBrowse);
+  // Only a pick by the user, as a selection written by UpdateData(false) is not one.
+  connect(m_cbAction, &QComboBox::activated, this, &CReportDlg::OnSelchangeAction);
+
+  OnInitDialog();
+}
+
+QWidget* CReportDlg::GetDlgItem(int id) const { return findChild<QWidget*>(QString::number(id)); }
+
+void CReportDlg::DoDataExchange(bool saveAndValidate) {
+  if (saveAndValidate) {
+    m_action = m_cbAction->currentIndex();
+    m_reportType = m_cbReportType->currentIndex();
+    m_fileName = ToCodePage(m_editFileName->text());
+  } else {
+    m_cbAction->setCurrentIndex(m_action);
+    m_cbReportType->setCurrentIndex(m_reportType);
+    m_editFileName->setText(FromCodePage(m_fileName));
+  }
+}
+
+void CReportDlg::UpdateData(bool saveAndValidate) { DoDataExchange(saveAndValidate); }
+
+void CReportDlg::OnInitDialog() {
+  m_cbReportType->addItems({FromCodePage(CP("加油记录报告")), FromCodePage(CP("分段油耗报告"))});
+  m_cbAction->addItems({FromCodePage(CP("直接用浏览器打开")), FromCodePage(CP("保存为文件"))});
+  UpdateData(false);
+  m_lblFileName->hide();
+  m_editFileName->hide();
+  m_btnBrowse->hide();
+  m_cbReportType->setFocus();
+}
+
+void CReportDlg::OnSelchangeAction() {
+  UpdateData(true);
+  const bool show = m_action != 0;
+  m_lblFileName->setVisible(show);
+  m_editFileName->setVisible(show);
+  m_btnBrowse->setVisible(show);
+}
+
+void CReportDlg::OnBrowse() {
+  UpdateData(true);
+  FileChooserRequest request;
+  request.parent = this;
+  request.filter = FromCodePage(CP("HTML文件 (*.html;*.htm)"));
+  request.defaultSuffix = QStringLiteral("html");
+  request.initialName = FromCodePage(m_fileName);
+  if (const std::optional<QString> path = ChooseOpenFile(request)) m_fileName = ToCodePage(*path);
+  UpdateData(false);
+}
+
+void CReportDlg::OnOK() {
+  UpdateData(true);
+  std::string name = m_fileName;
+  Trim(name);
+  if (m_action == 1 && name.empty()) {
+    AfxMessageBox(CP("请输入报告文件名！"), MB_OK);
+    m_editFileName->setFocus();
+    return;
+  }
+  // The name is handed on as typed; the trimming only decides whether it is empty.
+  UpdateData(true);
+  QDialog::accept();
+}
+
+void CReportDlg::accept() { OnOK(); }
+
+}  // namespace kelvo
