@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "log/log_file.h"
+
+namespace kelvo {
+namespace {
+
+struct EscapeCase {
+  const char* name;
+  std::string text;
+  std::string escaped;
+};
+
+class EscapeRoundTrip : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeRoundTrip, EscapesAndComesBackUnchanged) {
+  const EscapeCase& c = GetParam();
+  std::string escaped = EscapeField(c.text);
+  EXPECT_EQ(escaped, c.escaped);
+  EXPECT_EQ(escaped.find_first_of("\t\r\n"), std::string::npos);
+  EXPECT_EQ(UnescapeField(escaped), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EscapeRoundTrip,
+    ::testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Plain", "Sinopec", "Sinopec"},
+                      EscapeCase{"Tab", "a\tb", "a\\tb"}, EscapeCase{"CrLf", "line1\r\nline2", "line1\\r\\nline2"},
+                      EscapeCase{"Backslash", "C:\\fuel", "C:\\\\fuel"},
+                      EscapeCase{"TrailingBackslash", "end\\", "end\\\\"},
+                      EscapeCase{"BackslashQ", "\\q", "\\\\q"},
+                      EscapeCase{"EscapeLookalike", "\\n", "\\\\n"},
+                      // "昞" in GB18030: its second byte is 0x5C and is doubled like a backslash.
+                      EscapeCase{"DoubleByteWith5C", "\x95\x5C\xD5\x5C", "\x95\\\\\xD5\\\\"},
+                      EscapeCase{"Mixed", "\x95\x5C\t\r\n\\", "\x95\\\\\\t\\r\\n\\\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnescapeField, UnknownEscapesAndLoneBackslash) {
+  EXPECT_EQ(UnescapeField("\\q"), "q");
+  EXPECT_EQ(UnescapeField("a\\"), "a\\");
+  EXPECT_EQ(UnescapeField("\\"), "\\");
+  EXPECT_EQ(UnescapeField("\\\\\\"), "\\\\");
+  EXPECT_EQ(UnescapeField("\\T\\N"), "TN");
+  EXPECT_EQ(UnescapeField("\\\x95"), "\x95");
+}
+
+TEST(CTokenizer, SplitsTrimsAndKeepsEmptyFields) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> tokens;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"a", {"a"}},
+      {"\t", {"", ""}},
+      {" a \t\tb\t", {"a", "", "b", ""}},
+      {"  \t \r", {"", ""}},
+      {"1\t2\t3\t4\t5\t6\t7\t8\t9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      // A double-byte character whose second byte is a space-like byte is not cut.
+      {" \x95\x5C \t\xB1\xED", {"\x95\x5C", "\xB1\xED"}},
+  };
+  for (const Case& c : cases) {
+    CTokenizer tok(c.text, '\t');
+    ASSERT_EQ(tok.GetCount(), static_cast<int>(c.tokens.size())) << c.text;
+    for (int i = 0; i < tok.GetCount(); ++i) EXPECT_EQ(tok.GetToken(i), c.tokens[i]) << c.text;
+  }
+}
+
+TEST(CTokenizer, OutOfRangeTokenIsEmptyAndDelimiterIsByte) {
+  CTokenizer tok("a,b", ',');
+  EXPECT_EQ(tok.GetCount(), 2);
+  EXPECT_EQ(tok.GetToken(-1), "");
+  EXPECT_EQ(tok.GetToken(2), "");
+  EXPECT_TRUE(tok.IsDelimiter(','));
+  EXPECT_FALSE(tok.IsDelimiter('\t'));
+}
+
+}  // namespace
+}  // namespace kelvo
