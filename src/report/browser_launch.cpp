@@ -1,0 +1,90 @@
+#include "report/browser_launch.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace kelvo {
+namespace {
+
+BrowserLauncher& Launcher() {
+  static BrowserLauncher launcher = SpawnDetached;
+  return launcher;
+}
+
+}  // namespace
+
+bool LaunchBrowser(const std::vector<std::string>& argv) { return Launcher()(argv); }
+
+BrowserLauncher SetBrowserLauncher(BrowserLauncher launcher) {
+  BrowserLauncher previous = std::move(Launcher());
+  Launcher() = launcher ? std::move(launcher) : BrowserLauncher(SpawnDetached);
+  return previous;
+}
+
+bool SpawnDetached(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv[0].empty()) return false;
+  // Everything the child needs is made before fork: after it, in a threaded
+  // program, the child keeps to plain system calls.
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+
+  posix_spawnattr_t attr;
+  if (posix_spawnattr_init(&attr) != 0) return false;
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    posix_spawnattr_destroy(&attr);
+    return false;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    ::setsid();
+    pid_t browser;
+    int result = posix_spawnp(&browser, args[0], nullptr, &attr, args.data(), environ);
+    if (result != 0) {
+      ssize_t ignored = ::write(fds[1], &result, sizeof result);
+      (void)ignored;
+    }
+    ::_exit(result == 0 ? 0 : 1);
+  }
+  posix_spawnattr_destroy(&attr);
+  ::close(fds[1]);
+  if (child < 0) {
+    ::close(fds[0]);
+    return false;
+  }
+
+  int error = 0;
+  ssize_t got;
+  do {
+    got = ::read(fds[0], &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  ::close(fds[0]);
+
+  int status = 0;
+  pid_t waited;
+  do {
+    waited = ::waitpid(child, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  // ECHILD: someone else reaps children (SIGCHLD ignored); the pipe has told.
+  const bool childOk = waited == child ? WIFEXITED(status) && WEXITSTATUS(status) == 0 : errno == ECHILD;
+  return got == 0 && childOk;
+}
+
+}  // namespace kelvo

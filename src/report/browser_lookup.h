@@ -1,0 +1,15 @@
+#pragma once
+// The desktop's default application for HTML files, found by the freedesktop
+// rules: the mimeapps.list files of the configuration and data directories
+// ([Default Applications], then [Added Associations] less [Removed
+// Associations]), then the mimeinfo.cache of the data directories; the first
+// id whose desktop entry is installed, usable and has a well-formed Exec wins.
+#include <optional>
+
+#include "report/browser_command.h"
+
+namespace kelvo {
+
+std::optional<DesktopCommand> FindHtmlOpener();
+
+}  // namespace kelvo

@@ -1,0 +1,79 @@
+// The Report command's work: build the sets, render, then save or browse.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "log/fuel_log_data.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "report/browser_command.h"
+#include "report/browser_launch.h"
+#include "report/browser_lookup.h"
+#include "report/report_file_name.h"
+#include "report/temp_report.h"
+#include "report/template_engine.h"
+
+namespace kelvo {
+namespace {
+
+// Names from the dialog are code-page text; the file system takes UTF-8.
+std::string FileSystemPath(const std::string& name) { return CodePageToUtf8(name); }
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+void SaveReport(int reportType, VarSetArray& sets, const std::string& fileName) {
+  const std::string name = ReportSaveName(fileName);
+  const std::string path = FileSystemPath(name);
+  if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK)
+    return;
+  const OutputOpener openPath = [&path] {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  };
+  const bool rendered = RenderTemplateWith(reportType, sets, openPath) == RenderOutcome::kDone;
+  VarSetArray().swap(sets);
+  if (rendered)
+    AfxMessageBox(CP("报告文件已成功保存到") + name + CP("！"));
+  else
+    AfxMessageBox(CP("报告文件保存失败！"));
+}
+
+void ShowInBrowser(int reportType, VarSetArray& sets) {
+  const std::string dir = TempReportDir();
+  if (dir.empty()) {
+    AfxMessageBox(CP("创建文件失败！请检查是否有创建临时文件的权限！"));
+    return;
+  }
+  std::string tempPath;
+  const OutputOpener createTemp = [&] { return CreateTempReport(dir, tempPath); };
+  const RenderOutcome outcome = RenderTemplateWith(reportType, sets, createTemp);
+  VarSetArray().swap(sets);
+  if (outcome != RenderOutcome::kDone) return;  // a part written stays, as for a saved report
+
+  const std::optional<DesktopCommand> browser = FindHtmlOpener();
+  if (!browser) {
+    AfxMessageBox(CP("找不到浏览器！"));
+    ::unlink(tempPath.c_str());
+    return;
+  }
+  // The lookup only returns commands that compose.
+  const std::optional<std::vector<std::string>> argv = ComposeBrowserCommand(*browser, tempPath);
+  if (!argv || !LaunchBrowser(*argv)) {
+    AfxMessageBox(CP("启动浏览器失败！"));
+    ::unlink(tempPath.c_str());
+  }
+}
+
+}  // namespace
+
+void FuelLogData::GenerateReport(int reportType, int action, const std::string& fileName) {
+  VarSetArray sets = BuildReportVars(reportType);
+  if (action == 0)
+    ShowInBrowser(reportType, sets);
+  else
+    SaveReport(reportType, sets, fileName);
+}
+
+}  // namespace kelvo

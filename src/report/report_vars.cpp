@@ -1,0 +1,127 @@
+// The variable sets of the two reports: loop sets first, the summary set last.
+#include <cstdint>
+
+#include "log/fuel_log_data.h"
+#include "mainwnd/summary_texts.h"
+#include "platform/codepage.h"
+#include "platform/local_date.h"
+#include "platform/numbers.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::string WithUnit(std::string number, const std::string& unit) { return number += unit; }
+
+const std::string& FuelTypeText(std::int32_t fuelType) {
+  static const std::string kNone;
+  switch (fuelType) {
+    case 0:
+      return CP("90#无铅汽油");
+    case 1:
+      return CP("93#无铅汽油");
+    case 2:
+      return CP("97#无铅汽油");
+    default:
+      return kNone;
+  }
+}
+
+VarSet RecordSet(int index, const RefuelRecord& rec) {
+  VarSet set;
+  set["ind"] = FormatInt(index + 1);
+  set["dat"] = FormatLocalDate(rec.m_date);
+  set["odo"] = WithUnit(FormatInt(static_cast<std::int32_t>(rec.m_odometer)), CP("公里"));
+  set["pla"] = rec.m_station;
+  set["amo"] = WithUnit(FormatFixed2(rec.m_volume), CP("升"));
+  set["typ"] = FuelTypeText(rec.m_fuelType);
+  const double price = rec.m_volume > 0.00001 ? rec.m_amount / rec.m_volume : 0.0;
+  set["pri"] = WithUnit(FormatFixed2(price), CP("元"));
+  set["tot"] = WithUnit(FormatFixed2(rec.m_amount), CP("元"));
+  set["ful"] = rec.m_full != 0 ? CP("是") : CP("否");
+  set["hao"] =
+      rec.m_consumption >= 0.0 ? WithUnit(FormatFixed2(rec.m_consumption), CP("升/百公里")) : CP("不可计算");
+  set["seg"] = rec.m_distance != 0 ? WithUnit(FormatInt(rec.m_distance), CP("公里")) : CP("未知");
+  return set;
+}
+
+// The stretch from brim-full record s to the next brim-full record e.
+VarSet SegmentSet(int index, const CRecordArray& records, std::size_t s, std::size_t e) {
+  const RefuelRecord& start = records[s];
+  const RefuelRecord& end = records[e];
+  // 64-bit: two 32-bit dates can lie more than INT32_MAX seconds apart.
+  const auto days = static_cast<std::int32_t>((std::int64_t{end.m_date} - start.m_date) / kSecondsPerDay);
+  const auto distance = static_cast<std::int32_t>(end.m_odometer - start.m_odometer);
+  double volume = 0.0;
+  double amount = 0.0;
+  std::string notes;
+  for (std::size_t j = s + 1; j <= e; ++j) {
+    volume += records[j].m_volume;
+    amount += records[j].m_amount;
+    if (!notes.empty()) notes += "\r\n";
+    notes += records[j].m_notes;
+  }
+  if (notes.empty()) notes = " ";
+
+  VarSet set;
+  set["ind"] = FormatInt(index + 1);
+  set["startdate"] = FormatLocalDate(start.m_date);
+  set["enddate"] = FormatLocalDate(end.m_date);
+  set["days"] = WithUnit(FormatInt(days), CP("天"));
+  set["odo"] = WithUnit(FormatInt(distance), CP("公里"));
+  set["avgodo"] = days != 0 ? WithUnit(FormatFixed2(static_cast<double>(distance) / days), CP("公里/天"))
+                            : "0" + CP("公里/天");
+  set["amo"] = WithUnit(FormatFixed2(volume), CP("升"));
+  set["hao"] = WithUnit(FormatFixed2(distance != 0 ? volume * 100 / distance : 0.0), CP("升/百公里"));
+  set["pri"] = WithUnit(FormatFixed2(amount), CP("元"));
+  set["avgpri"] = WithUnit(FormatFixed2(distance != 0 ? amount / distance : 0.0), CP("元/公里"));
+  set["com"] = std::move(notes);
+  return set;
+}
+
+// The same texts as the main window's summary panel.
+VarSet SummarySet(const FuelLogData& data) {
+  SummaryTexts texts =
+      MakeSummaryTexts(data.m_totalDistance, data.m_days, data.m_totalVolume, data.m_totalAmount);
+  VarSet set;
+  set["odo"] = std::move(texts.totalDistance);
+  set["day"] = std::move(texts.days);
+  set["aoo"] = std::move(texts.dailyDistance);
+  set["toa"] = std::move(texts.totalVolume);
+  set["avh"] = std::move(texts.avgConsumption);
+  set["tot"] = std::move(texts.totalAmount);
+  set["apr"] = std::move(texts.avgPrice);
+  set["avm"] = std::move(texts.costPerKm);
+  return set;
+}
+
+}  // namespace
+
+VarSetArray FuelLogData::BuildReportVars(int reportType) const {
+  return reportType == 0 ? BuildRecordReportVars() : BuildSegmentReportVars();
+}
+
+VarSetArray FuelLogData::BuildRecordReportVars() const {
+  VarSetArray sets;
+  sets.reserve(m_records.size() + 1);
+  for (std::size_t i = 0; i < m_records.size(); ++i)
+    sets.push_back(RecordSet(static_cast<int>(i), m_records[i]));
+  sets.push_back(SummarySet(*this));
+  return sets;
+}
+
+VarSetArray FuelLogData::BuildSegmentReportVars() const {
+  std::vector<std::size_t> full;
+  for (std::size_t i = 0; i < m_records.size(); ++i)
+    if (m_records[i].m_full != 0) full.push_back(i);
+
+  VarSetArray sets;
+  sets.reserve(full.size() + 1);
+  for (std::size_t k = 0; k + 1 < full.size(); ++k)
+    sets.push_back(SegmentSet(static_cast<int>(k), m_records, full[k], full[k + 1]));
+  sets.push_back(SummarySet(*this));
+  return sets;
+}
+
+}  // namespace kelvo

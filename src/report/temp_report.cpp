@@ -1,0 +1,52 @@
+#include "report/temp_report.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/numbers.h"
+
+namespace kelvo {
+namespace {
+
+bool IsWritableDir(const char* dir) {
+  struct stat st {};
+  return dir != nullptr && *dir != '\0' && ::stat(dir, &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::access(dir, W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+std::string TempReportDir() {
+  std::string dir;
+  if (const char* env = std::getenv("TMPDIR"); IsWritableDir(env))
+    dir = env;
+  else if (IsWritableDir("/tmp"))
+    dir = "/tmp";
+  else
+    return {};
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+int CreateTempReport(const std::string& dir, std::string& path) {
+  for (std::int32_t n = 0;; ++n) {
+    std::string candidate = dir + "DOROVIVOZ" + FormatInt(n) + ".htm";
+    int fd;
+    do {
+      fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+      path = std::move(candidate);
+      return fd;
+    }
+    // Taken (perhaps only just now): try the next number.
+    if (errno != EEXIST || n == INT_MAX) return -1;
+  }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,135 @@
+#include "report/template_engine.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "log/fuel_log_data.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/start_dir.h"
+#include "report/report_writer.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::string_view kLoopMarker = "${loop}";
+constexpr std::string_view kEndLoopMarker = "${endloop}";
+
+struct TemplateText {
+  std::unique_ptr<char[]> buffer;  // the whole file and a zero byte
+  std::size_t length = 0;
+};
+
+bool ReadTemplate(const std::string& path, TemplateText& text) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
+  if (ok) {
+    const auto size = static_cast<std::size_t>(st.st_size);
+    text.buffer.reset(new char[size + 1]);
+    std::size_t got = 0;
+    while (got < size) {
+      ssize_t n = ::read(fd, text.buffer.get() + got, size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      if (n == 0) break;  // shrank since fstat: take what is there
+      got += static_cast<std::size_t>(n);
+    }
+    text.length = got;
+    text.buffer[got] = '\0';
+  }
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+// The text up to its first zero byte: what a C string search would see.
+std::string_view UpToZero(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+struct Pieces {
+  std::string_view head, body, tail;
+};
+
+bool SplitTemplate(std::string_view all, Pieces& pieces) {
+  const std::size_t loop = UpToZero(all).find(kLoopMarker);
+  if (loop == std::string_view::npos) return false;
+  const std::size_t bodyStart = loop + kLoopMarker.size();
+  const std::string_view rest = all.substr(bodyStart);
+  const std::size_t endLoop = UpToZero(rest).find(kEndLoopMarker);
+  if (endLoop == std::string_view::npos) return false;
+  pieces.head = all.substr(0, loop);
+  pieces.body = rest.substr(0, endLoop);
+  pieces.tail = rest.substr(endLoop + kEndLoopMarker.size());
+  return true;
+}
+
+void ShowError(const std::string& text) { AfxMessageBox(text, MB_ICONERROR); }
+
+}  // namespace
+
+void WriteSubstituted(ReportWriter& out, std::string_view piece, const VarSet& set) {
+  const std::string_view searchable = UpToZero(piece);
+  std::string key;
+  std::size_t cursor = 0;
+  while (!out.Failed()) {
+    const std::size_t open = searchable.find("${", cursor);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = searchable.find('}', open + 2);
+    if (close == std::string_view::npos) break;
+    out.Write(piece.substr(cursor, open - cursor));
+    key.assign(searchable.substr(open + 2, close - open - 2));
+    if (const auto found = set.find(key); found != set.end()) out.Write(found->second);
+    cursor = close + 1;
+  }
+  out.Write(piece.substr(cursor));
+}
+
+RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const OutputOpener& openOutput) {
+  TemplateText text;
+  if (!ReadTemplate(StartDirPath(reportType == 0 ? "template1.html" : "template2.html"), text)) {
+    ShowError(CP("读模板文件失败！"));
+    return RenderOutcome::kTemplateFailed;
+  }
+  Pieces pieces;
+  if (!SplitTemplate(std::string_view(text.buffer.get(), text.length), pieces)) {
+    ShowError(CP("模板文件内容错误！"));
+    return RenderOutcome::kTemplateFailed;
+  }
+
+  const int fd = openOutput();
+  if (fd < 0) {
+    ShowError(CP("创建报告文件失败！请检查文件权限。"));
+    return RenderOutcome::kOutputFailed;
+  }
+  ReportWriter out(fd);
+  out.Write(pieces.head);
+  const std::size_t loopSets = sets.empty() ? 0 : sets.size() - 1;
+  for (std::size_t i = 0; i < loopSets && !out.Failed(); ++i) WriteSubstituted(out, pieces.body, sets[i]);
+  static const VarSet kNoValues;
+  WriteSubstituted(out, pieces.tail, sets.empty() ? kNoValues : sets.back());
+  const bool written = out.Flush();
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    ShowError(CP("创建报告文件失败！请检查文件权限。"));
+    return RenderOutcome::kOutputFailed;
+  }
+  return RenderOutcome::kDone;
+}
+
+bool FuelLogData::RenderTemplate(int reportType, const VarSetArray& sets, const std::string& outPath) const {
+  const OutputOpener openPath = [&outPath] {
+    return ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  };
+  return RenderTemplateWith(reportType, sets, openPath) == RenderOutcome::kDone;
+}
+
+}  // namespace kelvo
