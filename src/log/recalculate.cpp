@@ -30,7 +30,8 @@ void FuelLogData::Recalculate() {
     }
     if (i == n - 1) {
       m_totalDistance = rec.m_odometer - first.m_odometer;
-      std::int32_t span = WrappingDiff(static_cast<std::uint32_t>(rec.m_date), static_cast<std::uint32_t>(first.m_date));
+      std::int32_t span =
+          WrappingDiff(static_cast<std::uint32_t>(rec.m_date), static_cast<std::uint32_t>(first.m_date));
       m_days = static_cast<std::uint32_t>(span / 86400);
     }
     rec.m_distance = i > 0 ? WrappingDiff(rec.m_odometer, m_records[i - 1].m_odometer) : 0;

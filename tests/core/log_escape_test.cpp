@@ -26,11 +26,11 @@ TEST_P(EscapeRoundTrip, EscapesAndComesBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, EscapeRoundTrip,
     ::testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Plain", "Sinopec", "Sinopec"},
-                      EscapeCase{"Tab", "a\tb", "a\\tb"}, EscapeCase{"CrLf", "line1\r\nline2", "line1\\r\\nline2"},
+                      EscapeCase{"Tab", "a\tb", "a\\tb"},
+                      EscapeCase{"CrLf", "line1\r\nline2", "line1\\r\\nline2"},
                       EscapeCase{"Backslash", "C:\\fuel", "C:\\\\fuel"},
                       EscapeCase{"TrailingBackslash", "end\\", "end\\\\"},
-                      EscapeCase{"BackslashQ", "\\q", "\\\\q"},
-                      EscapeCase{"EscapeLookalike", "\\n", "\\\\n"},
+                      EscapeCase{"BackslashQ", "\\q", "\\\\q"}, EscapeCase{"EscapeLookalike", "\\n", "\\\\n"},
                       // "昞" in GB18030: its second byte is 0x5C and is doubled like a backslash.
                       EscapeCase{"DoubleByteWith5C", "\x95\x5C\xD5\x5C", "\x95\\\\\xD5\\\\"},
                       EscapeCase{"Mixed", "\x95\x5C\t\r\n\\", "\x95\\\\\\t\\r\\n\\\\"}),

@@ -95,18 +95,14 @@ TEST_P(RecalculateStretches, DistancesAndEstimates) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecalculateStretches,
     ::testing::Values(
-        StretchCase{"ConsecutiveBrimFull",
-                    {{0, 1000, 50, 0, true}, {1, 1500, 40, 0, true}},
-                    {0, 500},
-                    {8.0, -1.0}},
+        StretchCase{
+            "ConsecutiveBrimFull", {{0, 1000, 50, 0, true}, {1, 1500, 40, 0, true}}, {0, 500}, {8.0, -1.0}},
         StretchCase{"EqualOdometers",
                     {{0, 1000, 50, 0, true}, {1, 1000, 10, 0, false}, {2, 1000, 40, 0, true}},
                     {0, 0, 0},
                     {-1.0, -1.0, -1.0}},
-        StretchCase{"ReadingWentDown",
-                    {{0, 1000, 50, 0, true}, {1, 900, 40, 0, true}},
-                    {0, -100},
-                    {-1.0, -1.0}},
+        StretchCase{
+            "ReadingWentDown", {{0, 1000, 50, 0, true}, {1, 900, 40, 0, true}}, {0, -100}, {-1.0, -1.0}},
         StretchCase{"PartialsBeforeFirstAndAfterLastBrimFull",
                     {{0, 100, 5, 0, false},
                      {1, 200, 50, 0, true},
@@ -115,17 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, 700, 9, 0, false}},
                     {0, 100, 200, 200, 100},
                     {-1.0, 10.0, 10.0, -1.0, -1.0}},
-        StretchCase{"OnlyFirstIsBrimFull",
-                    {{0, 100, 50, 0, true}, {1, 200, 10, 0, false}},
-                    {0, 100},
-                    {-1.0, -1.0}},
+        StretchCase{
+            "OnlyFirstIsBrimFull", {{0, 100, 50, 0, true}, {1, 200, 10, 0, false}}, {0, 100}, {-1.0, -1.0}},
         StretchCase{"NoBrimFull", {{0, 100, 50, 0, false}, {1, 200, 10, 0, false}}, {0, 100}, {-1.0, -1.0}},
         // A counter that wrapped: the distance wraps to +200, but the readings
         // compare as unsigned, so the stretch gets no estimate.
-        StretchCase{"OdometerWrap",
-                    {{0, 4294967196u, 50, 0, true}, {1, 100u, 20, 0, true}},
-                    {0, 200},
-                    {-1.0, -1.0}},
+        StretchCase{
+            "OdometerWrap", {{0, 4294967196u, 50, 0, true}, {1, 100u, 20, 0, true}}, {0, 200}, {-1.0, -1.0}},
         StretchCase{"HighReadings",
                     {{0, 4294967000u, 50, 0, true}, {1, 4294967200u, 20, 0, true}},
                     {0, 200},
@@ -138,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Recalculate, SumRunsBackwardsFromTheClosingRecord) {
   // 0.1 + 0.2 + 0.3 differs in its last bit from 0.3 + 0.2 + 0.1.
-  FuelLogData d = Make({{0, 0, 1, 0, true}, {1, 1, 0.1, 0, false}, {2, 2, 0.2, 0, false}, {3, 100, 0.3, 0, true}});
+  FuelLogData d =
+      Make({{0, 0, 1, 0, true}, {1, 1, 0.1, 0, false}, {2, 2, 0.2, 0, false}, {3, 100, 0.3, 0, true}});
   const double backwards = ((0.3 + 0.2) + 0.1) * 100.0 / 100.0;
   ASSERT_NE(backwards, ((0.1 + 0.2) + 0.3) * 100.0 / 100.0);
   EXPECT_EQ(d.m_records[0].m_consumption, backwards);

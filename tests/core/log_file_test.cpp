@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "log/fuel_log_data.h"
+#include "log/log_file.h"
+#include "platform/start_dir.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kelvo-log-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
+    m_savedStartDir = g_startDir;
+    g_startDir = m_dir;
+  }
+  void TearDown() override {
+    g_startDir = m_savedStartDir;
+    fs::remove_all(m_dir);
+  }
+
+  std::string LogPath() const { return m_dir + "/zav.dat"; }
+  void WriteLog(const std::string& bytes) const { std::ofstream(LogPath(), std::ios::binary) << bytes; }
+  std::string ReadLog() const {
+    std::ifstream in(LogPath(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  FuelLogData Load(const std::string& bytes) const {
+    WriteLog(bytes);
+    FuelLogData d;
+    d.LoadLog();
+    return d;
+  }
+
+  std::string m_dir;
+  std::string m_savedStartDir;
+};
+
+RefuelRecord Rec(Time32 date, std::uint32_t odo, double vol, int type, double amount, int full,
+                 std::string station, std::string notes) {
+  RefuelRecord r;
+  r.m_date = date;
+  r.m_odometer = odo;
+  r.m_volume = vol;
+  r.m_fuelType = type;
+  r.m_amount = amount;
+  r.m_full = full;
+  r.m_station = std::move(station);
+  r.m_notes = std::move(notes);
+  return r;
+}
+
+TEST_F(LogFileTest, SaveWritesCrLfLinesAndLoadRestoresThem) {
+  FuelLogData d;
+  d.InsertRecord(
+      Rec(1700000000, 12345, 40.5, 1, 300.25, 1, "\xD6\xD0\xCA\xAF\xBB\xAF", "a\tb\r\nc\\d\x95\x5C"));
+  d.InsertRecord(Rec(1700086400, 3000000000u, 12.3456, 2, 0.004, 0, "", "notes only"));
+  d.InsertRecord(Rec(-86400, 0, 0, 0, 0, 0, "", ""));
+  d.SaveLog();
+  EXPECT_EQ(ReadLog(),
+            "-86400\t0\t0.00\t0\t0.00\t0\t\t\r\n"
+            "1700000000\t12345\t40.50\t1\t300.25\t1\t\xD6\xD0\xCA\xAF\xBB\xAF\ta\\tb\\r\\nc\\\\d\x95\\\\\r\n"
+            "1700086400\t-1294967296\t12.35\t2\t0.00\t0\t\tnotes only\r\n");
+
+  FuelLogData back;
+  back.LoadLog();
+  ASSERT_EQ(back.m_records.size(), 3u);
+  EXPECT_EQ(back.m_records[1], d.m_records[1]);
+  EXPECT_EQ(back.m_records[2].m_odometer, 3000000000u);
+  EXPECT_EQ(back.m_records[2].m_volume, 12.35);
+  EXPECT_EQ(back.m_records[2].m_station, "");
+  EXPECT_EQ(back.m_records[2].m_notes, "notes only");
+  EXPECT_EQ(back.m_records[0], d.m_records[0]);
+  EXPECT_FALSE(back.LogUnreadable());
+  // Memory keeps the full value until the next load.
+  EXPECT_EQ(d.m_records[2].m_volume, 12.3456);
+}
+
+TEST_F(LogFileTest, LinesOfFiveToNineFields) {
+  struct Case {
+    std::string line;
+    size_t records;
+    std::string station, notes;
+  };
+  const std::vector<Case> cases = {
+      {"100\t200\t1.5\t0\t2.5", 0, "", ""},
+      {"100\t200\t1.5\t0\t2.5\t1", 1, "", ""},
+      {"100\t200\t1.5\t0\t2.5\t1\tS\\\\", 1, "S\\", ""},
+      {"100\t200\t1.5\t0\t2.5\t1\t\tN\\r\\n", 1, "", "N\r\n"},
+      {"100\t200\t1.5\t0\t2.5\t1\tS\tN\textra", 1, "S", "N"},
+      {" 100 \t 200\t 1.5 \t0\t2.5\t 1 \t  S  \t N ", 1, "S", "N"},
+  };
+  for (const Case& c : cases) {
+    for (const char* end : {"\r\n", "\n", ""}) {
+      FuelLogData d = Load(c.line + end);
+      ASSERT_EQ(d.m_records.size(), c.records) << c.line;
+      if (!c.records) continue;
+      const RefuelRecord& r = d.m_records[0];
+      EXPECT_EQ(r.m_date, 100);
+      EXPECT_EQ(r.m_odometer, 200u);
+      EXPECT_EQ(r.m_volume, 1.5);
+      EXPECT_EQ(r.m_amount, 2.5);
+      EXPECT_EQ(r.m_full, 1);
+      EXPECT_EQ(r.m_station, c.station) << c.line;
+      EXPECT_EQ(r.m_notes, c.notes) << c.line;
+      EXPECT_EQ(r.m_consumption, 0.0);
+    }
+  }
+}
+
+TEST_F(LogFileTest, OnlyExactlyOneIsBrimFull) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"1", 1}, {"01", 0}, {"0", 0}, {"2", 0}, {"yes", 0}, {"1x", 0}, {"", 0}, {"-1", 0}, {"1.0", 0}};
+  for (const auto& [field, full] : cases) {
+    FuelLogData d = Load("0\t0\t0\t0\t0\t" + field + "\r\n");
+    ASSERT_EQ(d.m_records.size(), 1u) << field;
+    EXPECT_EQ(d.m_records[0].m_full, full) << field;
+  }
+}
+
+TEST_F(LogFileTest, MalformedNumbersReadAsTheRuntimeDoes) {
+  FuelLogData d = Load("12abc\t99999999999\tx1.5\t-7z\t 3.7e1kg\t1\r\n");
+  ASSERT_EQ(d.m_records.size(), 1u);
+  const RefuelRecord& r = d.m_records[0];
+  EXPECT_EQ(r.m_date, 12);
+  EXPECT_EQ(r.m_odometer, static_cast<std::uint32_t>(INT32_MAX));  // saturated 32-bit atoi
+  EXPECT_EQ(r.m_volume, 0.0);
+  EXPECT_EQ(r.m_fuelType, -7);
+  EXPECT_EQ(r.m_amount, 37.0);
+}
+
+TEST_F(LogFileTest, DatesLoadIntoOrderAndEqualDatesKeepFileOrder) {
+  FuelLogData d = Load(
+      "300\t0\t0\t0\t0\t0\ta\r\n"
+      "200\t0\t0\t0\t0\t0\tb\n"
+      "\r\n"
+      "broken line\r\n"
+      "300\t0\t0\t0\t0\t0\tc\r\n"
+      "100\t0\t0\t0\t0\t0\td\r\n"
+      "200\t0\t0\t0\t0\t0\te\r\n");
+  std::string order;
+  for (const auto& r : d.m_records) order += r.m_station;
+  EXPECT_EQ(order, "dbeac");
+}
+
+TEST_F(LogFileTest, AnyBytesLoadWithoutCrash) {
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 131 + 7) % 256);
+  const std::string longStation(1 << 20, 'S');
+  using namespace std::string_literals;
+  FuelLogData d = Load(junk + "\n1\t2\t3\t4\t5\t1\t" + longStation + "\tN\r\n5\t\0\t0\t0\t0\t1\r\n"s +
+                       "7\t0\t0\t0\t0\t1\tcut\0hidden\tx\r\n"s + "\r\r\n\n\t\t\t\t\t\t\t\t\t\t\n");
+  ASSERT_GE(d.m_records.size(), 3u);
+  bool sawLong = false, sawCut = false;
+  for (const auto& r : d.m_records) {
+    sawLong |= r.m_station == longStation;
+    sawCut |= r.m_station == "cut" && r.m_notes.empty();
+  }
+  EXPECT_TRUE(sawLong);
+  EXPECT_TRUE(sawCut);  // a line ends at a NUL byte
+}
+
+TEST_F(LogFileTest, MissingLogLoadsEmptyAndFirstSaveCreatesIt) {
+  FuelLogData d;
+  d.LoadLog();
+  EXPECT_TRUE(d.m_records.empty());
+  EXPECT_FALSE(d.LogUnreadable());
+  d.SaveLog();
+  ASSERT_TRUE(fs::is_regular_file(LogPath()));
+  EXPECT_EQ(ReadLog(), "");
+}
+
+TEST_F(LogFileTest, SavingNoRecordsEmptiesTheLog) {
+  FuelLogData d = Load("1\t2\t3\t4\t5\t1\r\n");
+  d.m_records.clear();
+  d.SaveLog();
+  EXPECT_EQ(ReadLog(), "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(LogFileTest, NumbersUseADotUnderACommaLocale) {
+  std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+  FuelLogData d;
+  d.InsertRecord(Rec(1, 2, 33.333, 0, 1234.5, 1, "", ""));
+  d.SaveLog();
+  std::string bytes = ReadLog();
+  FuelLogData back;
+  back.LoadLog();
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(bytes, "1\t2\t33.33\t0\t1234.50\t1\t\t\r\n");
+  ASSERT_EQ(back.m_records.size(), 1u);
+  EXPECT_EQ(back.m_records[0].m_volume, 33.33);
+  EXPECT_EQ(back.m_records[0].m_amount, 1234.5);
+}
+
+}  // namespace
+}  // namespace kelvo
