@@ -1,0 +1,233 @@
+// The variable sets of the record and segment reports and the summary set.
+#include <cstdint>
+
+#include "log/fuel_log_data.h"
+#include "report_test_support.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+// 2024-03-01 00:00 in China Standard Time.
+constexpr Time32 kMarch1 = 1709222400;
+constexpr Time32 kHour = 3600;
+constexpr Time32 kDay = 86400;
+
+using Texts = std::map<std::string, std::string>;
+
+// A set's keys and texts, in UTF-8 for readable failures.
+Texts Utf8(const VarSet& set) {
+  Texts texts;
+  for (const auto& [key, value] : set) texts[key] = CodePageToUtf8(value);
+  return texts;
+}
+
+RefuelRecord Record(Time32 date, std::uint32_t odometer, double volume, double amount, bool full,
+                    std::string notes = "") {
+  RefuelRecord r;
+  r.m_date = date;
+  r.m_odometer = odometer;
+  r.m_volume = volume;
+  r.m_amount = amount;
+  r.m_full = full ? 1 : 0;
+  r.m_notes = std::move(notes);
+  return r;
+}
+
+class ReportVarsTest : public ::testing::Test {
+ protected:
+  ScopedEnv tz{"TZ", "Asia/Shanghai"};
+  ReportVarsTest() { tzset(); }
+  ~ReportVarsTest() override { tzset(); }
+  FuelLogData data;
+};
+
+const Texts kEmptySummary = {
+    {"odo", "0公里"},         {"day", "0天"},    {"aoo", "0.00公里/天"}, {"toa", "0.00升"},
+    {"avh", "0.00升/百公里"}, {"tot", "0.00元"}, {"apr", "0.00元/升"},   {"avm", "0.00元/公里"},
+};
+
+TEST_F(ReportVarsTest, EmptyLogGivesTheSummarySetAlone) {
+  for (int type : {0, 1, 5}) {
+    const VarSetArray sets = data.BuildReportVars(type);
+    ASSERT_EQ(sets.size(), 1u) << type;
+    EXPECT_EQ(Utf8(sets[0]), kEmptySummary);
+  }
+}
+
+TEST_F(ReportVarsTest, RecordSetHoldsEveryKeyAndNoOther) {
+  RefuelRecord r = Record(kMarch1 + 4 * kDay + 10 * kHour, 12345, 30.5, 213.5, true, "notes");
+  r.m_fuelType = 1;
+  r.m_distance = 456;
+  r.m_consumption = 7.456;
+  r.m_station = Utf8ToCodePage("中石化 <A&B>");
+  data.m_records = {r};
+  const VarSetArray sets = data.BuildReportVars(0);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(Utf8(sets[0]), (Texts{{"ind", "1"},
+                                  {"dat", "2024年03月05日"},
+                                  {"odo", "12345公里"},
+                                  {"pla", "中石化 <A&B>"},
+                                  {"amo", "30.50升"},
+                                  {"typ", "93#无铅汽油"},
+                                  {"pri", "7.00元"},
+                                  {"tot", "213.50元"},
+                                  {"ful", "是"},
+                                  {"hao", "7.46升/百公里"},
+                                  {"seg", "456公里"}}));
+}
+
+TEST_F(ReportVarsTest, RecordTextsAtTheirGuards) {
+  struct Case {
+    const char* what;
+    RefuelRecord rec;
+    Texts expected;  // the keys to check
+  };
+  auto with = [](auto change) {
+    RefuelRecord r = Record(kMarch1, 100, 10.0, 50.0, false);
+    change(r);
+    return r;
+  };
+  const Case cases[] = {
+      {"grade 0", with([](auto& r) { r.m_fuelType = 0; }), {{"typ", "90#无铅汽油"}}},
+      {"grade 2", with([](auto& r) { r.m_fuelType = 2; }), {{"typ", "97#无铅汽油"}}},
+      {"grade 3", with([](auto& r) { r.m_fuelType = 3; }), {{"typ", ""}}},
+      {"grade -1", with([](auto& r) { r.m_fuelType = -1; }), {{"typ", ""}}},
+      {"volume 0", with([](auto& r) { r.m_volume = 0; }), {{"pri", "0.00元"}, {"amo", "0.00升"}}},
+      {"volume 0.00001", with([](auto& r) { r.m_volume = 0.00001; }), {{"pri", "0.00元"}}},
+      {"volume just above",
+       with([](auto& r) {
+         r.m_volume = 0.0000125;
+         r.m_amount = 0.0001;
+       }),
+       {{"pri", "8.00元"}}},
+      {"not full", with([](auto&) {}), {{"ful", "否"}}},
+      {"estimate -1", with([](auto& r) { r.m_consumption = -1.0; }), {{"hao", "不可计算"}}},
+      {"estimate 0", with([](auto& r) { r.m_consumption = 0.0; }), {{"hao", "0.00升/百公里"}}},
+      {"distance 0", with([](auto& r) { r.m_distance = 0; }), {{"seg", "未知"}}},
+      {"distance negative", with([](auto& r) { r.m_distance = -20; }), {{"seg", "-20公里"}}},
+      {"odometer above INT32_MAX shows as %d",
+       with([](auto& r) { r.m_odometer = 4294967295u; }),
+       {{"odo", "-1公里"}}},
+      {"date 1970", with([](auto& r) { r.m_date = 0; }), {{"dat", "1970年01月01日"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.m_records = {c.rec};
+    const Texts texts = Utf8(data.BuildRecordReportVars()[0]);
+    for (const auto& [key, value] : c.expected) EXPECT_EQ(texts.at(key), value) << key;
+  }
+}
+
+TEST_F(ReportVarsTest, RecordReportHasOneSetPerRecordInOrder) {
+  data.m_records = {Record(kMarch1, 100, 10, 70, false), Record(kMarch1 + kDay, 200, 10, 70, false),
+                    Record(kMarch1 + 2 * kDay, 300, 10, 70, false)};
+  const VarSetArray sets = data.BuildReportVars(0);
+  ASSERT_EQ(sets.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Utf8(sets[i]).at("ind"), std::to_string(i + 1));
+  EXPECT_EQ(Utf8(sets[1]).at("dat"), "2024年03月02日");
+  EXPECT_TRUE(sets[3].contains("avh"));
+  EXPECT_FALSE(sets[3].contains("ind"));
+  // No segments without two brim-full records.
+  EXPECT_EQ(data.BuildReportVars(1).size(), 1u);
+  data.m_records[1].m_full = 1;
+  EXPECT_EQ(data.BuildReportVars(1).size(), 1u);
+}
+
+TEST_F(ReportVarsTest, SegmentRunsBetweenConsecutiveBrimFullRecords) {
+  data.m_records = {
+      Record(kMarch1 - kDay, 900, 99, 999, false, "before"),  // before the first brim-full record
+      Record(kMarch1, 1000, 40, 300, true, "start"),          // its own volume is not counted
+      Record(kMarch1 + kDay, 1200, 20, 150, false, "a"),
+      Record(kMarch1 + 36 * kHour, 1300, 0, 0, false, ""),
+      Record(kMarch1 + 36 * kHour, 1450, 10.5, 80.25, true, "b"),
+      Record(kMarch1 + 40 * kDay, 1500, 77, 777, false, "after"),  // after the last one
+  };
+  const VarSetArray sets = data.BuildReportVars(1);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(Utf8(sets[0]), (Texts{{"ind", "1"},
+                                  {"startdate", "2024年03月01日"},
+                                  {"enddate", "2024年03月02日"},
+                                  {"days", "1天"},
+                                  {"odo", "450公里"},
+                                  {"avgodo", "450.00公里/天"},
+                                  {"amo", "30.50升"},
+                                  {"hao", "6.78升/百公里"},
+                                  {"pri", "230.25元"},
+                                  {"avgpri", "0.51元/公里"},
+                                  {"com", "a\r\n\r\nb"}}));
+}
+
+TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
+  struct Case {
+    const char* what;
+    Time32 endDate;
+    std::uint32_t endOdometer;
+    std::vector<std::string> notes;  // of the records after the start, the last one brim-full
+    Texts expected;
+  };
+  const Case cases[] = {
+      {"same day", kMarch1 + 23 * kHour, 1100, {"x"}, {{"days", "0天"}, {"avgodo", "0公里/天"}}},
+      {"36 hours", kMarch1 + 36 * kHour, 1100, {"x"}, {{"days", "1天"}, {"avgodo", "100.00公里/天"}}},
+      {"same odometer",
+       kMarch1 + kDay,
+       1000,
+       {"x"},
+       {{"odo", "0公里"}, {"hao", "0.00升/百公里"}, {"avgpri", "0.00元/公里"}, {"avgodo", "0.00公里/天"}}},
+      {"odometer going back",
+       kMarch1 + 2 * kDay,
+       900,
+       {"x"},
+       {{"odo", "-100公里"}, {"avgodo", "-50.00公里/天"}, {"hao", "-10.00升/百公里"}}},
+      {"an empty note then a", kMarch1 + kDay, 1100, {"", "a"}, {{"com", "a"}}},
+      {"only empty notes", kMarch1 + kDay, 1100, {"", ""}, {{"com", " "}}},
+      {"notes keep their line breaks and markup",
+       kMarch1 + kDay,
+       1100,
+       {"<b>&\r\nx", "y"},
+       {{"com", "<b>&\r\nx\r\ny"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.m_records = {Record(kMarch1, 1000, 50, 300, true)};
+    for (std::size_t i = 0; i < c.notes.size(); ++i) {
+      const bool last = i + 1 == c.notes.size();
+      data.m_records.push_back(Record(last ? c.endDate : kMarch1 + kHour, last ? c.endOdometer : 1000,
+                                      last ? 10 : 0, last ? 60 : 0, last, Utf8ToCodePage(c.notes[i])));
+    }
+    const VarSetArray sets = data.BuildSegmentReportVars();
+    ASSERT_EQ(sets.size(), 2u);
+    const Texts texts = Utf8(sets[0]);
+    for (const auto& [key, value] : c.expected) EXPECT_EQ(texts.at(key), value) << key;
+  }
+}
+
+TEST_F(ReportVarsTest, SummarySetFollowsTheTotals) {
+  data.m_records = {Record(kMarch1, 1000, 50, 300, true), Record(kMarch1 + kDay, 1500, 40, 280, true),
+                    Record(kMarch1 + 2 * kDay, 2000, 30, 210, true)};
+  data.m_totalDistance = 1000;
+  data.m_days = 3;
+  data.m_totalVolume = 70;
+  data.m_totalAmount = 490;
+  const Texts expected = {{"odo", "1000公里"},  {"day", "3天"},           {"aoo", "333.33公里/天"},
+                          {"toa", "70.00升"},   {"avh", "7.00升/百公里"}, {"tot", "490.00元"},
+                          {"apr", "7.00元/升"}, {"avm", "0.49元/公里"}};
+  const VarSetArray records = data.BuildReportVars(0);
+  const VarSetArray segments = data.BuildReportVars(1);
+  ASSERT_EQ(records.size(), 4u);
+  ASSERT_EQ(segments.size(), 3u);
+  EXPECT_EQ(Utf8(records.back()), expected);
+  EXPECT_EQ(Utf8(segments.back()), expected);
+
+  data.m_totalVolume = 0;
+  EXPECT_EQ(Utf8(data.BuildReportVars(0).back()).at("apr"), "0.00元/升");
+  data.m_days = 0;
+  data.m_totalDistance = 0;
+  const Texts zero = Utf8(data.BuildReportVars(0).back());
+  EXPECT_EQ(zero.at("aoo"), "0.00公里/天");
+  EXPECT_EQ(zero.at("avh"), "0.00升/百公里");
+  EXPECT_EQ(zero.at("avm"), "0.00元/公里");
+}
+
+}  // namespace
