@@ -2,16 +2,22 @@
 // The main window: a resizable dialog over the records it owns.
 #include <QDialog>
 #include <QIcon>
+#include <utility>
+#include <vector>
 
 #include "log/fuel_log_data.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableView;
 
 namespace kelvo {
 
 class RecordListModel;
+
+// Command of the window menu's About entry.
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
 class CFuelLogDlg : public QDialog, public FuelLogData {
   Q_OBJECT
@@ -22,6 +28,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
 
   // Start-up: controls, icon, columns, LoadLog, Recalculate, FillList,
   // UpdateSummary, then the one-pixel enlargement (first layout pass).
+  // Runs once; showing the dialog runs it if nobody has.
   bool OnInitDialog();
 
   // Layout of every control from the client size (cx, cy).
@@ -42,9 +49,15 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnDelete();
   void OnListDblClk(int row);
   void OnReport();
-  void OnCancel();  // Exit, Escape: SaveLog, then end
-  void OnClose();   // the window's close button: SaveLog, then the default (which cancels)
+  void OnCancel();                  // Exit, Escape: SaveLog, then end
+  void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
+  void OnSysCommand(unsigned nID);  // IDM_ABOUTBOX (low four bits ignored): the About box
   void OnAbout();
+
+  // The control of the given template identifier, or null before OnInitDialog.
+  QWidget* ControlById(int id) const;
+  // The window menu (its one entry opens the About box).
+  QMenu* SystemMenu() const { return m_sysMenu; }
 
   // Control members, bound to the template's controls.
   QPushButton* m_btnAdd = nullptr;
@@ -78,7 +91,18 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void reject() override;  // Escape, Exit: OnCancel
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void CreateControls();  // template 102, in template (tab) order
+  void SetUpList();       // full-row selection and the ten columns
+  void ShowSystemMenu(const QPoint& globalPos);
+
+  std::vector<std::pair<int, QWidget*>> m_controls;  // template order
+  QMenu* m_sysMenu = nullptr;
+  bool m_initialised = false;
 };
 
 }  // namespace kelvo

@@ -7,14 +7,14 @@
 namespace kelvo {
 
 struct SummaryTexts {
-  std::string totalDistance;    // "%d公里"
-  std::string days;             // "%d天"
-  std::string dailyDistance;    // "%.2f公里/天"
-  std::string totalVolume;      // "%.2f升"
-  std::string avgConsumption;   // "%.2f升/百公里"
-  std::string totalAmount;      // "%.2f元"
-  std::string avgPrice;         // "%.2f元/升"
-  std::string costPerKm;        // "%.2f元/公里"
+  std::string totalDistance;   // "%d公里"
+  std::string days;            // "%d天"
+  std::string dailyDistance;   // "%.2f公里/天"
+  std::string totalVolume;     // "%.2f升"
+  std::string avgConsumption;  // "%.2f升/百公里"
+  std::string totalAmount;     // "%.2f元"
+  std::string avgPrice;        // "%.2f元/升"
+  std::string costPerKm;       // "%.2f元/公里"
 };
 
 // When the last odometer reading is below the first, the unsigned total

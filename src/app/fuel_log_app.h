@@ -1,0 +1,20 @@
+#pragma once
+// The application object: captures the start directory and runs the main
+// dialog modally; the log is loaded and saved inside that run.
+
+#include <string>
+
+namespace kelvo {
+
+class CFuelLogApp {
+ public:
+  // Always false, after the main dialog has ended.
+  bool InitInstance();
+};
+
+// The process's current directory, as the system reports it; "." when it
+// cannot be obtained (removed meanwhile), so that the log path stays relative
+// to it rather than becoming "/zav.dat".
+std::string CurrentDirectory();
+
+}  // namespace kelvo

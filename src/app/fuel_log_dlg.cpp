@@ -1,0 +1,288 @@
+#include "app/fuel_log_dlg.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/about_dlg.h"
+#include "app/main_layout.h"
+#include "app/program_icon.h"
+#include "mainwnd/list_texts.h"
+#include "mainwnd/qt/record_list_model.h"
+#include "mainwnd/summary_texts.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/dialog_units.h"
+
+namespace kelvo {
+
+namespace {
+
+// Template 102: 434 x 283 dialog units.
+constexpr int kTemplateWidth = 434;
+constexpr int kTemplateHeight = 283;
+
+}  // namespace
+
+CFuelLogDlg::CFuelLogDlg(QWidget* pParent)
+    : QDialog(pParent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("Kelvo"));
+  m_hIcon = ProgramIcon();
+}
+
+CFuelLogDlg::~CFuelLogDlg() = default;
+
+void CFuelLogDlg::CreateControls() {
+  setFont(DialogFont());
+  const DialogBaseUnits units = BaseUnitsOf(font());
+
+  auto button = [&](QPushButton*& member, int id, const char* text, int x) {
+    member = new QPushButton(QString::fromUtf8(text), this);
+    member->setAutoDefault(true);
+    member->setGeometry(DluToPixels(x, 262, 50, 14, units));
+    m_controls.emplace_back(id, member);
+  };
+  auto label = [&](QLabel*& member, int id, const char* text, int x, int y, int width) {
+    member = new QLabel(QString::fromUtf8(text), this);
+    member->setTextFormat(Qt::PlainText);
+    member->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    member->setGeometry(DluToPixels(x, y, width, 8, units));
+    m_controls.emplace_back(id, member);
+  };
+
+  // Template order, which is also the tab order.
+  button(m_btnAdd, IDC_ADD, "添加(&A)", 7);
+  button(m_btnModify, IDC_MODIFY, "修改(&U)", 64);
+  button(m_btnDelete, IDC_DELETE, "删除(&D)", 120);
+  button(m_btnReport, IDC_REPORT, "生成报告(&R)", 176);
+  button(m_btnExit, IDC_EXIT, "退出(&X)", 377);
+  m_list = new QTableView(this);
+  m_list->setGeometry(DluToPixels(7, 7, 420, 198, units));
+  m_controls.emplace_back(IDC_LIST, m_list);
+  label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, "总里程：", 7, 213, 33);
+  label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, "平均里程：", 289, 213, 41);
+  label(m_lblAvgConsumption, IDC_LBL_AVG_CONSUMPTION, "平均油耗：", 289, 228, 41);
+  label(m_lblTotalVolume, IDC_LBL_TOTAL_VOLUME, "总耗油量：", 7, 228, 41);
+  label(m_valTotalDistance, IDC_VAL_TOTAL_DISTANCE, "", 67, 213, 69);
+  label(m_valDailyDistance, IDC_VAL_DAILY_DISTANCE, "", 362, 213, 65);
+  label(m_valTotalVolume, IDC_VAL_TOTAL_VOLUME, "", 67, 228, 71);
+  label(m_valAvgConsumption, IDC_VAL_AVG_CONSUMPTION, "", 362, 228, 65);
+  label(m_lblCostPerKm, IDC_LBL_COST_PER_KM, "平均油费：", 289, 243, 41);
+  label(m_lblTotalAmount, IDC_LBL_TOTAL_AMOUNT, "总油费：", 7, 243, 33);
+  label(m_valTotalAmount, IDC_VAL_TOTAL_AMOUNT, "", 67, 243, 71);
+  label(m_valCostPerKm, IDC_VAL_COST_PER_KM, "", 362, 243, 65);
+  label(m_lblDays, IDC_LBL_DAYS, "天数：", 148, 213, 25);
+  label(m_valDays, IDC_VAL_DAYS, "", 208, 213, 69);
+  label(m_lblAvgPrice, IDC_LBL_AVG_PRICE, "平均油价：", 148, 243, 41);
+  label(m_valAvgPrice, IDC_VAL_AVG_PRICE, "", 208, 243, 69);
+  for (auto& control : m_controls) control.second->show();
+
+  m_btnAdd->setDefault(true);
+  connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(m_btnModify, &QPushButton::clicked, this, [this] { OnModify(); });
+  connect(m_btnDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+  connect(m_btnReport, &QPushButton::clicked, this, [this] { OnReport(); });
+  connect(m_btnExit, &QPushButton::clicked, this, [this] { OnCancel(); });
+  connect(m_list, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { OnListDblClk(index.row()); });
+
+  const QRect client = DluToPixels(0, 0, kTemplateWidth, kTemplateHeight, units);
+  resize(client.size());
+}
+
+void CFuelLogDlg::SetUpList() {
+  m_list->setSelectionBehavior(QAbstractItemView::SelectRows);  // full-row selection
+  m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_list->setTabKeyNavigation(false);  // Tab leaves the list for the next control
+  m_list->setShowGrid(false);
+  m_list->setWordWrap(false);
+  m_list->setSortingEnabled(false);
+  m_list->setCornerButtonEnabled(false);
+  m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  m_list->verticalHeader()->hide();
+  m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+
+  m_listModel = new RecordListModel(m_records, this);
+  m_list->setModel(m_listModel);
+
+  QHeaderView* header = m_list->horizontalHeader();
+  header->setSectionsClickable(false);
+  header->setSortIndicatorShown(false);
+  header->setSectionsMovable(false);
+  header->setHighlightSections(false);
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  for (int column = 0; column < kListColumnCount; ++column)
+    m_list->setColumnWidth(column, kListColumns[column].width);
+}
+
+bool CFuelLogDlg::OnInitDialog() {
+  if (m_initialised) return true;
+  m_initialised = true;
+
+  CreateControls();
+
+  // Linux window managers own the window menu; the About entry lives in the
+  // window's context menu instead.
+  m_sysMenu = new QMenu(this);
+  QAction* about = m_sysMenu->addAction(QStringLiteral("关于Kelvo(&A)..."));
+  connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+
+  setWindowIcon(m_hIcon);
+  SetUpList();
+
+  LoadLog();
+  Recalculate();
+  FillList();
+  UpdateSummary();
+
+  m_btnAdd->setFocus();
+  // One pixel larger each way: the first layout pass.
+  resize(width() + 1, height() + 1);
+  return true;
+}
+
+QWidget* CFuelLogDlg::ControlById(int id) const {
+  for (const auto& control : m_controls)
+    if (control.first == id) return control.second;
+  return nullptr;
+}
+
+void CFuelLogDlg::OnSize(int cx, int cy) {
+  if (m_list == nullptr) return;  // controls not created yet
+  for (const ControlRect& r : MainWindowLayout(cx, cy)) {
+    // A minimised window lays out at 0 x 0; what comes out negative is empty.
+    if (QWidget* control = ControlById(r.id))
+      control->setGeometry(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
+  }
+  update();
+}
+
+void CFuelLogDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  OnSize(event->size().width(), event->size().height());
+}
+
+void CFuelLogDlg::showEvent(QShowEvent* event) {
+  OnInitDialog();
+  QDialog::showEvent(event);  // centres the window on its first showing
+}
+
+// ---- the record list ----------------------------------------------------
+
+void CFuelLogDlg::FillList() {
+  if (m_listModel) m_listModel->Reset();
+}
+
+// The row shows record index of m_records, which the caller has just inserted
+// (a copy of record).
+void CFuelLogDlg::InsertListRow(int index, const RefuelRecord& /*record*/) {
+  if (m_listModel) m_listModel->InsertRow(index);
+}
+
+void CFuelLogDlg::DeleteListRow(int index) {
+  if (m_listModel) m_listModel->RemoveRow(index);
+}
+
+void CFuelLogDlg::RefreshComputedColumns() {
+  if (m_listModel) m_listModel->RefreshComputedColumns();
+}
+
+int CFuelLogDlg::SelectedRow() const {
+  if (m_list == nullptr || m_list->selectionModel() == nullptr) return -1;
+  const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// ---- the summary panel --------------------------------------------------
+
+void CFuelLogDlg::UpdateSummary() {
+  if (m_valTotalDistance == nullptr) return;
+  const SummaryTexts texts = MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount);
+  m_valTotalDistance->setText(FromCodePage(texts.totalDistance));
+  m_valDays->setText(FromCodePage(texts.days));
+  m_valDailyDistance->setText(FromCodePage(texts.dailyDistance));
+  m_valTotalVolume->setText(FromCodePage(texts.totalVolume));
+  m_valAvgConsumption->setText(FromCodePage(texts.avgConsumption));
+  m_valTotalAmount->setText(FromCodePage(texts.totalAmount));
+  m_valAvgPrice->setText(FromCodePage(texts.avgPrice));
+  m_valCostPerKm->setText(FromCodePage(texts.costPerKm));
+}
+
+// ---- closing --------------------------------------------------------------
+
+void CFuelLogDlg::OnCancel() {
+  // Before start-up nothing was loaded: saving then would empty the log.
+  if (m_initialised) SaveLog();
+  QDialog::reject();
+}
+
+void CFuelLogDlg::OnClose() {
+  if (m_initialised) SaveLog();
+  // The default processing of a close request cancels the dialog.
+  if (isVisible()) reject();
+}
+
+void CFuelLogDlg::accept() { OnOK(); }
+
+void CFuelLogDlg::reject() { OnCancel(); }
+
+void CFuelLogDlg::closeEvent(QCloseEvent* event) {
+  OnClose();
+  event->setAccepted(!isVisible());
+}
+
+// ---- window menu and About ------------------------------------------------
+
+void CFuelLogDlg::OnSysCommand(unsigned nID) {
+  if ((nID & 0xFFF0) == IDM_ABOUTBOX) OnAbout();
+}
+
+void CFuelLogDlg::OnAbout() {
+  CAboutDlg dlg(this);
+  ExecDialog(dlg);
+}
+
+void CFuelLogDlg::ShowSystemMenu(const QPoint& globalPos) {
+  if (m_sysMenu == nullptr || m_sysMenu->isVisible()) return;
+  m_sysMenu->popup(globalPos);
+}
+
+void CFuelLogDlg::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    // Only the window's background (the labels are part of it), not a button or the list.
+    QWidget* under = childAt(event->pos());
+    if (under != nullptr && qobject_cast<QLabel*>(under) == nullptr) {
+      event->ignore();
+      return;
+    }
+    ShowSystemMenu(event->globalPos());
+  } else {
+    ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+  }
+  event->accept();
+}
+
+void CFuelLogDlg::keyPressEvent(QKeyEvent* event) {
+  const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (menuKey || shiftF10) {
+    ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace kelvo

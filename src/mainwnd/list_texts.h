@@ -1,0 +1,34 @@
+#pragma once
+// What the record list shows: its ten columns and the text of every cell.
+#include <array>
+#include <string>
+
+#include "log/refuel_record.h"
+
+namespace kelvo {
+
+inline constexpr int kListColumnCount = 10;
+
+// Columns the record commands rewrite after every change (number, distance, estimate).
+inline constexpr int kColumnNumber = 0;
+inline constexpr int kColumnDistance = 3;
+inline constexpr int kColumnConsumption = 8;
+
+enum class ColumnAlign { Centre, Left };
+
+struct ListColumn {
+  const char* heading;  // UTF-8
+  ColumnAlign align;
+  int width;  // pixels
+};
+
+extern const std::array<ListColumn, kListColumnCount> kListColumns;
+
+// The fuel grade's name (code page), or an empty text for an unknown grade.
+std::string FuelTypeName(std::int32_t fuelType);
+
+// The text (code page) of one cell: row is the record's index in the log.
+// Column 9 is the station name exactly as stored.
+std::string ListCellText(const RefuelRecord& record, int row, int column);
+
+}  // namespace kelvo

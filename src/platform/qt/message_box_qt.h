@@ -1,0 +1,19 @@
+#pragma once
+// The program's message box presenter: a QMessageBox captioned "Kelvo".
+
+#include <QMessageBox>
+#include <string>
+
+namespace kelvo {
+
+// Builds the box for text (code-page bytes) and flags (MB_OK / MB_OKCANCEL,
+// MB_ICONERROR / MB_ICONEXCLAMATION; no icon flag shows the exclamation icon).
+void SetUpMessageBox(QMessageBox& box, const std::string& text, unsigned flags);
+
+// Shows the box modally (through ExecDialog) and returns IDOK or IDCANCEL.
+int PresentQtMessageBox(const std::string& text, unsigned flags);
+
+// Makes PresentQtMessageBox the presenter behind AfxMessageBox.
+void InstallQtMessageBoxPresenter();
+
+}  // namespace kelvo
