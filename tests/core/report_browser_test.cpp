@@ -1,0 +1,248 @@
+// Opening a report in the browser: the command from the desktop entry, the
+// lookup of the default HTML application, and the detached start.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "log/fuel_log_data.h"
+#include "report/browser_command.h"
+#include "report/browser_launch.h"
+#include "report/browser_lookup.h"
+#include "report_test_support.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(ComposeBrowserCommand, FieldCodesAndQuoting) {
+  const std::string f = "/tmp/x y;$(touch z)`id`'\"\\.htm";  // one argument, whatever it holds
+  const struct {
+    std::string exec;
+    std::optional<Args> argv;
+  } cases[] = {
+      {"prog %u --extra --more", Args{"prog", f}},
+      {"prog --new-window %U", Args{"prog", "--new-window", f}},
+      {"prog", Args{"prog", f}},
+      {"prog  -a\t-b ", Args{"prog", "-a", "-b", f}},
+      {"prog --url=%u --y", Args{"prog", "--url=" + f}},
+      {"\"/opt/my browser/bin\" --x %f", Args{"/opt/my browser/bin", "--x", f}},
+      {"prog \"a \\\\\\\\ b\" \"\" %F", Args{"prog", "a \\ b", "", f}},
+      {"prog \"\\\\$HOME \\\\`x\\\\` \\\\\"q\\\\\"\"", Args{"prog", "$HOME `x` \"q\"", f}},
+      {"prog a\\sb", Args{"prog", "a", "b", f}},
+      {"prog 100%% %u", Args{"prog", "100%", f}},
+      {"prog %i %c %k %u", Args{"prog", "--icon", "web", "Web", "/apps/p.desktop", f}},
+      {"prog %d %D %n %N %v %m -x%m %u", Args{"prog", "-x", f}},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"prog \"unclosed %u", std::nullopt},
+      {"prog %z", std::nullopt},
+      {"prog %", std::nullopt},
+      {"%u", std::nullopt},
+      {"\"\" %u", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ComposeBrowserCommand({c.exec, "Web", "web", "/apps/p.desktop"}, f), c.argv) << c.exec;
+  }
+  EXPECT_EQ(ComposeBrowserCommand({"prog %i %u", "", "", ""}, "F"), (Args{"prog", "F"}));
+}
+
+// A private XDG tree: user and system configuration and data folders.
+class XdgTree {
+ public:
+  XdgTree() {
+    for (const char* sub : {"config", "sysconfig", "data/applications", "sysdata/applications"})
+      fs::create_directories(root / sub);
+  }
+
+  void List(const std::string& dir, const std::string& text) {
+    WriteFile(root / dir / "mimeapps.list", text);
+  }
+  void Entry(const std::string& dir, const std::string& id, const std::string& exec,
+             const std::string& extra = "") {
+    fs::create_directories((root / dir / id).parent_path());
+    WriteFile(root / dir / id, "[Desktop Entry]\nType=Application\nName=Fake\nExec=" + exec + "\n" + extra);
+  }
+  std::string Found() {
+    const std::optional<DesktopCommand> command = FindHtmlOpener();
+    return command ? command->exec : "(none)";
+  }
+
+  ScratchDir root;
+
+ private:
+  ScopedEnv configHome{"XDG_CONFIG_HOME", (root / "config").string()};
+  ScopedEnv configDirs{"XDG_CONFIG_DIRS", (root / "sysconfig").string()};
+  ScopedEnv dataHome{"XDG_DATA_HOME", (root / "data").string()};
+  ScopedEnv dataDirs{"XDG_DATA_DIRS", (root / "sysdata").string()};
+  ScopedEnv desktop{"XDG_CURRENT_DESKTOP", std::nullopt};
+};
+
+TEST(FindHtmlOpener, DefaultsFirstThenAssociationsInPrecedenceOrder) {
+  XdgTree xdg;
+  EXPECT_EQ(xdg.Found(), "(none)");
+
+  xdg.Entry("sysdata/applications", "cache.desktop", "cache %u");
+  WriteFile(xdg.root / "sysdata/applications/mimeinfo.cache", "[MIME Cache]\ntext/html=cache.desktop;\n");
+  EXPECT_EQ(xdg.Found(), "cache %u");
+
+  xdg.Entry("sysdata/applications", "added.desktop", "added %u");
+  xdg.List("sysdata/applications", "[Added Associations]\ntext/html=missing.desktop;added.desktop;\n");
+  EXPECT_EQ(xdg.Found(), "added %u");
+
+  xdg.Entry("data/applications", "sysdefault.desktop", "sysdefault %u");
+  xdg.List("sysconfig", "[Default Applications]\ntext/html=sysdefault.desktop\n");
+  EXPECT_EQ(xdg.Found(), "sysdefault %u");
+
+  // The user's default wins; one that is not installed is passed over.
+  xdg.Entry("data/applications", "vendor/user.desktop", "user %u");
+  xdg.List("config",
+           "# comment\n[Added Associations]\ntext/html=added.desktop\n"
+           "[Default Applications]\ntext/xml=other.desktop\ntext/html = gone.desktop;vendor-user.desktop;\n");
+  EXPECT_EQ(xdg.Found(), "user %u");
+}
+
+TEST(FindHtmlOpener, UnusableEntriesAndRemovedAssociationsAreSkipped) {
+  XdgTree xdg;
+  xdg.Entry("data/applications", "hidden.desktop", "hidden %u", "Hidden=true\n");
+  xdg.Entry("data/applications", "tryexec.desktop", "tryexec %u", "TryExec=/nonexistent/prog\n");
+  xdg.Entry("data/applications", "broken.desktop", "broken \"%u");
+  WriteFile(xdg.root / "data/applications/link.desktop", "[Desktop Entry]\nType=Link\nExec=link %u\n");
+  // The user's copy of an id shadows the system's, even when it is hidden.
+  xdg.Entry("data/applications", "shadowed.desktop", "user copy %u", "Hidden=true\n");
+  xdg.Entry("sysdata/applications", "shadowed.desktop", "system copy %u");
+  xdg.Entry("data/applications", "removed.desktop", "removed %u");
+  xdg.Entry("data/applications", "good.desktop", "good %u", "TryExec=sh\n");
+  xdg.List("config",
+           "[Default Applications]\ntext/html=hidden.desktop;tryexec.desktop;broken.desktop;link.desktop;"
+           "shadowed.desktop;../escape.desktop\n"
+           "[Removed Associations]\ntext/html=removed.desktop\n");
+  xdg.List("sysconfig", "[Added Associations]\ntext/html=removed.desktop;good.desktop\n");
+  EXPECT_EQ(xdg.Found(), "good %u");
+}
+
+TEST(FindHtmlOpener, DesktopSpecificListComesFirst) {
+  XdgTree xdg;
+  xdg.Entry("data/applications", "plain.desktop", "plain %u");
+  xdg.Entry("data/applications", "kde.desktop", "kde %u");
+  xdg.List("config", "[Default Applications]\ntext/html=plain.desktop\n");
+  WriteFile(xdg.root / "config/kde-mimeapps.list", "[Default Applications]\ntext/html=kde.desktop\n");
+  EXPECT_EQ(xdg.Found(), "plain %u");
+  ScopedEnv desktop("XDG_CURRENT_DESKTOP", "GNOME:KDE");
+  EXPECT_EQ(xdg.Found(), "kde %u");
+}
+
+// The whole browser action with a fake browser: a script that records its
+// arguments. The temporary folder's name is one a shell would trip over.
+class BrowserReportTest : public ::testing::Test {
+ protected:
+  BrowserReportTest() {
+    fs::create_directory(tmp);
+    WriteFile(start / "template1.html", "<p>${loop}${endloop}${odo}</p>");
+    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + (xdg.root / "args.tmp").string() + "'\nmv '" +
+                          (xdg.root / "args.tmp").string() + "' '" + argsFile.string() + "'\n");
+    fs::permissions(script, fs::perms::owner_all);
+    xdg.List("config", "[Default Applications]\ntext/html=fake.desktop\n");
+  }
+
+  std::vector<fs::path> TempReports() const {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(tmp)) found.push_back(e.path());
+    return found;
+  }
+
+  // The fake browser's arguments, once it has run.
+  std::optional<Args> RecordedArgs() const {
+    for (int i = 0; i < 1000 && !fs::exists(argsFile); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!fs::exists(argsFile)) return std::nullopt;
+    Args args;
+    std::istringstream in(ReadFile(argsFile));
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    return args;
+  }
+
+  XdgTree xdg;
+  fs::path start = xdg.root.path();
+  fs::path tmp = xdg.root / "tmp dir;$(touch pwned)'\"";
+  fs::path script = xdg.root / "fake browser";
+  fs::path argsFile = xdg.root / "args";
+  ScopedEnv tmpdir{"TMPDIR", tmp.string()};
+  ScopedStartDir startDir{start};
+  MessageRecorder boxes;
+  FuelLogData data;
+};
+
+TEST_F(BrowserReportTest, FieldCodeTakesTheFileAndDropsTheRest) {
+  xdg.Entry("data/applications", "fake.desktop", "\"" + script.string() + "\" --first %u --dropped");
+  data.GenerateReport(0, 0, "ignored");
+  const fs::path report = tmp / "DOROVIVOZ0.htm";
+  EXPECT_EQ(RecordedArgs(), (Args{"--first", report.string()}));
+  EXPECT_TRUE(boxes.messages.empty());
+  EXPECT_EQ(ReadFile(report), "<p>0" + Utf8ToCodePage("公里") + "</p>");
+  EXPECT_FALSE(fs::exists(start / "pwned"));
+  EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+  // Detached: the short-lived child has been reaped and the browser is not ours.
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(BrowserReportTest, WithoutFieldCodeTheFileIsAppended) {
+  WriteFile(tmp / "DOROVIVOZ0.htm", "older report");
+  xdg.Entry("data/applications", "fake.desktop", "\"" + script.string() + "\" --new-window");
+  data.GenerateReport(1, 0, "");  // no template2.html: only the engine's message, no file, no browser
+  EXPECT_EQ(boxes.Texts(), Args{"读模板文件失败！"});
+  EXPECT_EQ(TempReports().size(), 1u);
+
+  boxes.messages.clear();
+  data.GenerateReport(0, 0, "");
+  EXPECT_EQ(RecordedArgs(), (Args{"--new-window", (tmp / "DOROVIVOZ1.htm").string()}));
+  EXPECT_TRUE(boxes.messages.empty());
+  EXPECT_EQ(ReadFile(tmp / "DOROVIVOZ0.htm"), "older report");
+}
+
+TEST_F(BrowserReportTest, NoBrowserOrNoStartDeletesTheTemporaryReport) {
+  const struct {
+    const char* what;
+    std::optional<std::string> exec;  // none: no entry at all
+    std::string message;
+  } cases[] = {
+      {"none found", std::nullopt, "找不到浏览器！"},
+      {"program missing", "/nonexistent/browser %u", "启动浏览器失败！"},
+      {"not executable", "\"" + (xdg.root / "args.txt").string() + "\" %u", "启动浏览器失败！"},
+      {"not on PATH", "kelvo-no-such-browser %u", "启动浏览器失败！"},
+  };
+  WriteFile(xdg.root / "args.txt", "plain file");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(xdg.root / "data/applications/fake.desktop");
+    if (c.exec) xdg.Entry("data/applications", "fake.desktop", *c.exec);
+    boxes.messages.clear();
+    data.GenerateReport(0, 0, "");
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, c.message);
+    EXPECT_EQ(boxes.messages[0].flags, unsigned{MB_OK});
+    EXPECT_TRUE(TempReports().empty());
+  }
+}
+
+TEST_F(BrowserReportTest, LauncherSeamReceivesTheComposedCommand) {
+  xdg.Entry("data/applications", "fake.desktop", "browser --a %U");
+  Args seen;
+  BrowserLauncher previous = SetBrowserLauncher([&](const Args& argv) {
+    seen = argv;
+    return false;
+  });
+  data.GenerateReport(0, 0, "");
+  SetBrowserLauncher(previous);
+  EXPECT_EQ(seen, (Args{"browser", "--a", (tmp / "DOROVIVOZ0.htm").string()}));
+  EXPECT_EQ(boxes.Texts(), Args{"启动浏览器失败！"});
+  EXPECT_TRUE(TempReports().empty());
+}
+
+}  // namespace
