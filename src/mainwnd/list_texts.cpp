@@ -1,5 +1,6 @@
 #include "mainwnd/list_texts.h"
 
+#include "entry/refuel_fields.h"  // the grade names, shared with the entry dialog
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
@@ -18,19 +19,6 @@ const std::array<ListColumn, kListColumnCount> kListColumns{{
     {"油耗估算", ColumnAlign::Centre, 90},
     {"加油站", ColumnAlign::Left, 200},
 }};
-
-std::string FuelTypeName(std::int32_t fuelType) {
-  switch (fuelType) {
-    case 0:
-      return CP("90#无铅汽油");
-    case 1:
-      return CP("93#无铅汽油");
-    case 2:
-      return CP("97#无铅汽油");
-    default:
-      return {};
-  }
-}
 
 std::string ListCellText(const RefuelRecord& record, int row, int column) {
   switch (column) {

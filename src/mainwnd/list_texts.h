@@ -24,9 +24,6 @@ struct ListColumn {
 
 extern const std::array<ListColumn, kListColumnCount> kListColumns;
 
-// The fuel grade's name (code page), or an empty text for an unknown grade.
-std::string FuelTypeName(std::int32_t fuelType);
-
 // The text (code page) of one cell: row is the record's index in the log.
 // Column 9 is the station name exactly as stored.
 std::string ListCellText(const RefuelRecord& record, int row, int column);
