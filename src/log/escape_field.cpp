@@ -1,33 +1,45 @@
 // Escaping of the log's text fields and splitting of its lines, byte by byte.
 #include <algorithm>
+#include <cstring>
 
 #include "log/log_file.h"
 #include "platform/bytestring.h"
 
 namespace kelvo {
 
+namespace {
+
+// The escape letter for a byte that must not stand in a field, else 0.
+char EscapeLetter(char c) {
+  switch (c) {
+    case '\t':
+      return 't';
+    case '\n':
+      return 'n';
+    case '\r':
+      return 'r';
+    case '\\':
+      return '\\';
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 std::string EscapeField(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    switch (c) {
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        out += c;
-        break;
+  out.reserve(text.size());
+  size_t plain = 0;  // start of the run of bytes copied as they are
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (char letter = EscapeLetter(text[i])) {
+      out.append(text.data() + plain, i - plain);
+      out += '\\';
+      out += letter;
+      plain = i + 1;
     }
   }
+  out.append(text.data() + plain, text.size() - plain);
   return out;
 }
 
@@ -75,19 +87,21 @@ bool CTokenizer::IsDelimiter(char ch) const {
 void CTokenizer::Tokenize() {
   m_tokens.clear();
   if (m_text.empty()) return;
-  auto push = [this](std::string token) {
+  // One delimiter byte, so memchr finds the field ends.
+  const char delimiter = m_delimiters.front();
+  const char* const text = m_text.data();
+  const char* const end = text + m_text.size();
+  m_tokens.reserve(8);
+  const char* start = text;
+  for (;;) {
+    const char* stop =
+        static_cast<const char*>(std::memchr(start, delimiter, static_cast<size_t>(end - start)));
+    std::string& token = m_tokens.emplace_back(start, stop ? stop : end);
     TrimLeft(token);
     TrimRight(token);
-    m_tokens.push_back(std::move(token));
-  };
-  size_t start = 0;
-  for (size_t i = 0; i < m_text.size(); ++i) {
-    if (IsDelimiter(m_text[i])) {
-      push(m_text.substr(start, i - start));
-      start = i + 1;
-    }
+    if (!stop) break;
+    start = stop + 1;
   }
-  push(m_text.substr(start));
 }
 
 }  // namespace kelvo

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
+#include "platform/bytestring.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
 
@@ -16,42 +19,171 @@ namespace kelvo {
 
 namespace {
 
-// Reads the whole file; false on a read error (data then holds what was read).
-bool ReadAll(int fd, std::string& data) {
-  struct stat st {};
-  size_t chunk = 1 << 16;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    data.reserve(static_cast<size_t>(st.st_size) + 1);
+// Hands every line, without its LF or CR LF, to onLine; a last line without
+// a line end counts too. Reads in large chunks; a line longer than a chunk is
+// gathered whole. False on a read error, after the lines read before it.
+template <typename OnLine>
+bool ForEachLine(int fd, OnLine onLine) {
+  std::vector<char> buf(1 << 18);
+  size_t held = 0;  // an unfinished line at the start of buf
+  auto emit = [&](const char* begin, size_t size) {
+    if (size > 0 && begin[size - 1] == '\r') --size;
+    onLine(std::string_view(begin, size));
+  };
   for (;;) {
-    size_t old = data.size();
-    size_t want = std::max(chunk, data.capacity() - old);
-    data.resize(old + want);
-    ssize_t got = read(fd, data.data() + old, want);
-    if (got < 0 && errno == EINTR) {
-      data.resize(old);
-      continue;
+    if (held == buf.size()) buf.resize(buf.size() * 2);
+    ssize_t got = read(fd, buf.data() + held, buf.size() - held);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
     }
-    data.resize(old + (got > 0 ? static_cast<size_t>(got) : 0));
-    if (got < 0) return false;
-    if (got == 0) return true;
+    if (got == 0) {
+      if (held > 0) emit(buf.data(), held);
+      return true;
+    }
+    const size_t end = held + static_cast<size_t>(got);
+    size_t start = 0;
+    size_t pos = held;
+    while (const void* found = std::memchr(buf.data() + pos, '\n', end - pos)) {
+      const size_t lf = static_cast<size_t>(static_cast<const char*>(found) - buf.data());
+      emit(buf.data() + start, lf - start);
+      start = pos = lf + 1;
+    }
+    held = end - start;
+    std::memmove(buf.data(), buf.data() + start, held);
+  }
+}
+
+// The tokenizer's trimming (TrimLeft, then TrimRight) on a view, without
+// copying: leading white space, then the white space that ends the text when
+// walked character by character, a double-byte character taken whole.
+std::string_view Trimmed(std::string_view s) {
+  size_t first = 0;
+  while (first < s.size() && IsAsciiSpace(static_cast<unsigned char>(s[first]))) ++first;
+  s.remove_prefix(first);
+  size_t i = 0;
+  size_t spaceStart = s.size();
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (IsAsciiSpace(c)) {
+      if (spaceStart == s.size()) spaceStart = i;
+      ++i;
+    } else {
+      spaceStart = s.size();
+      i += (IsLeadByte(c) && i + 1 < s.size()) ? 2 : 1;
+    }
+  }
+  return s.substr(0, spaceStart);
+}
+
+// A field as the null-terminated text the C parses expect.
+class FieldText {
+ public:
+  explicit FieldText(std::string_view field) {
+    if (field.size() < sizeof m_small) {
+      std::memcpy(m_small, field.data(), field.size());
+      m_small[field.size()] = '\0';
+      m_text = m_small;
+    } else {
+      m_large.assign(field);
+      m_text = m_large.c_str();
+    }
+  }
+  const char* c_str() const { return m_text; }
+
+ private:
+  char m_small[64];
+  std::string m_large;
+  const char* m_text;
+};
+
+// strtod for a field. The common "[sign]digits[.digits]" with at most 15
+// digits is an exact integer divided by an exact power of ten, which IEEE
+// division rounds just as strtod rounds the decimal; all else goes to strtod.
+double ParseDecimal(std::string_view field) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const bool negative = !field.empty() && field[0] == '-';
+  if (!field.empty() && (field[0] == '-' || field[0] == '+')) ++i;
+  std::int64_t mantissa = 0;
+  int digits = 0, fraction = 0;
+  bool point = false;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c >= '0' && c <= '9') {
+      if (++digits > 15) break;
+      mantissa = mantissa * 10 + (c - '0');
+      fraction += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (i != field.size() || digits == 0) return ParseStrtod(FieldText(field).c_str());
+  const double value = static_cast<double>(mantissa) / kPow10[fraction];
+  return negative ? -value : value;
+}
+
+// Splits a line at tabs into its first eight fields, each trimmed as the
+// tokenizer trims them (the test suite checks that both agree). Returns the
+// number of fields, counting those after the eighth.
+int SplitFields(std::string_view line, std::string_view (&fields)[8]) {
+  int count = 0;
+  for (;;) {
+    const size_t tab = line.find('\t');
+    if (count < 8) fields[count] = Trimmed(line.substr(0, tab));
+    ++count;
+    if (tab == std::string_view::npos) return count;
+    line.remove_prefix(tab + 1);
   }
 }
 
 bool ParseLine(std::string_view line, RefuelRecord& rec) {
   // A line is a null-terminated text to the tokenizer: it ends at a NUL byte.
   if (size_t nul = line.find('\0'); nul != std::string_view::npos) line = line.substr(0, nul);
-  CTokenizer tok(line, '\t');
-  if (tok.GetCount() < 6) return false;
+  if (line.empty()) return false;
+  std::string_view f[8];
+  const int count = SplitFields(line, f);
+  if (count < 6) return false;
   rec = RefuelRecord();
-  rec.m_date = ParseAtol(tok.GetToken(0).c_str());
-  rec.m_odometer = static_cast<std::uint32_t>(ParseAtoi(tok.GetToken(1).c_str()));
-  rec.m_volume = ParseStrtod(tok.GetToken(2).c_str());
-  rec.m_fuelType = ParseAtoi(tok.GetToken(3).c_str());
-  rec.m_amount = ParseStrtod(tok.GetToken(4).c_str());
-  rec.m_full = tok.GetToken(5) == "1" ? 1 : 0;
-  rec.m_station = UnescapeField(tok.GetToken(6));
-  rec.m_notes = UnescapeField(tok.GetToken(7));
+  rec.m_date = ParseAtol(FieldText(f[0]).c_str());
+  rec.m_odometer = static_cast<std::uint32_t>(ParseAtoi(FieldText(f[1]).c_str()));
+  rec.m_volume = ParseDecimal(f[2]);
+  rec.m_fuelType = ParseAtoi(FieldText(f[3]).c_str());
+  rec.m_amount = ParseDecimal(f[4]);
+  rec.m_full = f[5] == "1" ? 1 : 0;
+  if (count > 6) rec.m_station = UnescapeField(f[6]);
+  if (count > 7) rec.m_notes = UnescapeField(f[7]);
   return true;
+}
+
+// Puts the records from index firstNew on into date order behind the ones
+// before it, exactly as inserting them one by one at the upper bound of their
+// dates would: a stable sort by date. Sorting indices keeps it cheap.
+void SortLoaded(CRecordArray& records, size_t firstNew) {
+  auto byDate = [](const RefuelRecord& a, const RefuelRecord& b) { return a.m_date < b.m_date; };
+  if (firstNew >= records.size() || std::is_sorted(records.begin(), records.end(), byDate)) return;
+  std::vector<std::uint32_t> order(records.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::stable_sort(order.begin(), order.end(), [&records](std::uint32_t a, std::uint32_t b) {
+    return records[a].m_date < records[b].m_date;
+  });
+  // Move the records into place along the cycles of the permutation.
+  for (std::uint32_t i = 0; i < order.size(); ++i) {
+    if (order[i] == i) continue;
+    RefuelRecord held = std::move(records[i]);
+    std::uint32_t j = i;
+    while (order[j] != i) {
+      const std::uint32_t from = order[j];
+      records[j] = std::move(records[from]);
+      order[j] = j;
+      j = from;
+    }
+    records[j] = std::move(held);
+    order[j] = j;
+  }
 }
 
 }  // namespace
@@ -64,32 +196,18 @@ void FuelLogData::LoadLog() {
     if (errno != ENOENT) m_logUnreadable = true;
     return;
   }
-  std::string data;
-  bool complete = ReadAll(fd, data);
-  close(fd);
-  if (!complete) {
-    m_logUnreadable = true;
-    // Keep the whole lines read before the error.
-    size_t lastEnd = data.rfind('\n');
-    data.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
-  }
-
+  struct stat st {};
   const size_t firstNew = m_records.size();
-  std::string_view rest(data);
-  while (!rest.empty()) {
-    size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    RefuelRecord rec;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    m_records.reserve(firstNew + static_cast<size_t>(st.st_size) / 48 + 1);
+  RefuelRecord rec;
+  const bool complete = ForEachLine(fd, [&](std::string_view line) {
     if (ParseLine(line, rec)) m_records.push_back(std::move(rec));
-  }
-
-  // Same order as inserting line by line at the upper bound of each date:
-  // a stable sort keeps equal dates in file order, after the records already held.
-  auto byDate = [](const RefuelRecord& a, const RefuelRecord& b) { return a.m_date < b.m_date; };
-  if (firstNew < m_records.size() && !std::is_sorted(m_records.begin(), m_records.end(), byDate))
-    std::stable_sort(m_records.begin(), m_records.end(), byDate);
+  });
+  close(fd);
+  // Records read before an error stay; the file itself must not be overwritten.
+  if (!complete) m_logUnreadable = true;
+  SortLoaded(m_records, firstNew);
 }
 
 }  // namespace kelvo

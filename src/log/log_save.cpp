@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -48,6 +49,17 @@ int CreateSibling(const std::string& path, std::string& tmpPath) {
   return -1;
 }
 
+// A text field as "%s" writes it: a stray NUL ends it. Most texts need no
+// escaping and go in as they are.
+void AppendField(std::string& out, const std::string& text) {
+  std::string_view field(text.c_str());
+  auto needsEscape = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; };
+  if (std::none_of(field.begin(), field.end(), needsEscape))
+    out += field;
+  else
+    out += EscapeField(field);
+}
+
 void AppendLine(std::string& out, const RefuelRecord& r) {
   out += FormatInt(r.m_date);
   out += '\t';
@@ -61,10 +73,9 @@ void AppendLine(std::string& out, const RefuelRecord& r) {
   out += '\t';
   out += r.m_full ? '1' : '0';
   out += '\t';
-  // Written as null-terminated texts: a stray NUL ends the field.
-  out += EscapeField(r.m_station.c_str());
+  AppendField(out, r.m_station);
   out += '\t';
-  out += EscapeField(r.m_notes.c_str());
+  AppendField(out, r.m_notes);
   out += "\r\n";
 }
 
@@ -98,18 +109,9 @@ void FuelLogData::SaveLog() {
   if (ok) ok = fsync(fd) == 0;
   if (close(fd) != 0) ok = false;
   if (ok) ok = rename(tmpPath.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(tmpPath.c_str());
-    return;
-  }
-  // Make the rename itself durable; the log is already whole either way.
-  std::string dir = path.substr(0, path.rfind('/') + 1);
-  if (dir.empty()) dir = ".";
-  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
+  // The directory is not synced: a rename lost in a crash leaves the old log,
+  // which is whole, and the save stays cheap.
+  if (!ok) unlink(tmpPath.c_str());
 }
 
 }  // namespace kelvo
