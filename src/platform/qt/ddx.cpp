@@ -1,0 +1,321 @@
+#include "platform/qt/ddx.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
+#include <limits>
+
+#include "platform/bytestring.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/numbers.h"
+#include "platform/qt/codepage_qt.h"
+
+namespace kelvo {
+namespace {
+
+// What the original read into its 32-character buffer: at most 31 bytes, up
+// to the first NUL.
+std::string FieldPrefix(std::string_view text) {
+  text = text.substr(0, std::min<size_t>(text.find('\0'), 31));
+  return std::string(text);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtoul with a 32-bit unsigned long: white space, sign, digits; saturates
+// on overflow; a minus sign negates modulo 2^32. *end as strtoul sets it.
+std::uint32_t StrToUL32(const char* s, const char** end) {
+  const char* p = s;
+  while (IsAsciiSpace(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (!IsDigit(*p)) {
+    *end = s;
+    return 0;
+  }
+  std::uint64_t value = 0;
+  bool overflow = false;
+  for (; IsDigit(*p); ++p) {
+    value = value * 10 + static_cast<unsigned>(*p - '0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) {
+      overflow = true;
+      value = std::numeric_limits<std::uint32_t>::max();
+    }
+  }
+  *end = p;
+  if (overflow) return std::numeric_limits<std::uint32_t>::max();
+  const auto result = static_cast<std::uint32_t>(value);
+  return negative ? static_cast<std::uint32_t>(0u - result) : result;
+}
+
+const char* SkipBlanks(const char* p) {
+  while (IsBlank(*p)) ++p;
+  return p;
+}
+
+QString Latin1(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A text control remembers what it was loaded with, so that saving a text
+// the user left alone gives back the exact bytes.
+constexpr char kLoadedText[] = "kelvoLoadedText";
+constexpr char kLoadedBytes[] = "kelvoLoadedBytes";
+
+void RememberLoaded(QObject* control, const QString& shown, const std::string& bytes) {
+  control->setProperty(kLoadedText, shown);
+  control->setProperty(kLoadedBytes, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void ForgetLoaded(QObject* control) {
+  control->setProperty(kLoadedText, QVariant());
+  control->setProperty(kLoadedBytes, QVariant());
+}
+
+// The loaded bytes when shown is still the loaded text.
+bool LoadedBytesFor(const QObject* control, const QString& shown, std::string& bytes) {
+  const QVariant text = control->property(kLoadedText);
+  if (!text.isValid() || text.toString() != shown) return false;
+  const QByteArray loaded = control->property(kLoadedBytes).toByteArray();
+  bytes.assign(loaded.constData(), static_cast<size_t>(loaded.size()));
+  return true;
+}
+
+std::string ItemBytes(const QComboBox* combo, int index) {
+  const QVariant data = combo->itemData(index, kItemBytesRole);
+  if (!data.isValid()) return ToCodePage(combo->itemText(index));
+  const QByteArray bytes = data.toByteArray();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString PlainText(const QPlainTextEdit* edit) {
+  // toPlainText() would turn no-break spaces into spaces; keep them.
+  QString text = edit->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+constexpr char kDateValue[] = "kelvoDateValue";
+constexpr char kDateLoaded[] = "kelvoDateLoaded";
+
+Time32 ClampTime32(qint64 t) {
+  return static_cast<Time32>(
+      std::clamp<qint64>(t, std::numeric_limits<Time32>::min(), std::numeric_limits<Time32>::max()));
+}
+
+}  // namespace
+
+const std::string& DdxParseUIntMessage() { return CP("“请填入一个正整数。”"); }
+const std::string& DdxParseRealMessage() { return CP("请键入一个数。"); }
+const std::string& DdxUIntRangeMessage() { return CP("“请填入一个在%1和%2之间的整数。”"); }
+const std::string& DdxRealRangeMessage() { return CP("“请填入一个在%1和%2之间的数字。”"); }
+const std::string& DdxStringSizeMessage() { return CP("“请填入不多于%1个的字符。”"); }
+
+std::string FormatDdxMessage(std::string_view pattern, std::string_view arg1, std::string_view arg2) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+      out += pattern[i + 1] == '1' ? arg1 : arg2;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+bool DdxParseUInt(std::string_view text, std::uint32_t& value) {
+  const std::string field = FieldPrefix(text);
+  const char* start = SkipBlanks(field.c_str());
+  const char first = *start;
+  if (first == '-') return false;
+  const char* end = nullptr;
+  const std::uint32_t parsed = StrToUL32(start, &end);
+  if (parsed == 0 && first != '0') return false;
+  if (*SkipBlanks(end) != '\0') return false;
+  value = parsed;
+  return true;
+}
+
+bool DdxParseReal(std::string_view text, double& value) {
+  const std::string field = FieldPrefix(text);
+  const char* start = SkipBlanks(field.c_str());
+  const char first = *start;
+  const char* end = nullptr;
+  const double parsed = ParseStrtod(start, &end);
+  if (parsed == 0.0 && first != '0') return false;
+  if (*SkipBlanks(end) != '\0') return false;
+  value = parsed;
+  return true;
+}
+
+void CDataExchange::PrepareCtrl(QWidget* control) {
+  m_lastControl = control;
+  m_lastIsEdit = false;
+}
+
+void CDataExchange::PrepareEditCtrl(QWidget* control) {
+  m_lastControl = control;
+  m_lastIsEdit = true;
+}
+
+void CDataExchange::Fail() {
+  if (m_bSaveAndValidate && m_lastControl) {
+    m_lastControl->setFocus(Qt::OtherFocusReason);
+    if (m_lastIsEdit) {
+      if (auto* line = qobject_cast<QLineEdit*>(m_lastControl)) line->selectAll();
+      if (auto* text = qobject_cast<QPlainTextEdit*>(m_lastControl)) text->selectAll();
+    }
+  }
+  throw DataExchangeFailure{};
+}
+
+void DdxMessage(const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, std::uint32_t& value) {
+  pDX->PrepareEditCtrl(edit);
+  if (!pDX->m_bSaveAndValidate) {
+    edit->setText(Latin1(FormatUInt(value)));
+    return;
+  }
+  if (!DdxParseUInt(ToCodePage(edit->text()), value)) {
+    DdxMessage(DdxParseUIntMessage());
+    pDX->Fail();
+  }
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
+  pDX->PrepareEditCtrl(edit);
+  if (!pDX->m_bSaveAndValidate) {
+    edit->setText(Latin1(FormatG15(value)));
+    return;
+  }
+  if (!DdxParseReal(ToCodePage(edit->text()), value)) {
+    DdxMessage(DdxParseRealMessage());
+    pDX->Fail();
+  }
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, std::string& value) {
+  pDX->PrepareEditCtrl(edit);
+  if (!pDX->m_bSaveAndValidate) {
+    edit->setText(FromCodePage(value));
+    RememberLoaded(edit, edit->text(), value);
+    return;
+  }
+  if (!LoadedBytesFor(edit, edit->text(), value)) value = ToCodePage(edit->text());
+}
+
+void DDX_Text(CDataExchange* pDX, QPlainTextEdit* edit, std::string& value) {
+  pDX->PrepareEditCtrl(edit);
+  if (!pDX->m_bSaveAndValidate) {
+    QString text = FromCodePage(value);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    edit->setPlainText(text);
+    RememberLoaded(edit, PlainText(edit), value);
+    return;
+  }
+  const QString shown = PlainText(edit);
+  if (LoadedBytesFor(edit, shown, value)) return;
+  QString text = shown;
+  text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+  value = ToCodePage(text);
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, std::uint32_t value, std::uint32_t minVal, std::uint32_t maxVal) {
+  if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
+  DdxMessage(FormatDdxMessage(DdxUIntRangeMessage(), FormatUInt(minVal), FormatUInt(maxVal)));
+  pDX->Fail();
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
+  if (!pDX->m_bSaveAndValidate || !(value < minVal || value > maxVal)) return;
+  DdxMessage(FormatDdxMessage(DdxRealRangeMessage(), FormatG15(minVal), FormatG15(maxVal)));
+  pDX->Fail();
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars) {
+  if (!pDX->m_bSaveAndValidate || value.size() <= static_cast<size_t>(nChars)) return;
+  DdxMessage(FormatDdxMessage(DdxStringSizeMessage(), FormatInt(nChars)));
+  pDX->Fail();
+}
+
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* combo, int& index) {
+  pDX->PrepareCtrl(combo);
+  if (!pDX->m_bSaveAndValidate) {
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    return;
+  }
+  index = combo->currentIndex();
+}
+
+void DDX_CBString(CDataExchange* pDX, QComboBox* combo, std::string& value) {
+  pDX->PrepareCtrl(combo);
+  if (!pDX->m_bSaveAndValidate) {
+    const QString text = FromCodePage(value);
+    int match = -1;
+    if (!text.isEmpty()) {
+      for (int i = 0; i < combo->count() && match < 0; ++i) {
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) match = i;
+      }
+    }
+    if (match >= 0) {
+      combo->setCurrentIndex(match);
+      ForgetLoaded(combo);
+    } else if (combo->isEditable()) {
+      combo->setCurrentIndex(-1);
+      combo->setEditText(text);
+      RememberLoaded(combo, combo->currentText(), value);
+    }
+    return;
+  }
+  const QString text = combo->currentText();
+  if (LoadedBytesFor(combo, text, value)) return;
+  int item = combo->currentIndex();
+  if (item < 0 || combo->itemText(item) != text)
+    item = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  value = item >= 0 ? ItemBytes(combo, item) : ToCodePage(text);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, QDateTimeEdit* picker, Time32& value) {
+  pDX->PrepareCtrl(picker);
+  if (!pDX->m_bSaveAndValidate) {
+    const QDate date = QDateTime::fromSecsSinceEpoch(value).date();
+    picker->setDate(date);
+    picker->setProperty(kDateValue, static_cast<qint64>(value));
+    picker->setProperty(kDateLoaded, picker->date());
+    return;
+  }
+  const QDate date = picker->date();
+  const QVariant loaded = picker->property(kDateValue);
+  if (loaded.isValid() && picker->property(kDateLoaded).toDate() == date) {
+    value = static_cast<Time32>(loaded.toLongLong());
+    return;
+  }
+  const QTime timeOfDay =
+      loaded.isValid() ? QDateTime::fromSecsSinceEpoch(loaded.toLongLong()).time() : QTime(0, 0);
+  value = ClampTime32(QDateTime(date, timeOfDay).toSecsSinceEpoch());
+}
+
+bool CDdxDialog::UpdateData(bool bSaveAndValidate) {
+  const bool wasLockedOut = m_lockoutNotify;
+  m_lockoutNotify = true;
+  CDataExchange dx(this, bSaveAndValidate);
+  bool ok = true;
+  try {
+    DoDataExchange(&dx);
+  } catch (const DataExchangeFailure&) {
+    ok = false;
+  }
+  m_lockoutNotify = wasLockedOut;
+  return ok;
+}
+
+}  // namespace kelvo

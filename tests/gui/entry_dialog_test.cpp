@@ -1,0 +1,777 @@
+// The record entry dialog driven as a user drives it: typing, input-method
+// commits for Chinese, OK and Cancel, with message boxes answered by a
+// recorder.
+#include <QtTest>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "entry/qt/no_scroll_line_edit.h"
+#include "entry/qt/refuel_dlg.h"
+#include "entry/station_names.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_runner.h"
+
+using namespace kelvo;
+
+namespace {
+
+constexpr Time32 kNow = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
+
+// Records every message box (text in UTF-8) and answers OK.
+class BoxRecorder {
+ public:
+  BoxRecorder()
+      : previous_(SetMessageBoxPresenter([this](const std::string& text, unsigned flags) {
+          texts.push_back(CodePageToUtf8(text));
+          this->flags.push_back(flags);
+          return IDOK;
+        })) {}
+  ~BoxRecorder() { SetMessageBoxPresenter(previous_); }
+
+  std::vector<std::string> texts;
+  std::vector<unsigned> flags;
+
+ private:
+  MessageBoxPresenter previous_;
+};
+
+// Runs the dialog's modal part as a script: shows it, lets the script type
+// and press buttons, and returns what the dialog ended with (Cancel when the
+// script left it open).
+class DialogScript {
+ public:
+  explicit DialogScript(std::function<void(CRefuelDlg&)> script)
+      : previous_(SetDialogRunner([this, script](QDialog& dialog) {
+          auto& dlg = dynamic_cast<CRefuelDlg&>(dialog);
+          dlg.setResult(QDialog::Rejected);
+          dlg.show();
+          ++runs;
+          script(dlg);
+          if (dlg.isVisible()) dlg.reject();
+          return dlg.result();
+        })) {}
+  ~DialogScript() { SetDialogRunner(previous_); }
+  int runs = 0;
+
+ private:
+  DialogRunner previous_;
+};
+
+class FixedClock {
+ public:
+  explicit FixedClock(std::int64_t now) : previous_(SetClock([now] { return now; })) {}
+  ~FixedClock() { SetClock(previous_); }
+
+ private:
+  ClockFunction previous_;
+};
+
+QLineEdit* EditOf(CRefuelDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
+QComboBox* ComboOf(CRefuelDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
+QPlainTextEdit* NotesOf(CRefuelDlg& dlg) {
+  return qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_NOTES));
+}
+QDateEdit* DateOf(CRefuelDlg& dlg) { return qobject_cast<QDateEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_DATE)); }
+
+// Replaces a field's text by typing, as a user does after selecting it.
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
+
+// Puts a text in without raising the field's change notification.
+void Put(QLineEdit* edit, const QString& text) {
+  const QSignalBlocker quiet(edit);
+  edit->setText(text);
+}
+
+// Text that a keyboard cannot send as Latin-1: an input-method commit.
+void Commit(QWidget* widget, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(widget, &event);
+}
+
+void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); }
+
+RefuelRecord Stored(double volume = 30.0, double amount = 100.0) {
+  RefuelRecord r;
+  r.m_date = kNow;
+  r.m_odometer = 5000;
+  r.m_volume = volume;
+  r.m_amount = amount;
+  r.m_fuelType = 2;
+  r.m_full = 0;
+  r.m_station = CP("中石化");
+  r.m_notes = "n";
+  return r;
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+class EntryDialogTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { g_stationNames.clear(); }
+  void cleanup() { g_stationNames.clear(); }
+
+  void addOpensWithTheDefaults();
+  void modifyShowsTheRecordAndStoresItUnchanged();
+  void loadingNeverStartsTheArithmetic();
+  void outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected();
+  void validation_data();
+  void validation();
+  void failureFocusesTheFieldAndSelectsItsText();
+  void arithmetic_data();
+  void arithmetic();
+  void everyWriteNotifiesEvenWithTheSameText();
+  void notesTemplate_data();
+  void notesTemplate();
+  void enterInTheNotesInsertsALineBreak();
+  void stationListAndTheModifiedRecordsOwnText();
+  void stationTrimmedAndTooLongRefused();
+  void stationTypingStopsAtTheVisibleWidth();
+  void chineseTypedThroughTheInputMethod();
+  void textsBeyondGbkAndUndecodableBytesComeBackUnchanged();
+  void datePickerEditsTheDateAndCarriesTheTimeOfDay();
+  void datePickerOffersOnly32BitDates();
+  void calendarDropsDownAtTheRightEdge();
+  void cancelEndsWithoutReadingTheFields();
+};
+
+void EntryDialogTest::addOpensWithTheDefaults() {
+  FixedClock clock(kNow);
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  DialogScript script([](CRefuelDlg& d) {
+    QCOMPARE(DateOf(d)->date(), QDate(2006, 6, 11));
+    QCOMPARE(DateOf(d)->text(), U("2006年6月11日"));
+    for (int id : {CRefuelDlg::IDC_ODOMETER, CRefuelDlg::IDC_UNIT_PRICE, CRefuelDlg::IDC_VOLUME,
+                   CRefuelDlg::IDC_AMOUNT}) {
+      QCOMPARE(EditOf(d, id)->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentText(), U("93#无铅汽油"));
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->count(), 3);
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FULL)->currentText(), U("是"));
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_STATION)->currentText(), QString());
+    QCOMPARE(NotesOf(d)->toPlainText(), QString());
+    QCOMPARE(d.focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_DATE));
+    QCOMPARE(d.windowTitle(), U("加油记录"));
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  QVERIFY(boxes.texts.empty());
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_date, kNow);  // the time of day at which the dialog was made
+  QCOMPARE(r.m_full, 1);
+  QCOMPARE(r.m_fuelType, 1);
+  QCOMPARE(r.m_odometer, 0u);
+  QCOMPARE(r.m_amount, 0.0);
+  QCOMPARE(r.m_volume, 0.0);
+  QVERIFY(r.m_station.empty());
+  QVERIFY(r.m_notes.empty());
+}
+
+void EntryDialogTest::modifyShowsTheRecordAndStoresItUnchanged() {
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  const RefuelRecord stored = Stored();
+  dlg.RecordToFields(stored);
+  DialogScript script([](CRefuelDlg& d) {
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("3.33"));
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(), QStringLiteral("5000"));
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentText(), U("97#无铅汽油"));
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FULL)->currentText(), U("否"));
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_STATION)->currentText(), U("中石化"));
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QVERIFY(r == stored);
+  QVERIFY(boxes.texts.empty());
+}
+
+void EntryDialogTest::loadingNeverStartsTheArithmetic() {
+  CRefuelDlg dlg;
+  dlg.RecordToFields(Stored());  // 3.33 x 30 would give 99.90
+  QSignalSpy noVolume(EditOf(dlg, CRefuelDlg::IDC_VOLUME), &QLineEdit::textChanged);
+  dlg.OnInitDialog();
+  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
+  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
+  QCOMPARE(noVolume.count(), 1);  // the load itself, nothing after it
+  QVERIFY(!dlg.m_bCalculating);
+  // A failed or successful save exchange does not start it either.
+  QVERIFY(dlg.UpdateData(true));
+  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
+}
+
+void EntryDialogTest::outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected() {
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  RefuelRecord stored = Stored(10.0, 600.0);
+  stored.m_fuelType = 7;
+  dlg.RecordToFields(stored);
+  DialogScript script([&](CRefuelDlg& d) {
+    QVERIFY(boxes.texts.empty());
+    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentIndex(), -1);
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("60"));
+    ClickOk(d);
+    QVERIFY(d.isVisible());
+    QCOMPARE(boxes.texts, std::vector<std::string>{"“请填入一个在0和500之间的数字。”"});
+    Type(EditOf(d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("450"));
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  QCOMPARE(boxes.texts.size(), size_t(1));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_amount, 450.0);
+  QCOMPARE(r.m_fuelType, -1);  // no grade picked
+}
+
+void EntryDialogTest::validation_data() {
+  // Texts are put into the fields directly (the odometer's keyboard filter
+  // would stop some of them); every field not named keeps a valid value.
+  QTest::addColumn<QString>("odometer");
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<QString>("volume");
+  QTest::addColumn<QString>("unitPrice");
+  QTest::addColumn<QString>("message");  // empty: accepted
+  QTest::addColumn<int>("failingField");
+  const QString kNone;
+  const QString notANumber = U("请键入一个数。");
+  QTest::newRow("empty odometer") << ""
+                                  << "10"
+                                  << "5"
+                                  << "2" << U("“请填入一个正整数。”") << int(CRefuelDlg::IDC_ODOMETER);
+  QTest::newRow("odometer 1000000 passes") << "1000000"
+                                           << "10"
+                                           << "5"
+                                           << "2" << kNone << 0;
+  QTest::newRow("odometer 1000001") << "1000001"
+                                    << "10"
+                                    << "5"
+                                    << "2" << U("“请填入一个在0和1000000之间的整数。”")
+                                    << int(CRefuelDlg::IDC_ODOMETER);
+  QTest::newRow("odometer 12abc") << "12abc"
+                                  << "10"
+                                  << "5"
+                                  << "2" << U("“请填入一个正整数。”") << int(CRefuelDlg::IDC_ODOMETER);
+  QTest::newRow("odometer and amount both bad: odometer only")
+      << ""
+      << "x"
+      << "5"
+      << "2" << U("“请填入一个正整数。”") << int(CRefuelDlg::IDC_ODOMETER);
+  QTest::newRow("amount before volume and unit price") << "1"
+                                                       << "x"
+                                                       << "x"
+                                                       << "x" << notANumber << int(CRefuelDlg::IDC_AMOUNT);
+  QTest::newRow("volume 12abc") << "1"
+                                << "10"
+                                << "12abc"
+                                << "2" << notANumber << int(CRefuelDlg::IDC_VOLUME);
+  QTest::newRow("volume blanks around pass") << "1"
+                                             << "10"
+                                             << " 12 "
+                                             << "2" << kNone << 0;
+  QTest::newRow("volume -0") << "1"
+                             << "10"
+                             << "-0"
+                             << "2" << notANumber << int(CRefuelDlg::IDC_VOLUME);
+  QTest::newRow("unit price .0") << "1"
+                                 << "10"
+                                 << "5"
+                                 << ".0" << notANumber << int(CRefuelDlg::IDC_UNIT_PRICE);
+  QTest::newRow("volume 1e2 passes at the bound") << "1"
+                                                  << "10"
+                                                  << "1e2"
+                                                  << "2" << kNone << 0;
+  QTest::newRow("volume above 100") << "1"
+                                    << "10"
+                                    << "100.01"
+                                    << "2" << U("“请填入一个在0和100之间的数字。”")
+                                    << int(CRefuelDlg::IDC_VOLUME);
+  QTest::newRow("unit price above 100")
+      << "1"
+      << "10"
+      << "5"
+      << "101" << U("“请填入一个在0和100之间的数字。”") << int(CRefuelDlg::IDC_UNIT_PRICE);
+  QTest::newRow("amount 500 passes") << "1"
+                                     << "500"
+                                     << "5"
+                                     << "2" << kNone << 0;
+  QTest::newRow("amount above 500") << "1"
+                                    << "1e3"
+                                    << "5"
+                                    << "2" << U("“请填入一个在0和500之间的数字。”")
+                                    << int(CRefuelDlg::IDC_AMOUNT);
+  QTest::newRow("negative amount") << "1"
+                                   << "-1"
+                                   << "5"
+                                   << "2" << U("“请填入一个在0和500之间的数字。”")
+                                   << int(CRefuelDlg::IDC_AMOUNT);
+  QTest::newRow("empty amount") << "1"
+                                << ""
+                                << "5"
+                                << "2" << notANumber << int(CRefuelDlg::IDC_AMOUNT);
+}
+
+void EntryDialogTest::validation() {
+  QFETCH(QString, odometer);
+  QFETCH(QString, amount);
+  QFETCH(QString, volume);
+  QFETCH(QString, unitPrice);
+  QFETCH(QString, message);
+  QFETCH(int, failingField);
+
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  DialogScript script([&](CRefuelDlg& d) {
+    Put(EditOf(d, CRefuelDlg::IDC_ODOMETER), odometer);
+    Put(EditOf(d, CRefuelDlg::IDC_AMOUNT), amount);
+    Put(EditOf(d, CRefuelDlg::IDC_VOLUME), volume);
+    Put(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), unitPrice);
+    ClickOk(d);
+    if (!message.isEmpty()) {
+      QVERIFY(d.isVisible());
+      QCOMPARE(d.focusWidget(), d.GetDlgItem(failingField));
+    }
+  });
+  const int result = dlg.DoModal();
+  if (message.isEmpty()) {
+    QCOMPARE(result, int(IDOK));
+    QVERIFY(boxes.texts.empty());
+  } else {
+    QCOMPARE(result, int(IDCANCEL));
+    QCOMPARE(boxes.texts, std::vector<std::string>{message.toStdString()});
+    QCOMPARE(boxes.flags, std::vector<unsigned>{MB_OK | MB_ICONEXCLAMATION});
+  }
+}
+
+void EntryDialogTest::failureFocusesTheFieldAndSelectsItsText() {
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  DialogScript script([](CRefuelDlg& d) {
+    QLineEdit* volume = EditOf(d, CRefuelDlg::IDC_VOLUME);
+    Put(volume, QStringLiteral("12abc"));
+    d.GetDlgItem(CRefuelDlg::IDC_NOTES)->setFocus();
+    ClickOk(d);
+    QCOMPARE(d.focusWidget(), volume);
+    QCOMPARE(volume->selectedText(), QStringLiteral("12abc"));
+    // A non-edit control takes the focus without a selection: the station.
+    Put(volume, QStringLiteral("5"));
+    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(QString(128, QChar(0x4E2D)));  // 256 bytes
+    ClickOk(d);
+    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    QVERIFY(d.focusWidget() == station || d.focusWidget() == station->lineEdit());
+  });
+  dlg.DoModal();
+  QCOMPARE(boxes.texts, (std::vector<std::string>{"请键入一个数。", "“请填入不多于255个的字符。”"}));
+}
+
+void EntryDialogTest::arithmetic_data() {
+  // Each step types into one field (replacing its text); then the fields are
+  // compared. Typing fires the change handler at every keystroke.
+  QTest::addColumn<QStringList>("steps");  // "field=text", field one of p v a
+  QTest::addColumn<QString>("unitPrice");
+  QTest::addColumn<QString>("volume");
+  QTest::addColumn<QString>("amount");
+  QTest::newRow("3.33 x 30") << QStringList{"p=3.33", "v=30"} << "3.33"
+                             << "30"
+                             << "99.90";
+  QTest::newRow("0.25 x 4.5 rounds half up") << QStringList{"v=0.25", "p=4.5"} << "4.5"
+                                             << "0.25"
+                                             << "1.13";
+  QTest::newRow("100 / 3.33") << QStringList{"p=3.33", "a=100"} << "3.33"
+                              << "30.03"
+                              << "100";
+  QTest::newRow("unit price 0 gives volume 0") << QStringList{"p=0", "a=50"} << "0"
+                                               << "0.00"
+                                               << "50";
+  QTest::newRow("amount typed first is lost") << QStringList{"p=0", "a=50", "p=2"} << "2"
+                                              << "0.00"
+                                              << "0.00";
+  QTest::newRow("volume 600 counts as 0") << QStringList{"p=3.33", "v=600"} << "3.33"
+                                          << "600"
+                                          << "0.00";
+  QTest::newRow("12abc counts as 12") << QStringList{"p=2", "v=12abc"} << "2"
+                                      << "12abc"
+                                      << "24.00";
+  QTest::newRow("8 x 70") << QStringList{"p=8", "v=70"} << "8"
+                          << "70"
+                          << "560.00";
+  QTest::newRow("unit price above 500 counts as 0") << QStringList{"v=10", "p=501"} << "501"
+                                                    << "10"
+                                                    << "0.00";
+}
+
+void EntryDialogTest::arithmetic() {
+  QFETCH(QStringList, steps);
+  QFETCH(QString, unitPrice);
+  QFETCH(QString, volume);
+  QFETCH(QString, amount);
+  CRefuelDlg dlg;
+  DialogScript script([&](CRefuelDlg& d) {
+    for (const QString& step : steps) {
+      const int id = step[0] == 'p'   ? CRefuelDlg::IDC_UNIT_PRICE
+                     : step[0] == 'v' ? CRefuelDlg::IDC_VOLUME
+                                      : CRefuelDlg::IDC_AMOUNT;
+      Type(EditOf(d, id), step.mid(2));
+    }
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), unitPrice);
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_VOLUME)->text(), volume);
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), amount);
+    QVERIFY(!d.m_bCalculating);
+  });
+  dlg.DoModal();
+}
+
+void EntryDialogTest::everyWriteNotifiesEvenWithTheSameText() {
+  // The amount handler runs on the program's own writes, the same text
+  // included: with the unit price 2, writing 10.00 into the amount twice
+  // must set the volume both times.
+  CRefuelDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  QLineEdit* volume = EditOf(dlg, CRefuelDlg::IDC_VOLUME);
+  Put(EditOf(dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("2"));
+  dlg.SetEditValue(CRefuelDlg::IDC_AMOUNT, 10.0);
+  QCOMPARE(volume->text(), QStringLiteral("5.00"));
+  Put(volume, QStringLiteral("x"));
+  dlg.SetEditValue(CRefuelDlg::IDC_AMOUNT, 10.0);  // text stays "10.00"
+  QCOMPARE(volume->text(), QStringLiteral("5.00"));
+
+  // The 8 x 70 case then fails on OK with the amount's range.
+  BoxRecorder boxes;
+  Type(EditOf(dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("8"));
+  Type(volume, QStringLiteral("70"));
+  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("560.00"));
+  ClickOk(dlg);
+  QVERIFY(dlg.isVisible());
+  QCOMPARE(boxes.texts, std::vector<std::string>{"“请填入一个在0和500之间的数字。”"});
+  QCOMPARE(dlg.focusWidget(), EditOf(dlg, CRefuelDlg::IDC_AMOUNT));
+}
+
+void EntryDialogTest::notesTemplate_data() {
+  // What is done to the notes of a record stored with empty notes.
+  QTest::addColumn<QString>("append");  // typed at the end; "\n" is Enter
+  QTest::addColumn<QString>("stored");  // UTF-8, CR LF line breaks
+  QTest::newRow("untouched") << ""
+                             << "";
+  QTest::newRow("followed by blank lines") << "\n\n  \n"
+                                           << "";
+  QTest::newRow("any other change") << "x"
+                                    << "路况：\r\n空调使用：x";
+  QTest::newRow("a third line, trimmed") << "\nabc \n"
+                                         << "路况：\r\n空调使用：\r\nabc";
+}
+
+void EntryDialogTest::notesTemplate() {
+  QFETCH(QString, append);
+  QFETCH(QString, stored);
+  CRefuelDlg dlg;
+  RefuelRecord record = Stored();
+  record.m_notes.clear();
+  dlg.RecordToFields(record);
+  DialogScript script([&](CRefuelDlg& d) {
+    QPlainTextEdit* notes = NotesOf(d);
+    QCOMPARE(notes->toPlainText(), U("路况：\n空调使用："));
+    QCOMPARE(notes->document()->blockCount(), 2);
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    for (const QChar c : append) {
+      if (c == '\n') {
+        QTest::keyClick(notes, Qt::Key_Return);
+      } else {
+        QTest::keyClicks(notes, QString(c));
+      }
+    }
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(CodePageToUtf8(r.m_notes), stored.toStdString());
+}
+
+void EntryDialogTest::enterInTheNotesInsertsALineBreak() {
+  CRefuelDlg dlg;
+  DialogScript script([](CRefuelDlg& d) {
+    QPlainTextEdit* notes = NotesOf(d);
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("a"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("b"));
+    QVERIFY(d.isVisible());  // Enter did not press OK
+    QCOMPARE(notes->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(notes->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Enter in a single-line field presses the default button.
+    EditOf(d, CRefuelDlg::IDC_ODOMETER)->setFocus();
+    QTest::keyClick(EditOf(d, CRefuelDlg::IDC_ODOMETER), Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_notes, std::string("a\r\nb"));
+}
+
+void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
+  CRecordArray records(3, Stored());
+  records[0].m_station = CP("西站");
+  records[1].m_station = CP("东站");
+  records[2].m_station = CP("西站");
+  CRefuelDlg dlg;
+  CRefuelDlg::MergeStationNames(records);
+  RefuelRecord modified = records[2];
+  modified.m_station = CP("西");  // a prefix of an item: still shown as its own text
+  dlg.RecordToFields(modified);
+  DialogScript script([](CRefuelDlg& d) {
+    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    QCOMPARE(station->count(), 2);
+    QCOMPARE(station->itemText(0), U("东站"));
+    QCOMPARE(station->itemText(1), U("西站"));
+    QCOMPARE(station->currentIndex(), -1);
+    QCOMPARE(station->currentText(), U("西"));
+    // Picking an item from the list.
+    station->setCurrentIndex(0);
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_station, CP("东站"));
+
+  // An empty log gives an empty list.
+  g_stationNames.clear();
+  CRefuelDlg empty;
+  CRefuelDlg::MergeStationNames(CRecordArray{});
+  empty.OnInitDialog();
+  QCOMPARE(ComboOf(empty, CRefuelDlg::IDC_STATION)->count(), 0);
+}
+
+void EntryDialogTest::stationTrimmedAndTooLongRefused() {
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  DialogScript script([](CRefuelDlg& d) {
+    QLineEdit* edit = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("  Shell "));
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_station, std::string("Shell"));
+
+  // 255 bytes pass; 256 bytes (128 double-byte characters) are refused.
+  for (const auto& [text, ok] :
+       {std::pair{QString(255, QChar('a')), true}, std::pair{QString(127, QChar(0x4E2D)) + QChar('a'), true},
+        std::pair{QString(128, QChar(0x4E2D)), false}}) {
+    boxes.texts.clear();
+    CRefuelDlg d;
+    d.OnInitDialog();
+    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(text);
+    QCOMPARE(d.UpdateData(true), ok);
+    if (!ok) QCOMPARE(boxes.texts, std::vector<std::string>{"“请填入不多于255个的字符。”"});
+  }
+}
+
+void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
+  CRefuelDlg dlg;
+  DialogScript script([](CRefuelDlg& d) {
+    auto* edit = qobject_cast<NoScrollLineEdit*>(ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit());
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, QString(200, QChar('W')));
+    const QString full = edit->text();
+    QVERIFY(full.size() > 3);
+    QVERIFY(full.size() < 200);
+    QVERIFY(edit->TextWidth(full) <= edit->VisibleTextWidth());
+    QVERIFY(edit->TextWidth(full + 'W') > edit->VisibleTextWidth());
+    // Chinese committed through the input method stops the same way.
+    Commit(edit, QString::fromUtf8("中"));
+    QCOMPARE(edit->text(), full);
+    // Deleting still works, and typing fills the room again.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), full.left(full.size() - 1));
+    QTest::keyClicks(edit, QStringLiteral("WW"));
+    QCOMPARE(edit->text(), full);
+    // A text the program puts in is shown whole.
+    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(QString(300, QChar('W')));
+    QCOMPARE(edit->text().size(), 300);
+  });
+  dlg.DoModal();
+}
+
+void EntryDialogTest::chineseTypedThroughTheInputMethod() {
+  CRefuelDlg dlg;
+  DialogScript script([](CRefuelDlg& d) {
+    QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    station->setFocus();
+    Commit(station, U("中石化"));
+    QPlainTextEdit* notes = NotesOf(d);
+    notes->setFocus();
+    Commit(notes, U("路况：拥堵"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    Commit(notes, U("空调使用：开"));
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_station, CP("中石化"));
+  QCOMPARE(r.m_notes, CP("路况：拥堵") + "\r\n" + CP("空调使用：开"));
+}
+
+void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
+  // An emoji typed into the station is stored as four GB18030 bytes.
+  {
+    CRefuelDlg dlg;
+    DialogScript script([](CRefuelDlg& d) {
+      QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+      station->setFocus();
+      Commit(station, U("加油😀"));
+      ClickOk(d);
+    });
+    QCOMPARE(dlg.DoModal(), int(IDOK));
+    RefuelRecord r;
+    dlg.FieldsToRecord(r);
+    QCOMPARE(r.m_station, CP("加油😀"));
+    QCOMPARE(r.m_station.size(), size_t(8));
+
+    CRefuelDlg again;
+    again.RecordToFields(r);
+    again.OnInitDialog();
+    QCOMPARE(ComboOf(again, CRefuelDlg::IDC_STATION)->currentText(), U("加油😀"));
+  }
+  // Bytes that do not decode survive a dialog in which they were not edited,
+  // lone line breaks in the notes included.
+  const std::string badStation =
+      "A\x81\x20"
+      "B";
+  const std::string oddNotes = "x\ny\rz\r\n\xFF";
+  CRecordArray records(1, Stored());
+  records[0].m_station = badStation;
+  CRefuelDlg dlg;
+  CRefuelDlg::MergeStationNames(records);
+  RefuelRecord record = Stored();
+  record.m_station = badStation;
+  record.m_notes = oddNotes;
+  dlg.RecordToFields(record);
+  DialogScript script([](CRefuelDlg& d) { ClickOk(d); });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_station, badStation);
+  QCOMPARE(r.m_notes, oddNotes);
+
+  // Picking such a station from the list gives its bytes too.
+  CRefuelDlg pick;
+  CRefuelDlg::MergeStationNames(records);
+  DialogScript pickIt([](CRefuelDlg& d) {
+    ComboOf(d, CRefuelDlg::IDC_STATION)->setCurrentIndex(0);
+    ClickOk(d);
+  });
+  QCOMPARE(pick.DoModal(), int(IDOK));
+  pick.FieldsToRecord(r);
+  QCOMPARE(r.m_station, badStation);
+}
+
+void EntryDialogTest::datePickerEditsTheDateAndCarriesTheTimeOfDay() {
+  CRefuelDlg dlg;
+  RefuelRecord record = Stored();  // 12:26:40 local
+  dlg.RecordToFields(record);
+  DialogScript script([](CRefuelDlg& d) {
+    QDateEdit* date = DateOf(d);
+    QCOMPARE(date->text(), U("2006年6月11日"));
+    QVERIFY(date->calendarPopup());
+    date->setFocus();
+    date->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(date, Qt::Key_Up);  // one day on
+    QCOMPARE(date->date(), QDate(2006, 6, 12));
+    ClickOk(d);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDOK));
+  RefuelRecord r;
+  dlg.FieldsToRecord(r);
+  QCOMPARE(r.m_date, kNow + 86400);
+}
+
+void EntryDialogTest::datePickerOffersOnly32BitDates() {
+  FixedClock clock(kNow);
+  CRefuelDlg dlg;
+  dlg.OnInitDialog();
+  QDateEdit* date = DateOf(dlg);
+  QCOMPARE(date->maximumDate(), QDate(2038, 1, 19));
+  QCOMPARE(date->minimumDate(), QDateTime::fromSecsSinceEpoch(std::numeric_limits<Time32>::min()).date());
+  // The last day with a time of day past 03:14:07 UTC is held at the end.
+  date->setDate(QDate(2038, 1, 19));
+  QVERIFY(dlg.UpdateData(true));
+  QCOMPARE(dlg.m_tmDate, std::numeric_limits<Time32>::max());
+  // A date before 1970 is a negative value.
+  date->setDate(QDate(1969, 12, 31));
+  QVERIFY(dlg.UpdateData(true));
+  QCOMPARE(qint64(dlg.m_tmDate), QDateTime(QDate(1969, 12, 31), QTime(12, 26, 40)).toSecsSinceEpoch());
+  QVERIFY(dlg.m_tmDate < 0);
+}
+
+void EntryDialogTest::calendarDropsDownAtTheRightEdge() {
+  CRefuelDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QDateEdit* date = DateOf(dlg);
+  QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+  QWidget* popup = date->calendarWidget()->window();
+  QTRY_VERIFY(popup->isVisible());
+  const int pickerRight = date->mapToGlobal(QPoint(date->width(), 0)).x();
+  QCOMPARE(popup->geometry().x() + popup->width(), pickerRight);
+  popup->hide();
+}
+
+void EntryDialogTest::cancelEndsWithoutReadingTheFields() {
+  BoxRecorder boxes;
+  CRefuelDlg dlg;
+  dlg.RecordToFields(Stored());
+  DialogScript script([](CRefuelDlg& d) {
+    Put(EditOf(d, CRefuelDlg::IDC_ODOMETER), QString());  // invalid, but never read
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  QCOMPARE(dlg.DoModal(), int(IDCANCEL));
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(dlg.m_uOdometer, 5000u);
+}
+
+QTEST_MAIN(EntryDialogTest)
+#include "entry_dialog_test.moc"
