@@ -54,6 +54,9 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnSysCommand(unsigned nID);  // IDM_ABOUTBOX (low four bits ignored): the About box
   void OnAbout();
 
+  void accept() override;  // Add: the main window never ends with OK
+  void reject() override;  // Escape and Exit: OnCancel
+
   // The control of the given template identifier, or null before OnInitDialog.
   QWidget* ControlById(int id) const;
   // The window menu (its one entry opens the About box).
@@ -87,8 +90,6 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   RecordListModel* m_listModel = nullptr;
 
  protected:
-  void accept() override;  // Enter / default button: Add, never ends the dialog
-  void reject() override;  // Escape, Exit: OnCancel
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,267 @@
+// The main window's frame: its controls in template order, the keys, and the
+// About box reached from the window menu.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include "app/about_dlg.h"
+#include "app/fuel_log_dlg.h"
+#include "app/main_layout.h"
+#include "platform/qt/dialog_runner.h"
+#include "support/main_window_support.h"
+
+using namespace kelvo;
+
+class MainWindowFrameTest : public QObject {
+  Q_OBJECT
+
+  struct Window {
+    test::TempStartDir dir;
+    CFuelLogDlg dlg;
+    Window() {
+      dir.WriteLog(test::LogLine(1704503520, 23150, "42.15", 1, "321.18", 1) +
+                   test::LogLine(1705660800, 23588, "38.70", 1, "294.89", 1));
+      dlg.show();
+      dlg.activateWindow();
+    }
+  };
+
+ private Q_SLOTS:
+  void controlsInTemplateOrder() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    const struct {
+      int id;
+      const char* kind;
+      const char* text;
+    } expected[] = {
+        {1, "QPushButton", "添加(&A)"}, {3, "QPushButton", "修改(&U)"},
+        {4, "QPushButton", "删除(&D)"}, {1017, "QPushButton", "生成报告(&R)"},
+        {2, "QPushButton", "退出(&X)"}, {1001, "QTableView", ""},
+        {1027, "QLabel", "总里程："},   {1029, "QLabel", "平均里程："},
+        {1031, "QLabel", "平均油耗："}, {1030, "QLabel", "总耗油量："},
+        {1003, "QLabel", nullptr},      {1007, "QLabel", nullptr},
+        {1010, "QLabel", nullptr},      {1014, "QLabel", nullptr},
+        {1034, "QLabel", "平均油费："}, {1032, "QLabel", "总油费："},
+        {1009, "QLabel", nullptr},      {1012, "QLabel", nullptr},
+        {1028, "QLabel", "天数："},     {1019, "QLabel", nullptr},
+        {1033, "QLabel", "平均油价："}, {1020, "QLabel", nullptr},
+    };
+    const QObjectList children = w.dlg.children();
+    QList<QWidget*> widgets;
+    for (QObject* o : children)
+      if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->isWindow() == false) widgets << widget;
+    QCOMPARE(widgets.size(), 22);
+    for (int i = 0; i < 22; ++i) {
+      QWidget* control = w.dlg.ControlById(expected[i].id);
+      QVERIFY(control);
+      QCOMPARE(widgets[i], control);  // created in template order
+      QCOMPARE(control->metaObject()->className(), expected[i].kind);
+      QVERIFY(control->isVisible() && control->isEnabled());
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), QString::fromUtf8(expected[i].text));
+      } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        if (expected[i].text)
+          QCOMPARE(label->text(), QString::fromUtf8(expected[i].text));
+        else
+          QVERIFY(!label->text().isEmpty());  // a value written by UpdateSummary
+      }
+    }
+    // The members are bound to their controls.
+    QCOMPARE(w.dlg.m_btnAdd, w.dlg.ControlById(IDC_ADD));
+    QCOMPARE(w.dlg.m_valCostPerKm, w.dlg.ControlById(IDC_VAL_COST_PER_KM));
+    QCOMPARE(w.dlg.m_lblDays, w.dlg.ControlById(IDC_LBL_DAYS));
+  }
+
+  void windowIsAResizableTopLevelWithIconAndDefaultAdd() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    QCOMPARE(w.dlg.windowTitle(), QStringLiteral("Kelvo"));
+    QCOMPARE(w.dlg.windowType(), Qt::Window);  // its own task-bar entry
+    QVERIFY(w.dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w.dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w.dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(w.dlg.minimumSize().isEmpty() && w.dlg.maximumSize().width() > 4000);
+    QVERIFY(!w.dlg.windowIcon().isNull());
+    QVERIFY(!w.dlg.windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(w.dlg.m_btnAdd->isDefault());
+    QCOMPARE(QApplication::focusWidget(), w.dlg.m_btnAdd);
+  }
+
+  void tabMovesThroughTheButtonsAndTheList() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    const QList<QWidget*> order{w.dlg.m_btnModify, w.dlg.m_btnDelete, w.dlg.m_btnReport,
+                                w.dlg.m_btnExit,   w.dlg.m_list,      w.dlg.m_btnAdd};
+    for (QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void enterPressesAddEvenWithARowSelected() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    QSignalSpy add(w.dlg.m_btnAdd, &QPushButton::clicked);
+    QSignalSpy modify(w.dlg.m_btnModify, &QPushButton::clicked);
+    w.dlg.m_list->setFocus();
+    w.dlg.m_list->selectRow(1);
+    QCOMPARE(w.dlg.SelectedRow(), 1);
+    QTest::keyClick(w.dlg.m_list, Qt::Key_Return);
+    QCOMPARE(add.count(), 1);
+    QTest::keyClick(w.dlg.m_list, Qt::Key_Enter);
+    QCOMPARE(add.count(), 2);
+    QCOMPARE(modify.count(), 0);
+    QVERIFY(w.dlg.isVisible());  // Add never ends the window
+    // A push button with the focus takes Enter itself.
+    w.dlg.m_btnModify->setFocus();
+    QTest::keyClick(w.dlg.m_btnModify, Qt::Key_Return);
+    QCOMPARE(modify.count(), 1);
+    QCOMPARE(add.count(), 2);
+  }
+
+  void mnemonicsPressTheirButtons() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    const struct {
+      Qt::Key key;
+      QPushButton* button;
+    } cases[] = {{Qt::Key_A, w.dlg.m_btnAdd},
+                 {Qt::Key_U, w.dlg.m_btnModify},
+                 {Qt::Key_D, w.dlg.m_btnDelete},
+                 {Qt::Key_R, w.dlg.m_btnReport}};
+    int reports = 0;
+    const DialogRunner previous = SetDialogRunner([&](QDialog&) {
+      ++reports;  // the Report command's dialog, answered with Cancel
+      return int(QDialog::Rejected);
+    });
+    for (const auto& c : cases) {
+      QSignalSpy spy(c.button, &QPushButton::clicked);
+      QTest::keyClick(&w.dlg, c.key, Qt::AltModifier);
+      QTRY_COMPARE(spy.count(), 1);  // a mnemonic animates the click
+    }
+    SetDialogRunner(previous);
+    QCOMPARE(reports, 1);
+    QSignalSpy exit(w.dlg.m_btnExit, &QPushButton::clicked);
+    QTest::keyClick(&w.dlg, Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(exit.count(), 1);
+    QVERIFY(!w.dlg.isVisible());
+  }
+
+  void windowMenuOpensFromBackgroundMenuKeyAndShiftF10() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    QMenu* menu = w.dlg.SystemMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("关于Kelvo(&A)..."));
+
+    auto rightClick = [&](QWidget* target, QPoint pos) {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+      QApplication::sendEvent(target, &event);
+    };
+    // The background and a caption label open it; a button or the list do not.
+    rightClick(&w.dlg, QPoint(w.dlg.width() / 2, w.dlg.height() - 2));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    rightClick(w.dlg.m_lblDays, QPoint(2, 2));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    rightClick(w.dlg.m_btnDelete, QPoint(5, 5));
+    rightClick(w.dlg.m_list->viewport(), QPoint(5, 5));
+    QTest::qWait(20);
+    QVERIFY(!menu->isVisible());
+
+    w.dlg.activateWindow();
+    w.dlg.m_list->setFocus();
+    QTest::keyClick(w.dlg.m_list, Qt::Key_Menu);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    w.dlg.m_btnAdd->setFocus();
+    QTest::keyClick(w.dlg.m_btnAdd, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+  }
+
+  void aboutBoxOpensFromTheMenuAndClosesEveryWay_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK button") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close button") << "close";
+  }
+
+  void aboutBoxOpensFromTheMenuAndClosesEveryWay() {
+    QFETCH(QString, how);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    const std::string logBefore = w.dir.ReadLog();
+    int runs = 0;
+    bool closed = false, hasIcon = false, okIsDefault = false;
+    QString title, okText;
+    QStringList texts;
+    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+      ++runs;
+      auto* about = qobject_cast<CAboutDlg*>(&dialog);
+      if (!about) return int(QDialog::Rejected);
+      title = about->windowTitle();
+      for (QLabel* label : about->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+          hasIcon = true;
+        else
+          texts << label->text();
+      }
+      QPushButton* ok = about->findChild<QPushButton*>();
+      okIsDefault = ok->isDefault();
+      okText = ok->text();
+      about->show();
+      if (!QTest::qWaitForWindowExposed(about)) return -1;
+      if (how == "ok")
+        QTest::mouseClick(ok, Qt::LeftButton);
+      else if (how == "enter")
+        QTest::keyClick(about, Qt::Key_Return);
+      else if (how == "escape")
+        QTest::keyClick(about, Qt::Key_Escape);
+      else
+        about->close();
+      closed = !about->isVisible();
+      return about->result();
+    });
+    w.dlg.m_list->setFocus();
+    QTest::keyClick(w.dlg.m_list, Qt::Key_Menu);
+    QTRY_VERIFY(w.dlg.SystemMenu()->isVisible());
+    QTest::keyClick(w.dlg.SystemMenu(), Qt::Key_A);  // the entry's mnemonic
+    SetDialogRunner(previous);
+    QCOMPARE(runs, 1);
+    QCOMPARE(title, QStringLiteral("关于Kelvo"));
+    QVERIFY(hasIcon);
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.contains(QStringLiteral("Kelvo 1.4 版")));
+    QVERIFY(okIsDefault);
+    QCOMPARE(okText, QStringLiteral("确定"));
+    QVERIFY(closed);
+    QVERIFY(w.dlg.isVisible());
+    QCOMPARE(w.dir.ReadLog(), logBefore);
+  }
+
+  void systemCommandSixteenWithLowBitsOpensAbout() {
+    Window w;
+    QStringList opened;
+    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+      opened << dialog.metaObject()->className();
+      return 0;
+    });
+    for (unsigned id : {16u, 17u, 31u, 32u, 0xF060u}) w.dlg.OnSysCommand(id);
+    SetDialogRunner(previous);
+    QCOMPARE(opened, (QStringList{"kelvo::CAboutDlg", "kelvo::CAboutDlg", "kelvo::CAboutDlg"}));
+  }
+};
+
+QTEST_MAIN(MainWindowFrameTest)
+#include "main_window_frame_test.moc"

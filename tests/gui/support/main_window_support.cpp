@@ -1,0 +1,62 @@
+#include "support/main_window_support.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cstring>
+
+#include "platform/start_dir.h"
+
+namespace kelvo::test {
+
+TempStartDir::TempStartDir() : m_previous(g_startDir) { g_startDir = m_dir.path().toStdString(); }
+
+TempStartDir::~TempStartDir() { g_startDir = m_previous; }
+
+std::string TempStartDir::LogPath() const { return m_dir.path().toStdString() + "/zav.dat"; }
+
+void TempStartDir::WriteLog(const std::string& bytes) const {
+  QFile file(QString::fromStdString(LogPath()));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes.data(), qint64(bytes.size()));
+}
+
+std::string TempStartDir::ReadLog() const {
+  QFile file(QString::fromStdString(LogPath()));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+bool TempStartDir::LogExists() const { return QFile::exists(QString::fromStdString(LogPath())); }
+
+LogWriteWatch::LogWriteWatch(const QString& folder) {
+  m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (m_fd >= 0) inotify_add_watch(m_fd, folder.toLocal8Bit().constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+}
+
+LogWriteWatch::~LogWriteWatch() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+int LogWriteWatch::Count() {
+  alignas(inotify_event) char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(m_fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && std::strcmp(event->name, "zav.dat") == 0) ++m_count;
+      at += ssize_t(sizeof(inotify_event) + event->len);
+    }
+  }
+  return m_count;
+}
+
+std::string LogLine(long date, long odometer, const char* volume, int fuelType, const char* amount, int full,
+                    const std::string& station, const std::string& notes) {
+  return std::to_string(date) + "\t" + std::to_string(odometer) + "\t" + volume + "\t" +
+         std::to_string(fuelType) + "\t" + amount + "\t" + std::to_string(full) + "\t" + station + "\t" +
+         notes + "\r\n";
+}
+
+}  // namespace kelvo::test

@@ -1,0 +1,44 @@
+#pragma once
+// Helpers for the main window's GUI tests: a start directory in a temporary
+// folder, log files written byte for byte, and a count of the log's writes.
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+namespace kelvo::test {
+
+// A temporary folder that is g_startDir while the object lives.
+class TempStartDir {
+ public:
+  TempStartDir();
+  ~TempStartDir();
+  QString Path() const { return m_dir.path(); }
+  std::string LogPath() const;
+  void WriteLog(const std::string& bytes) const;  // "zav.dat", exactly these bytes
+  std::string ReadLog() const;                    // empty when there is none
+  bool LogExists() const;
+
+ private:
+  QTemporaryDir m_dir;
+  std::string m_previous;
+};
+
+// Counts completed writes of "zav.dat" in a folder (a rename onto it or a
+// close after writing it), seen through inotify.
+class LogWriteWatch {
+ public:
+  explicit LogWriteWatch(const QString& folder);
+  ~LogWriteWatch();
+  int Count();  // writes seen so far
+
+ private:
+  int m_fd = -1;
+  int m_count = 0;
+};
+
+// One log line as the log file holds it (CR LF at the end); station and
+// notes are given already escaped.
+std::string LogLine(long date, long odometer, const char* volume, int fuelType, const char* amount, int full,
+                    const std::string& station = {}, const std::string& notes = {});
+
+}  // namespace kelvo::test
