@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <vector>
 
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
+#include "platform/numbers.h"
 #include "platform/start_dir.h"
 
 namespace kelvo {
@@ -206,6 +209,84 @@ TEST_F(LogFileTest, NumbersUseADotUnderACommaLocale) {
   ASSERT_EQ(back.m_records.size(), 1u);
   EXPECT_EQ(back.m_records[0].m_volume, 33.33);
   EXPECT_EQ(back.m_records[0].m_amount, 1234.5);
+}
+
+// The loader reads lines as the tokenizer and the C parses read them, field
+// by field; random lines full of the bytes that matter must agree.
+TEST_F(LogFileTest, LoaderAgreesWithTokenizerOnRandomLines) {
+  std::mt19937 rng(20261217);
+  const std::vector<std::string> pieces = {
+      "\t",          " ",        "\x0B",  "\x0C",   "\r",         "\\",    "\\t",   "1",
+      "01",          "-",        "+",     ".",      "5",          "9",     "e",     "E",
+      "x",           "\x95\x5C", "\xB1",  "\xED",   "\x81",       " \xB1", "12.34", "-0.00",
+      "99999999999", "0.125",    "1e308", "1e-320", "4294967196", ".5",    "5."};
+  std::string file;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line;
+    int n = std::uniform_int_distribution<int>(0, 24)(rng);
+    for (int k = 0; k < n; ++k)
+      line += pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(rng)];
+    // Mostly well-formed numbers, so that most lines load.
+    if (i % 2 == 0) line = std::to_string(i) + "\t1\t12.5\t1\t3.25\t1\t" + line;
+    const std::string end = i % 3 ? "\r\n" : "\n";
+    file += line + end;
+    // As read back: CR LF at the end of a line is a line end, so a CR that
+    // ends the text itself goes too when a bare LF follows it.
+    if (end == "\n" && !line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  FuelLogData d = Load(file);
+
+  CRecordArray expected;
+  for (const std::string& line : lines) {
+    CTokenizer tok(line, '\t');
+    if (tok.GetCount() < 6) continue;
+    RefuelRecord r;
+    r.m_date = ParseAtol(tok.GetToken(0).c_str());
+    r.m_odometer = static_cast<std::uint32_t>(ParseAtoi(tok.GetToken(1).c_str()));
+    r.m_volume = ParseStrtod(tok.GetToken(2).c_str());
+    r.m_fuelType = ParseAtoi(tok.GetToken(3).c_str());
+    r.m_amount = ParseStrtod(tok.GetToken(4).c_str());
+    r.m_full = tok.GetToken(5) == "1";
+    r.m_station = UnescapeField(tok.GetToken(6));
+    r.m_notes = UnescapeField(tok.GetToken(7));
+    FuelLogData one;
+    one.m_records = expected;
+    one.InsertRecord(r);
+    expected = one.m_records;
+  }
+  ASSERT_GT(expected.size(), 1000u);
+  ASSERT_EQ(d.m_records.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    // Bit for bit, so that -0.0 and the last bit of a decimal count.
+    EXPECT_EQ(std::memcmp(&d.m_records[i].m_volume, &expected[i].m_volume, sizeof(double)), 0) << i;
+    EXPECT_EQ(std::memcmp(&d.m_records[i].m_amount, &expected[i].m_amount, sizeof(double)), 0) << i;
+    EXPECT_EQ(d.m_records[i], expected[i]) << i;
+  }
+}
+
+TEST_F(LogFileTest, DecimalsReadBitForBitAsStrtodReadsThem) {
+  std::mt19937_64 rng(7);
+  std::string file;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t m = rng() % 1000000000000000ull;
+    int scale = static_cast<int>(rng() % 17);
+    std::string t = std::to_string(m >> (rng() % 50));
+    if (scale > 0 && static_cast<int>(t.size()) > scale) t.insert(t.size() - static_cast<size_t>(scale), ".");
+    if (rng() % 4 == 0) t = "-" + t;
+    texts.push_back(t);
+    file += "0\t0\t" + t + "\t0\t" + t + "0\t0\r\n";
+  }
+  FuelLogData d = Load(file);
+  ASSERT_EQ(d.m_records.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    double want = ParseStrtod(texts[i].c_str());
+    double wantAmount = ParseStrtod((texts[i] + "0").c_str());
+    ASSERT_EQ(std::memcmp(&d.m_records[i].m_volume, &want, sizeof want), 0) << texts[i];
+    ASSERT_EQ(std::memcmp(&d.m_records[i].m_amount, &wantAmount, sizeof want), 0) << texts[i] << "0";
+  }
 }
 
 }  // namespace
