@@ -1,0 +1,409 @@
+// Add, Modify, Delete and the double-click on the real main window, with the
+// record dialog driven through the dialog seam and boxes answered by a
+// recorder; the log lives in a temporary start directory.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/fuel_log_dlg.h"
+#include "entry/qt/refuel_dlg.h"
+#include "entry/station_names.h"
+#include "mainwnd/summary_texts.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/local_date.h"
+#include "platform/message_box.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_runner.h"
+#include "support/main_window_support.h"
+
+using namespace kelvo;
+using kelvo::test::LogLine;
+using kelvo::test::TempStartDir;
+
+namespace {
+
+constexpr long kDay = 86400;
+constexpr long kD1 = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
+constexpr long kD2 = kD1 + kDay;
+constexpr long kD3 = kD1 + 2 * kDay;
+
+class BoxRecorder {
+ public:
+  BoxRecorder()
+      : previous_(SetMessageBoxPresenter([this](const std::string& text, unsigned flags) {
+          texts.push_back(CodePageToUtf8(text));
+          this->flags.push_back(flags);
+          return IDOK;
+        })) {}
+  ~BoxRecorder() { SetMessageBoxPresenter(previous_); }
+  std::vector<std::string> texts;
+  std::vector<unsigned> flags;
+
+ private:
+  MessageBoxPresenter previous_;
+};
+
+// Answers every record dialog with a script; the dialog ends with Cancel
+// when the script leaves it open.
+class DialogScript {
+ public:
+  explicit DialogScript(std::function<void(CRefuelDlg&)> script)
+      : previous_(SetDialogRunner([this, script](QDialog& dialog) {
+          auto& dlg = dynamic_cast<CRefuelDlg&>(dialog);
+          dlg.setResult(QDialog::Rejected);
+          dlg.show();
+          ++runs;
+          script(dlg);
+          if (dlg.isVisible()) dlg.reject();
+          return dlg.result();
+        })) {}
+  ~DialogScript() { SetDialogRunner(previous_); }
+  int runs = 0;
+
+ private:
+  DialogRunner previous_;
+};
+
+class FixedClock {
+ public:
+  explicit FixedClock(std::int64_t now) : previous_(SetClock([now] { return now; })) {}
+  ~FixedClock() { SetClock(previous_); }
+
+ private:
+  ClockFunction previous_;
+};
+
+QLineEdit* EditOf(CRefuelDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
+QComboBox* ComboOf(CRefuelDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
+
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); }
+
+// Column 0 to 9 of every row, as shown.
+std::vector<QStringList> Rows(const CFuelLogDlg& dlg) {
+  std::vector<QStringList> rows;
+  const QAbstractItemModel* model = dlg.m_list->model();
+  for (int r = 0; r < model->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 0; c < model->columnCount(); ++c) row << model->index(r, c).data().toString();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+QStringList Column(const CFuelLogDlg& dlg, int column) {
+  QStringList texts;
+  for (const QStringList& row : Rows(dlg)) texts << row[column];
+  return texts;
+}
+
+// Every row shows its record: number, date, odometer, station.
+void VerifyRowsShowRecords(const CFuelLogDlg& dlg) {
+  const std::vector<QStringList> rows = Rows(dlg);
+  QCOMPARE(rows.size(), dlg.m_records.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const RefuelRecord& r = dlg.m_records[i];
+    QCOMPARE(rows[i][0], QString::number(i + 1));
+    QCOMPARE(rows[i][1], FromCodePage(FormatLocalDate(r.m_date)));
+    QCOMPARE(rows[i][2], QString::number(r.m_odometer) + QString::fromUtf8("公里"));
+    QCOMPARE(rows[i][9], FromCodePage(r.m_station));
+  }
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+class RecordCommandsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { g_stationNames.clear(); }
+  void cleanup() { g_stationNames.clear(); }
+
+  void modifyAndDeleteNeedASelection();
+  void addGoesBehindEqualDatesAndKeepsTheSelection();
+  void enterOpensAnEmptyAddDialogWithARowSelected();
+  void modifyThenCancelChangesNothing();
+  void modifyMovesTheRecordBehindOthersOfItsDate();
+  void modifyToALaterDateMovesTheRowDown();
+  void deleteFirstAndOnlyRecord();
+  void doubleClickModifiesTheRowUnderThePointer();
+  void closeWritesExactlyTheRecordsShown();
+};
+
+void RecordCommandsTest::modifyAndDeleteNeedASelection() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const CRecordArray before = dlg.m_records;
+  BoxRecorder boxes;
+  DialogScript script([](CRefuelDlg& d) { ClickOk(d); });
+  dlg.OnModify();
+  dlg.OnDelete();
+  QCOMPARE(boxes.texts, (std::vector<std::string>{"请先选择要修改的记录！ ", "请先选择要删除的记录！ "}));
+  QCOMPARE(boxes.flags, (std::vector<unsigned>{MB_OK, MB_OK}));
+  QCOMPARE(script.runs, 0);
+  QVERIFY(dlg.m_records == before);
+  QCOMPARE(Rows(dlg).size(), size_t(1));
+}
+
+void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD2, 1400, "20.00", 1, "70.00", 1, "B"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  dlg.m_list->selectRow(0);
+  FixedClock clock(kD1);  // the new record has the first record's date value
+  BoxRecorder boxes;
+  DialogScript script([](CRefuelDlg& d) {
+    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1200"));
+    Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
+    Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("30"));
+    QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    station->setFocus();
+    QTest::keyClicks(station, QStringLiteral(" New "));
+    ClickOk(d);
+  });
+  dlg.OnOK();
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(dlg.m_records.size(), size_t(3));
+  QCOMPARE(dlg.m_records[1].m_station, std::string("New"));
+  QCOMPARE(dlg.m_records[1].m_date, kD1);
+  QCOMPARE(dlg.m_records[1].m_amount, 99.9);
+  VerifyRowsShowRecords(dlg);
+  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("200公里"), U("200公里")}));
+  QCOMPARE(Column(dlg, 6)[1], U("99.90元"));
+  QCOMPARE(dlg.m_valTotalDistance->text(), FromCodePage(MakeSummaryTexts(400, 1, 0, 0).totalDistance));
+  QCOMPARE(dlg.SelectedRow(), 0);
+}
+
+void RecordCommandsTest::enterOpensAnEmptyAddDialogWithARowSelected() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A", "note"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  dlg.m_list->setFocus();
+  dlg.m_list->selectRow(0);
+  QString odometer, notes;
+  DialogScript script([&](CRefuelDlg& d) {
+    odometer = EditOf(d, CRefuelDlg::IDC_ODOMETER)->text();
+    notes = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(CRefuelDlg::IDC_NOTES))->toPlainText();
+  });
+  QTest::keyClick(dlg.m_list, Qt::Key_Return);
+  QCOMPARE(script.runs, 1);
+  QCOMPARE(odometer, QStringLiteral("0"));
+  QCOMPARE(notes, QString());
+  QCOMPARE(dlg.m_records.size(), size_t(1));  // cancelled
+  dlg.hide();
+}
+
+void RecordCommandsTest::modifyThenCancelChangesNothing() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD1, 1100, "30.00", 1, "100.00", 1, "B") +
+               LogLine(kD1, 1200, "30.00", 1, "100.00", 1, "C"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const CRecordArray before = dlg.m_records;
+  const std::vector<QStringList> shown = Rows(dlg);
+  dlg.m_list->selectRow(0);
+  DialogScript script([](CRefuelDlg& d) {
+    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5"));
+    QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
+  });
+  dlg.OnModify();
+  QCOMPARE(script.runs, 1);
+  QVERIFY(dlg.m_records == before);
+  QVERIFY(Rows(dlg) == shown);
+}
+
+void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD1, 1100, "30.00", 1, "100.00", 1, "B") +
+               LogLine(kD1, 1200, "30.00", 1, "100.00", 1, "C"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  dlg.m_list->selectRow(0);
+  QStringList offered;
+  DialogScript script([&](CRefuelDlg& d) {
+    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
+    QCOMPARE(station->currentText(), QStringLiteral("A"));
+    ClickOk(d);
+  });
+  dlg.OnModify();
+  QCOMPARE(offered, (QStringList{"A", "B", "C"}));
+  QCOMPARE(Column(dlg, 9), (QStringList{"B", "C", "A"}));
+  VerifyRowsShowRecords(dlg);
+  QCOMPARE(dlg.SelectedRow(), -1);
+}
+
+void RecordCommandsTest::modifyToALaterDateMovesTheRowDown() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD2, 1300, "30.00", 1, "100.00", 1, "B") +
+               LogLine(kD3, 1700, "30.00", 1, "100.00", 1, "C"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  dlg.m_list->selectRow(0);
+  DialogScript script([](CRefuelDlg& d) {
+    qobject_cast<QDateEdit*>(d.GetDlgItem(CRefuelDlg::IDC_DATE))->setDate(QDate(2006, 6, 20));
+    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2000"));
+    ClickOk(d);
+  });
+  dlg.OnModify();
+  QCOMPARE(Column(dlg, 9), (QStringList{"B", "C", "A"}));
+  QCOMPARE(dlg.m_records[2].m_date, kD1 + 9 * kDay);  // same time of day
+  VerifyRowsShowRecords(dlg);
+  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("400公里"), U("300公里")}));
+  QCOMPARE(dlg.SelectedRow(), -1);
+}
+
+void RecordCommandsTest::deleteFirstAndOnlyRecord() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, CP("西站")) +
+               LogLine(kD2, 1300, "30.00", 1, "100.00", 1, "B") +
+               LogLine(kD3, 1700, "30.00", 1, "100.00", 1, "C"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  BoxRecorder boxes;
+  QStringList offered;
+  DialogScript script([&](CRefuelDlg& d) {
+    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    offered.clear();
+    for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
+  });
+  dlg.OnOK();  // an earlier opening: every station of the log is merged
+  QCOMPARE(offered, (QStringList{"B", "C", U("西站")}));
+
+  dlg.m_list->selectRow(0);
+  dlg.OnDelete();  // no confirmation
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(Column(dlg, 0), (QStringList{"1", "2"}));
+  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("400公里")}));
+  VerifyRowsShowRecords(dlg);
+  QCOMPARE(dlg.SelectedRow(), -1);
+
+  dlg.m_list->selectRow(1);
+  dlg.OnDelete();
+  dlg.m_list->selectRow(0);
+  dlg.OnDelete();
+  QVERIFY(boxes.texts.empty());
+  QVERIFY(dlg.m_records.empty());
+  QCOMPARE(dlg.m_list->model()->rowCount(), 0);
+  const SummaryTexts empty = MakeSummaryTexts(0, 0, 0.0, 0.0);
+  QCOMPARE(dlg.m_valTotalDistance->text(), FromCodePage(empty.totalDistance));
+  QCOMPARE(dlg.m_valTotalVolume->text(), FromCodePage(empty.totalVolume));
+  QCOMPARE(dlg.m_valTotalAmount->text(), FromCodePage(empty.totalAmount));
+  QCOMPARE(dlg.m_valAvgConsumption->text(), FromCodePage(empty.avgConsumption));
+
+  // A deleted station is still offered during the same run.
+  dlg.OnOK();
+  QCOMPARE(offered, (QStringList{"B", "C", U("西站")}));
+}
+
+void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD2, 1300, "30.00", 1, "100.00", 1, "B"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QStringList opened;
+  DialogScript script([&](CRefuelDlg& d) { opened << EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(); });
+
+  QWidget* viewport = dlg.m_list->viewport();
+  const QPoint cell = dlg.m_list->visualRect(dlg.m_list->model()->index(1, 5)).center();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell);
+  QCOMPARE(opened, QStringList{"1300"});
+
+  // Below the last row: nothing opens.
+  const QPoint below(cell.x(), viewport->height() - 3);
+  QVERIFY(!dlg.m_list->indexAt(below).isValid());
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
+  dlg.OnListDblClk(-1);
+  QCOMPARE(opened.size(), 1);
+  dlg.hide();
+}
+
+void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD2, 1300, "25.00", 0, "80.00", 0, "B") +
+               LogLine(kD3, 1700, "30.00", 2, "100.00", 1, "C"));
+  FixedClock clock(kD3 + kDay);
+  {
+    CFuelLogDlg dlg;
+    dlg.OnInitDialog();
+    BoxRecorder boxes;
+
+    // Add a fourth record, typed the way a user types it.
+    {
+      DialogScript script([](CRefuelDlg& d) {
+        Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2100"));
+        Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("4.5"));
+        Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("20"));
+        ComboOf(d, CRefuelDlg::IDC_FULL)->setCurrentIndex(1);
+        QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+        station->setFocus();
+        QTest::keyClicks(station, QStringLiteral("D\\x"));
+        auto* notes = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(CRefuelDlg::IDC_NOTES));
+        notes->setFocus();
+        QTest::keyClicks(notes, QStringLiteral("a"));
+        QTest::keyClick(notes, Qt::Key_Return);
+        QTest::keyClicks(notes, QStringLiteral("b\\c"));
+        ClickOk(d);
+      });
+      dlg.OnOK();
+    }
+    // Modify the first: a new amount, the volume worked out from it.
+    {
+      dlg.m_list->selectRow(0);
+      DialogScript script([](CRefuelDlg& d) {
+        Type(EditOf(d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("90"));
+        ClickOk(d);
+      });
+      dlg.OnModify();
+    }
+    // Delete the second row ("B").
+    dlg.m_list->selectRow(1);
+    dlg.OnDelete();
+    QVERIFY(boxes.texts.empty());
+
+    QCOMPARE(Column(dlg, 9), (QStringList{"A", "C", "D\\x"}));
+    VerifyRowsShowRecords(dlg);
+    dlg.OnCancel();
+  }
+  // The modified record kept its date and place; the file holds the rows
+  // as shown, texts escaped.
+  const std::string expected = LogLine(kD1, 1000, "27.03", 1, "90.00", 1, "A") +
+                               LogLine(kD3, 1700, "30.00", 2, "100.00", 1, "C") +
+                               LogLine(kD3 + kDay, 2100, "20.00", 1, "90.00", 0, "D\\\\x", "a\\r\\nb\\\\c");
+  QCOMPARE(QString::fromStdString(dir.ReadLog()), QString::fromStdString(expected));
+}
+
+QTEST_MAIN(RecordCommandsTest)
+#include "record_commands_test.moc"
