@@ -1,7 +1,6 @@
 #include "report/qt/report_dlg.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,47 +9,21 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/file_chooser.h"
 
 namespace kelvo {
 namespace {
 
-QFont DialogFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                    QStringLiteral("AR PL UMing")});
-  font.setPointSize(9);
-  return font;
-}
-
-// Dialog units to pixels from the dialog font: a horizontal unit is a quarter
-// of the average letter width, a vertical one an eighth of the line height.
-class DialogUnits {
- public:
-  explicit DialogUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    m_baseX = (letters / 26 + 1) / 2;
-    m_baseY = metrics.height();
-  }
-  int X(int units) const { return (units * m_baseX + 2) / 4; }
-  int Y(int units) const { return (units * m_baseY + 4) / 8; }
-  QRect Rect(int x, int y, int cx, int cy) const { return QRect(X(x), Y(y), X(cx), Y(cy)); }
-
- private:
-  int m_baseX = 6;
-  int m_baseY = 12;
-};
-
-QComboBox* MakeDropDownList(QWidget* parent, const DialogUnits& du, int x, int y, int cx, int cy) {
+QComboBox* MakeDropDownList(QWidget* parent, const DialogBaseUnits& du, int x, int y, int cx, int cy) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   combo->setInsertPolicy(QComboBox::NoInsert);
   // cy is the height of the opened list; the closed box takes its natural height.
   const int rowHeight = combo->fontMetrics().height() + 2;
-  combo->setMaxVisibleItems(qMax(1, (du.Y(cy) - combo->sizeHint().height()) / rowHeight));
-  combo->setGeometry(du.X(x), du.Y(y), du.X(cx), combo->sizeHint().height());
+  combo->setMaxVisibleItems(qMax(1, (DluToPixelsY(cy, du) - combo->sizeHint().height()) / rowHeight));
+  combo->setGeometry(DluToPixelsX(x, du), DluToPixelsY(y, du), DluToPixelsX(cx, du),
+                     combo->sizeHint().height());
   return combo;
 }
 
@@ -63,6 +36,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect rect) {
 
 QLabel* MakeStatic(QWidget* parent, const QString& text, QRect rect) {
   auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(rect);
   return label;
@@ -75,21 +49,21 @@ CReportDlg::CReportDlg(QWidget* pParent)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(FromCodePage(CP("生成报告")));
   setFont(DialogFont());
-  const DialogUnits du(font());
-  setFixedSize(du.X(286), du.Y(93));
+  const DialogBaseUnits du = BaseUnitsOf(font());
+  setFixedSize(DluToPixelsX(286, du), DluToPixelsY(93, du));
 
   // Template order, which is also the tab order.
   m_cbReportType = MakeDropDownList(this, du, 61, 7, 101, 58);
-  m_btnOK = MakeButton(this, FromCodePage(CP("确定")), du.Rect(91, 72, 50, 14));
+  m_btnOK = MakeButton(this, FromCodePage(CP("确定")), DluToPixels(91, 72, 50, 14, du));
   m_btnOK->setDefault(true);
-  m_btnCancel = MakeButton(this, FromCodePage(CP("取消")), du.Rect(145, 72, 50, 14));
-  MakeStatic(this, FromCodePage(CP("报告类型：")), du.Rect(7, 10, 41, 8));
+  m_btnCancel = MakeButton(this, FromCodePage(CP("取消")), DluToPixels(145, 72, 50, 14, du));
+  MakeStatic(this, FromCodePage(CP("报告类型：")), DluToPixels(7, 10, 41, 8, du));
   m_cbAction = MakeDropDownList(this, du, 61, 29, 102, 58);
-  MakeStatic(this, FromCodePage(CP("动作：")), du.Rect(7, 32, 25, 8));
-  m_lblFileName = MakeStatic(this, FromCodePage(CP("报告文件：")), du.Rect(16, 54, 41, 8));
+  MakeStatic(this, FromCodePage(CP("动作：")), DluToPixels(7, 32, 25, 8, du));
+  m_lblFileName = MakeStatic(this, FromCodePage(CP("报告文件：")), DluToPixels(16, 54, 41, 8, du));
   m_editFileName = new QLineEdit(this);
-  m_editFileName->setGeometry(du.Rect(61, 51, 164, 14));
-  m_btnBrowse = MakeButton(this, FromCodePage(CP("浏览...")), du.Rect(229, 51, 50, 14));
+  m_editFileName->setGeometry(DluToPixels(61, 51, 164, 14, du));
+  m_btnBrowse = MakeButton(this, FromCodePage(CP("浏览...")), DluToPixels(229, 51, 50, 14, du));
 
   const std::pair<QWidget*, int> ids[] = {{m_cbReportType, IDC_REPORT_TYPE},
                                           {m_btnOK, 1},

@@ -1,0 +1,219 @@
+// The report options dialog on its own: the file row, the empty-name check,
+// the file chooser.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_units.h"
+#include "report/qt/report_dlg.h"
+#include "support/report_gui_support.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+bool FileRowShown(const CReportDlg& dlg) {
+  const bool label = !dlg.GetDlgItem(CReportDlg::IDC_FILE_LABEL)->isHidden();
+  const bool edit = !dlg.GetDlgItem(CReportDlg::IDC_FILE_NAME)->isHidden();
+  const bool browse = !dlg.GetDlgItem(CReportDlg::IDC_BROWSE)->isHidden();
+  if (label != edit || edit != browse) qWarning("file row partly shown");
+  return label && edit && browse;
+}
+
+// As the user picks an item with the keyboard (a pick, not a programmatic change).
+void PickAction(CReportDlg& dlg, int index) {
+  QTest::keyClick(dlg.m_cbAction, index > dlg.m_cbAction->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+  QCOMPARE(dlg.m_cbAction->currentIndex(), index);
+}
+
+QStringList Items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+}  // namespace
+
+class ReportDialogTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void startsWithRecordReportInTheBrowserAndNoFileRow() {
+    CReportDlg dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("生成报告"));
+    QCOMPARE(Items(dlg.m_cbReportType), QStringList({"加油记录报告", "分段油耗报告"}));
+    QCOMPARE(Items(dlg.m_cbAction), QStringList({"直接用浏览器打开", "保存为文件"}));
+    QCOMPARE(dlg.m_cbReportType->currentIndex(), 0);
+    QCOMPARE(dlg.m_cbAction->currentIndex(), 0);
+    QVERIFY(dlg.m_editFileName->text().isEmpty());
+    QVERIFY(!FileRowShown(dlg));
+    QVERIFY(dlg.m_btnOK->isDefault());
+  }
+
+  void controlsSitAtTheirTemplatePositions() {
+    CReportDlg dlg;
+    const DialogBaseUnits du = BaseUnitsOf(dlg.font());
+    QCOMPARE(dlg.size(), QSize(DluToPixelsX(286, du), DluToPixelsY(93, du)));
+    const struct {
+      int id, x, y, cx, cy;
+    } controls[] = {{1, 91, 72, 50, 14},
+                    {2, 145, 72, 50, 14},
+                    {1026, 16, 54, 41, 8},
+                    {1024, 61, 51, 164, 14},
+                    {1025, 229, 51, 50, 14}};
+    for (const auto& c : controls)
+      QCOMPARE(dlg.GetDlgItem(c.id)->geometry(), DluToPixels(c.x, c.y, c.cx, c.cy, du));
+    QCOMPARE(dlg.m_cbReportType->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(7, du)));
+    QCOMPARE(dlg.m_cbAction->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(29, du)));
+    // Template order is the tab order.
+    const QList<QWidget*> order = {dlg.m_cbReportType, dlg.m_btnOK,        dlg.m_btnCancel,
+                                   dlg.m_cbAction,     dlg.m_editFileName, dlg.m_btnBrowse};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+      QWidget* next = order[i]->nextInFocusChain();
+      while (next != order[i + 1] && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+      QCOMPARE(next, order[i + 1]);
+    }
+  }
+
+  void fileRowFollowsTheActionAndKeepsItsText() {
+    CReportDlg dlg;
+    PickAction(dlg, 1);
+    QVERIFY(FileRowShown(dlg));
+    CommitText(dlg.m_editFileName, QStringLiteral("油耗.html"));
+    PickAction(dlg, 0);
+    QVERIFY(!FileRowShown(dlg));
+    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("油耗.html"));
+    PickAction(dlg, 1);
+    QVERIFY(FileRowShown(dlg));
+    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("油耗.html"));
+
+    // Back to the browser with a name typed: OK goes ahead, the name unused.
+    MessageLog boxes;
+    PickAction(dlg, 0);
+    QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.m_action, 0);
+    QVERIFY(boxes.messages.empty());
+  }
+
+  void okRefusesAnEmptyOrBlankName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ");
+    QTest::newRow("tab and blank") << QStringLiteral("\t ");
+  }
+  void okRefusesAnEmptyOrBlankName() {
+    QFETCH(QString, name);
+    MessageLog boxes;
+    CReportDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    PickAction(dlg, 1);
+    CommitText(dlg.m_editFileName, name);
+    dlg.m_cbAction->setFocus();
+    QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+
+    QCOMPARE(boxes.Texts(), QStringList({"请输入报告文件名！"}));
+    QCOMPARE(boxes.messages[0].flags, unsigned(MB_OK));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(QApplication::focusWidget(), dlg.m_editFileName);
+    QCOMPARE(dlg.m_editFileName->text(), name);
+  }
+
+  void okHandsOnTheChoicesAndTheNameAsTyped() {
+    MessageLog boxes;
+    CReportDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(dlg.m_cbReportType, Qt::Key_Down);
+    PickAction(dlg, 1);
+    CommitText(dlg.m_editFileName, QStringLiteral("  油耗 报告  "));
+    QTest::keyClick(dlg.m_editFileName, Qt::Key_Return);  // Enter presses the default button
+
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(boxes.messages.empty());
+    QCOMPARE(dlg.m_reportType, 1);
+    QCOMPARE(dlg.m_action, 1);
+    QCOMPARE(dlg.m_fileName, ToCodePage(QStringLiteral("  油耗 报告  ")));
+  }
+
+  void browsePutsTheChosenPathInTheField() {
+    CReportDlg dlg;
+    PickAction(dlg, 1);
+    CommitText(dlg.m_editFileName, QStringLiteral("旧名"));
+    {
+      ChooserStub chooser(QStringLiteral("/home/user/报告/一月.html"));
+      QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+      QCOMPARE(chooser.requests.size(), size_t(1));
+      const FileChooserRequest& request = chooser.requests[0];
+      QCOMPARE(request.parent, &dlg);
+      QCOMPARE(request.filter, QStringLiteral("HTML文件 (*.html;*.htm)"));
+      QCOMPARE(request.defaultSuffix, QStringLiteral("html"));
+      QCOMPARE(request.initialName, QStringLiteral("旧名"));
+    }
+    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("/home/user/报告/一月.html"));
+    QCOMPARE(dlg.m_fileName, ToCodePage(QStringLiteral("/home/user/报告/一月.html")));
+
+    {
+      ChooserStub cancelled(std::nullopt);
+      QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+      QCOMPARE(cancelled.requests.size(), size_t(1));
+      QCOMPARE(cancelled.requests[0].initialName, QStringLiteral("/home/user/报告/一月.html"));
+    }
+    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("/home/user/报告/一月.html"));
+  }
+
+  // The chooser itself: an open-file dialog that takes a name that does not
+  // exist yet, offers HTML files under the text as given, and adds "html" to
+  // a name typed without an extension.
+  void theChooserIsAnOpenFileDialogForHtmlFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : {"a.html", "b.htm", "c.txt"}) {
+      QFile file(dir.filePath(QString::fromLatin1(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    CReportDlg dlg;
+    PickAction(dlg, 1);
+    CommitText(dlg.m_editFileName, dir.filePath(QStringLiteral("一月")));
+
+    QStringList seen;
+    DialogDriver driver([&](QDialog& dialog) {
+      auto* chooser = qobject_cast<QFileDialog*>(&dialog);
+      if (chooser == nullptr) return int(QDialog::Rejected);
+      [&] {
+        QCOMPARE(chooser->parentWidget(), &dlg);
+        QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(chooser->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(chooser->defaultSuffix(), QStringLiteral("html"));
+        QCOMPARE(QDir(chooser->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types != nullptr);
+        QCOMPARE(Items(types), QStringList({"HTML文件 (*.html;*.htm)"}));
+        auto* view = chooser->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QVERIFY(view != nullptr);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        for (int row = 0; row < 2; ++row)
+          seen << view->model()->index(row, 0, view->rootIndex()).data().toString();
+      }();
+      dialog.accept();  // as its Open button does
+      return dialog.result();
+    });
+    QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+
+    seen.sort();
+    QCOMPARE(seen, QStringList({"a.html", "b.htm"}));
+    QCOMPARE(dlg.m_editFileName->text(), dir.filePath(QStringLiteral("一月.html")));
+  }
+};
+
+QTEST_MAIN(ReportDialogTest)
+#include "report_dialog_test.moc"
