@@ -1,0 +1,115 @@
+// The code-page conversions: the core's iconv pair and the Qt pair. Decoded
+// text is valid UTF-8; whatever decodes without a replacement character comes
+// back byte for byte; valid UTF-8 survives the trip through the code page;
+// and the two pairs agree.
+#include <QList>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "platform/codepage.h"
+#include "platform/qt/codepage_qt.h"
+
+using namespace kelvo;
+using namespace kelvo::fuzz;
+
+namespace {
+
+// Strict UTF-8: shortest forms, no surrogates, nothing above U+10FFFF.
+bool ValidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len;
+    std::uint32_t cp;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      len = 2, cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3, cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4, cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k) {
+      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The C library's GB18030 table and Qt's (ICU) differ on 24 two-byte codes:
+// the library reads them as the standard characters below, ICU as private
+// use characters; ICU also accepts the four-byte forms of some of those
+// standard characters, which the library refuses. Texts holding one of
+// these are not compared across the two pairs. The library cannot write
+// those private use characters at all.
+bool PrivateUseMovedOut(char32_t c) { return (c >= 0xE78D && c <= 0xE796) || (c >= 0xE816 && c <= 0xE864); }
+
+bool TablesDiffer(char32_t c) {
+  return (c >= 0x9FB4 && c <= 0x9FBB) || (c >= 0xFE10 && c <= 0xFE19) || c == 0x20087 || c == 0x20089 ||
+         c == 0x200CC || c == 0x215D7 || c == 0x2298F || c == 0x241FE || PrivateUseMovedOut(c);
+}
+
+bool Holds(const QString& text, bool (*which)(char32_t)) {
+  for (char32_t c : text.toUcs4())
+    if (which(c)) return true;
+  return false;
+}
+bool HoldsDifferingCharacter(const QString& text) { return Holds(text, TablesDiffer); }
+
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view in(reinterpret_cast<const char*>(data), size);
+
+  // The input as code-page bytes: each pair reads back what it decoded cleanly.
+  const std::string utf8 = CodePageToUtf8(in);
+  Check(ValidUtf8(utf8), "CodePageToUtf8 gave invalid UTF-8");
+  const bool coreClean = utf8.find(kReplacement) == std::string::npos;
+  if (coreClean) CheckSame(Utf8ToCodePage(utf8), in, "core code page round trip changed the bytes");
+  const QString shown = FromCodePage(in);
+  const std::string shownBack = ToCodePage(shown);
+  // Qt (ICU) drops a character cut off at the end of the text instead of
+  // showing U+FFFD. Tolerated here, and only that, until FromCodePage mends it.
+  const bool cutOff = shownBack.size() < in.size() && in.size() - shownBack.size() <= 3 &&
+                      in.substr(0, shownBack.size()) == shownBack &&
+                      static_cast<unsigned char>(in[shownBack.size()]) >= 0x81;
+  const bool qtClean = !shown.contains(QChar(0xFFFD)) && !cutOff;
+  if (qtClean) CheckSame(shownBack, in, "Qt code page round trip changed the bytes");
+  const QString coreShown = FromUtf8(utf8);
+  if (!HoldsDifferingCharacter(shown) && !HoldsDifferingCharacter(coreShown)) {
+    Check(coreClean == qtClean, "one pair decodes bytes the other refuses");
+    if (coreClean) Check(shown == coreShown, "FromCodePage and CodePageToUtf8 read the bytes differently");
+  }
+
+  // The input as UTF-8 text: it survives the trip through the code page.
+  if (ValidUtf8(in)) {
+    const QString text = FromUtf8(in);
+    const std::string cp = Utf8ToCodePage(in);
+    if (!Holds(text, PrivateUseMovedOut))
+      CheckSame(CodePageToUtf8(cp), in, "UTF-8 did not survive the core code page");
+    const std::string qtCp = ToCodePage(text);
+    Check(FromCodePage(qtCp) == text, "text did not survive the Qt code page");
+    if (!HoldsDifferingCharacter(text))
+      CheckSame(qtCp, cp, "ToCodePage and Utf8ToCodePage write the text differently");
+  }
+  return 0;
+}

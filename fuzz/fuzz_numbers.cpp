@@ -1,0 +1,30 @@
+// ParseAtol and ParseStrtod on arbitrary text against plain second
+// implementations: the value (to the bit) and where the number ends.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "fuzz_support.h"
+#include "plain_numbers.h"
+#include "platform/numbers.h"
+
+using namespace kelvo;
+using namespace kelvo::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);  // ends at the first zero byte
+  const char* s = text.c_str();
+
+  Check(ParseAtol(s) == PlainAtol(s), "ParseAtol differs from the plain atol");
+
+  const char* end = nullptr;
+  const char* plainEnd = nullptr;
+  const double v = ParseStrtod(s, &end);
+  const double plain = PlainStrtod(s, &plainEnd);
+  Check(end == plainEnd, "ParseStrtod ends the number elsewhere");
+  Check(std::memcmp(&v, &plain, sizeof v) == 0, "ParseStrtod differs from the plain strtod");
+  Check(ParseStrtod(s) == v, "ParseStrtod without an end pointer gives another value");
+  return 0;
+}
