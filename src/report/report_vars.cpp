@@ -30,19 +30,20 @@ const std::string& FuelTypeText(std::int32_t fuelType) {
 
 VarSet RecordSet(int index, const RefuelRecord& rec) {
   VarSet set;
-  set["ind"] = FormatInt(index + 1);
-  set["dat"] = FormatLocalDate(rec.m_date);
-  set["odo"] = WithUnit(FormatInt(static_cast<std::int32_t>(rec.m_odometer)), CP("公里"));
-  set["pla"] = rec.m_station;
-  set["amo"] = WithUnit(FormatFixed2(rec.m_volume), CP("升"));
-  set["typ"] = FuelTypeText(rec.m_fuelType);
+  set.reserve(11);
+  set.Append("ind", FormatInt(index + 1));
+  set.Append("dat", FormatLocalDate(rec.m_date));
+  set.Append("odo", WithUnit(FormatInt(static_cast<std::int32_t>(rec.m_odometer)), CP("公里")));
+  set.Append("pla", rec.m_station);
+  set.Append("amo", WithUnit(FormatFixed2(rec.m_volume), CP("升")));
+  set.Append("typ", FuelTypeText(rec.m_fuelType));
   const double price = rec.m_volume > 0.00001 ? rec.m_amount / rec.m_volume : 0.0;
-  set["pri"] = WithUnit(FormatFixed2(price), CP("元"));
-  set["tot"] = WithUnit(FormatFixed2(rec.m_amount), CP("元"));
-  set["ful"] = rec.m_full != 0 ? CP("是") : CP("否");
-  set["hao"] =
-      rec.m_consumption >= 0.0 ? WithUnit(FormatFixed2(rec.m_consumption), CP("升/百公里")) : CP("不可计算");
-  set["seg"] = rec.m_distance != 0 ? WithUnit(FormatInt(rec.m_distance), CP("公里")) : CP("未知");
+  set.Append("pri", WithUnit(FormatFixed2(price), CP("元")));
+  set.Append("tot", WithUnit(FormatFixed2(rec.m_amount), CP("元")));
+  set.Append("ful", rec.m_full != 0 ? CP("是") : CP("否"));
+  set.Append("hao", rec.m_consumption >= 0.0 ? WithUnit(FormatFixed2(rec.m_consumption), CP("升/百公里"))
+                                             : CP("不可计算"));
+  set.Append("seg", rec.m_distance != 0 ? WithUnit(FormatInt(rec.m_distance), CP("公里")) : CP("未知"));
   return set;
 }
 
@@ -65,18 +66,19 @@ VarSet SegmentSet(int index, const CRecordArray& records, std::size_t s, std::si
   if (notes.empty()) notes = " ";
 
   VarSet set;
-  set["ind"] = FormatInt(index + 1);
-  set["startdate"] = FormatLocalDate(start.m_date);
-  set["enddate"] = FormatLocalDate(end.m_date);
-  set["days"] = WithUnit(FormatInt(days), CP("天"));
-  set["odo"] = WithUnit(FormatInt(distance), CP("公里"));
-  set["avgodo"] = days != 0 ? WithUnit(FormatFixed2(static_cast<double>(distance) / days), CP("公里/天"))
-                            : "0" + CP("公里/天");
-  set["amo"] = WithUnit(FormatFixed2(volume), CP("升"));
-  set["hao"] = WithUnit(FormatFixed2(distance != 0 ? volume * 100 / distance : 0.0), CP("升/百公里"));
-  set["pri"] = WithUnit(FormatFixed2(amount), CP("元"));
-  set["avgpri"] = WithUnit(FormatFixed2(distance != 0 ? amount / distance : 0.0), CP("元/公里"));
-  set["com"] = std::move(notes);
+  set.reserve(11);
+  set.Append("ind", FormatInt(index + 1));
+  set.Append("startdate", FormatLocalDate(start.m_date));
+  set.Append("enddate", FormatLocalDate(end.m_date));
+  set.Append("days", WithUnit(FormatInt(days), CP("天")));
+  set.Append("odo", WithUnit(FormatInt(distance), CP("公里")));
+  set.Append("avgodo", days != 0 ? WithUnit(FormatFixed2(static_cast<double>(distance) / days), CP("公里/天"))
+                                 : "0" + CP("公里/天"));
+  set.Append("amo", WithUnit(FormatFixed2(volume), CP("升")));
+  set.Append("hao", WithUnit(FormatFixed2(distance != 0 ? volume * 100 / distance : 0.0), CP("升/百公里")));
+  set.Append("pri", WithUnit(FormatFixed2(amount), CP("元")));
+  set.Append("avgpri", WithUnit(FormatFixed2(distance != 0 ? amount / distance : 0.0), CP("元/公里")));
+  set.Append("com", std::move(notes));
   return set;
 }
 
@@ -85,14 +87,15 @@ VarSet SummarySet(const FuelLogData& data) {
   SummaryTexts texts =
       MakeSummaryTexts(data.m_totalDistance, data.m_days, data.m_totalVolume, data.m_totalAmount);
   VarSet set;
-  set["odo"] = std::move(texts.totalDistance);
-  set["day"] = std::move(texts.days);
-  set["aoo"] = std::move(texts.dailyDistance);
-  set["toa"] = std::move(texts.totalVolume);
-  set["avh"] = std::move(texts.avgConsumption);
-  set["tot"] = std::move(texts.totalAmount);
-  set["apr"] = std::move(texts.avgPrice);
-  set["avm"] = std::move(texts.costPerKm);
+  set.reserve(8);
+  set.Append("odo", std::move(texts.totalDistance));
+  set.Append("day", std::move(texts.days));
+  set.Append("aoo", std::move(texts.dailyDistance));
+  set.Append("toa", std::move(texts.totalVolume));
+  set.Append("avh", std::move(texts.avgConsumption));
+  set.Append("tot", std::move(texts.totalAmount));
+  set.Append("apr", std::move(texts.avgPrice));
+  set.Append("avm", std::move(texts.costPerKm));
   return set;
 }
 

@@ -78,7 +78,6 @@ void ShowError(const std::string& text) { AfxMessageBox(text, MB_ICONERROR); }
 
 void WriteSubstituted(ReportWriter& out, std::string_view piece, const VarSet& set) {
   const std::string_view searchable = UpToZero(piece);
-  std::string key;
   std::size_t cursor = 0;
   while (!out.Failed()) {
     const std::size_t open = searchable.find("${", cursor);
@@ -86,7 +85,7 @@ void WriteSubstituted(ReportWriter& out, std::string_view piece, const VarSet& s
     const std::size_t close = searchable.find('}', open + 2);
     if (close == std::string_view::npos) break;
     out.Write(piece.substr(cursor, open - cursor));
-    key.assign(searchable.substr(open + 2, close - open - 2));
+    const std::string_view key = searchable.substr(open + 2, close - open - 2);
     if (const auto found = set.find(key); found != set.end()) out.Write(found->second);
     cursor = close + 1;
   }

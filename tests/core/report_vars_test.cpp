@@ -231,3 +231,21 @@ TEST_F(ReportVarsTest, SummarySetFollowsTheTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VarSet, BehavesAsAMapOfExactKeys) {
+  VarSet set = {{"odo", "1"}, {"ODO", "2"}, {"odo", "ignored"}, {"", "empty key"}};
+  EXPECT_EQ(set.size(), 3u);
+  EXPECT_EQ(set.at("odo"), "1");
+  EXPECT_EQ(set.at(""), "empty key");
+  EXPECT_EQ(set.find("od"), set.end());
+  EXPECT_FALSE(set.contains("odo "));
+  set["odo"] = "3";
+  set["new"] += "x";
+  EXPECT_EQ(set.at("odo"), "3");
+  EXPECT_EQ(set.at("new"), "x");
+  EXPECT_THROW(set.at("missing"), std::out_of_range);
+}
+
+}  // namespace
