@@ -46,8 +46,17 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   posix_spawnattr_setsigdefault(&attr, &all);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+  // Like a process started without handle inheritance: the browser gets the
+  // standard streams and no other descriptor of ours.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
+
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     return false;
   }
@@ -56,13 +65,14 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     ::close(fds[0]);
     ::setsid();
     pid_t browser;
-    int result = posix_spawnp(&browser, args[0], nullptr, &attr, args.data(), environ);
+    int result = posix_spawnp(&browser, args[0], &actions, &attr, args.data(), environ);
     if (result != 0) {
       ssize_t ignored = ::write(fds[1], &result, sizeof result);
       (void)ignored;
     }
     ::_exit(result == 0 ? 0 : 1);
   }
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   ::close(fds[1]);
   if (child < 0) {

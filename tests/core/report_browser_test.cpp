@@ -143,8 +143,11 @@ class BrowserReportTest : public ::testing::Test {
   BrowserReportTest() {
     fs::create_directory(tmp);
     WriteFile(start / "template1.html", "<p>${loop}${endloop}${odo}</p>");
-    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + (xdg.root / "args.tmp").string() + "'\nmv '" +
-                          (xdg.root / "args.tmp").string() + "' '" + argsFile.string() + "'\n");
+    // Records its arguments, and whether it inherited descriptor 37 from Kelvo.
+    const std::string partial = (xdg.root / "args.tmp").string();
+    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + partial + "'\n" +
+                          "if [ -e /proc/$$/fd/37 ]; then echo inherited >> '" + partial + "'; fi\n" +
+                          "mv '" + partial + "' '" + argsFile.string() + "'\n");
     fs::permissions(script, fs::perms::owner_all);
     xdg.List("config", "[Default Applications]\ntext/html=fake.desktop\n");
   }
@@ -179,7 +182,9 @@ class BrowserReportTest : public ::testing::Test {
 
 TEST_F(BrowserReportTest, FieldCodeTakesTheFileAndDropsTheRest) {
   xdg.Entry("data/applications", "fake.desktop", "\"" + script.string() + "\" --first %u --dropped");
+  ASSERT_EQ(dup2(STDIN_FILENO, 37), 37);  // a descriptor without close-on-exec
   data.GenerateReport(0, 0, "ignored");
+  close(37);
   const fs::path report = tmp / "DOROVIVOZ0.htm";
   EXPECT_EQ(RecordedArgs(), (Args{"--first", report.string()}));
   EXPECT_TRUE(boxes.messages.empty());
