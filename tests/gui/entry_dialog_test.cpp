@@ -159,6 +159,7 @@ class EntryDialogTest : public QObject {
   void chineseTypedThroughTheInputMethod();
   void textsBeyondGbkAndUndecodableBytesComeBackUnchanged();
   void datePickerEditsTheDateAndCarriesTheTimeOfDay();
+  void timeOfDayInADaylightSavingGapMovesOn();
   void datePickerOffersOnly32BitDates();
   void calendarDropsDownAtTheRightEdge();
   void cancelEndsWithoutReadingTheFields();
@@ -535,15 +536,19 @@ void EntryDialogTest::enterInTheNotesInsertsALineBreak() {
     QCOMPARE(notes->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(notes->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    // Enter in a single-line field presses the default button.
-    EditOf(d, CRefuelDlg::IDC_ODOMETER)->setFocus();
-    QTest::keyClick(EditOf(d, CRefuelDlg::IDC_ODOMETER), Qt::Key_Return);
+    // Enter in the station field presses the default button.
+    QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    station->setFocus();
+    QTest::keyClicks(station, QStringLiteral("S"));
+    QTest::keyClick(station, Qt::Key_Return);
     QVERIFY(!d.isVisible());
   });
   QCOMPARE(dlg.DoModal(), int(IDOK));
   RefuelRecord r;
   dlg.FieldsToRecord(r);
   QCOMPARE(r.m_notes, std::string("a\r\nb"));
+  QCOMPARE(r.m_station, std::string("S"));
+  QCOMPARE(ComboOf(dlg, CRefuelDlg::IDC_STATION)->count(), 0);  // Enter adds no list item
 }
 
 void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
@@ -726,6 +731,21 @@ void EntryDialogTest::datePickerEditsTheDateAndCarriesTheTimeOfDay() {
   RefuelRecord r;
   dlg.FieldsToRecord(r);
   QCOMPARE(r.m_date, kNow + 86400);
+}
+
+void EntryDialogTest::timeOfDayInADaylightSavingGapMovesOn() {
+  // Shanghai skipped 02:00-03:00 on 1986-05-04: 02:30 the day before, moved
+  // one day on, becomes 03:30 daylight time, never an invalid or zero date.
+  CRefuelDlg dlg;
+  RefuelRecord record = Stored();
+  record.m_date = 515442600;  // 1986-05-03 02:30 CST
+  dlg.RecordToFields(record);
+  dlg.OnInitDialog();
+  QDateEdit* date = DateOf(dlg);
+  QCOMPARE(date->date(), QDate(1986, 5, 3));
+  date->setDate(QDate(1986, 5, 4));
+  QVERIFY(dlg.UpdateData(true));
+  QCOMPARE(dlg.m_tmDate, Time32(515529000));
 }
 
 void EntryDialogTest::datePickerOffersOnly32BitDates() {

@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,8 +46,8 @@ class RightAlignedPopup : public QObject {
 };
 
 // The dates a signed 32-bit time value can hold, in local time.
-QDate FirstTime32Date() { return QDateTime::fromSecsSinceEpoch(std::numeric_limits<Time32>::min()).date(); }
-QDate LastTime32Date() { return QDateTime::fromSecsSinceEpoch(std::numeric_limits<Time32>::max()).date(); }
+QDate FirstTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::min()); }
+QDate LastTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::max()); }
 
 }  // namespace
 

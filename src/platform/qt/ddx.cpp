@@ -1,12 +1,12 @@
 #include "platform/qt/ddx.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
 #include "platform/bytestring.h"
@@ -105,9 +105,28 @@ QString PlainText(const QPlainTextEdit* edit) {
 constexpr char kDateValue[] = "kelvoDateValue";
 constexpr char kDateLoaded[] = "kelvoDateLoaded";
 
-Time32 ClampTime32(qint64 t) {
+Time32 ClampTime32(std::int64_t t) {
   return static_cast<Time32>(
-      std::clamp<qint64>(t, std::numeric_limits<Time32>::min(), std::numeric_limits<Time32>::max()));
+      std::clamp<std::int64_t>(t, std::numeric_limits<Time32>::min(), std::numeric_limits<Time32>::max()));
+}
+
+bool LocalTm(std::int64_t t, std::tm& tm) {
+  const std::time_t value = static_cast<std::time_t>(t);
+  return localtime_r(&value, &tm) != nullptr;
+}
+
+// The local date and time of day as the C runtime makes it: a time of day
+// that the date skips (a daylight-saving gap) moves on.
+std::int64_t MakeLocalTime(const QDate& date, const std::tm& timeOfDay) {
+  std::tm tm{};
+  tm.tm_hour = timeOfDay.tm_hour;
+  tm.tm_min = timeOfDay.tm_min;
+  tm.tm_sec = timeOfDay.tm_sec;
+  tm.tm_year = date.year() - 1900;
+  tm.tm_mon = date.month() - 1;
+  tm.tm_mday = date.day();
+  tm.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&tm));
 }
 
 }  // namespace
@@ -284,11 +303,16 @@ void DDX_CBString(CDataExchange* pDX, QComboBox* combo, std::string& value) {
   value = item >= 0 ? ItemBytes(combo, item) : ToCodePage(text);
 }
 
+QDate LocalDateOf(std::int64_t t) {
+  std::tm tm{};
+  if (!LocalTm(t, tm)) return QDate();
+  return QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
 void DDX_DateTimeCtrl(CDataExchange* pDX, QDateTimeEdit* picker, Time32& value) {
   pDX->PrepareCtrl(picker);
   if (!pDX->m_bSaveAndValidate) {
-    const QDate date = QDateTime::fromSecsSinceEpoch(value).date();
-    picker->setDate(date);
+    picker->setDate(LocalDateOf(value));
     picker->setProperty(kDateValue, static_cast<qint64>(value));
     picker->setProperty(kDateLoaded, picker->date());
     return;
@@ -299,9 +323,9 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, QDateTimeEdit* picker, Time32& value) 
     value = static_cast<Time32>(loaded.toLongLong());
     return;
   }
-  const QTime timeOfDay =
-      loaded.isValid() ? QDateTime::fromSecsSinceEpoch(loaded.toLongLong()).time() : QTime(0, 0);
-  value = ClampTime32(QDateTime(date, timeOfDay).toSecsSinceEpoch());
+  std::tm timeOfDay{};  // midnight when nothing was loaded
+  if (loaded.isValid() && !LocalTm(loaded.toLongLong(), timeOfDay)) timeOfDay = std::tm{};
+  value = ClampTime32(MakeLocalTime(date, timeOfDay));
 }
 
 bool CDdxDialog::UpdateData(bool bSaveAndValidate) {

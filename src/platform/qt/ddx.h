@@ -3,6 +3,7 @@
 // loads, controls to members with validation on OK. The first failure shows
 // its standard message in an exclamation box, puts the focus on the control
 // (selecting an edit field's whole text) and stops the exchange.
+#include <QDate>
 #include <QDialog>
 #include <cstdint>
 #include <string>
@@ -83,6 +84,10 @@ void DDX_CBString(CDataExchange* pDX, QComboBox* combo, std::string& value);
 // carried through, and an unchanged date gives back the loaded value itself.
 // A date and time beyond the 32-bit range is held at the range's end.
 void DDX_DateTimeCtrl(CDataExchange* pDX, QDateTimeEdit* picker, Time32& value);
+
+// The local calendar date of a time value (seconds since 1970 UTC), as the C
+// runtime's local time gives it; invalid when there is none.
+QDate LocalDateOf(std::int64_t t);
 
 // Item data role holding an item's code-page bytes; DDX_CBString takes them
 // when the edit text is that item's text.
