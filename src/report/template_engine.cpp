@@ -33,7 +33,12 @@ bool ReadTemplate(const std::string& path, TemplateText& text) {
   bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
   if (ok) {
     const auto size = static_cast<std::size_t>(st.st_size);
-    text.buffer.reset(new char[size + 1]);
+    try {
+      text.buffer.reset(new char[size + 1]);
+    } catch (...) {  // out of memory goes on to the caller, without leaking the file
+      ::close(fd);
+      throw;
+    }
     std::size_t got = 0;
     while (got < size) {
       ssize_t n = ::read(fd, text.buffer.get() + got, size - got);
