@@ -1,0 +1,305 @@
+// The Report command end to end: the options dialog, then the saved file or
+// the browser, with the shipped templates, real files and a fake browser
+// registered in a temporary freedesktop folder.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/fuel_log_dlg.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/start_dir.h"
+#include "report/qt/report_dlg.h"
+#include "support/report_gui_support.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+struct Choice {
+  int reportType = 0;
+  int action = 0;
+  QString name;
+  bool ok = true;
+};
+
+// Answers the options dialog as a user would: keyboard picks, the name typed,
+// then OK or Cancel.
+DialogRunner Choose(Choice choice, int* runs) {
+  return [choice, runs](QDialog& dialog) {
+    ++*runs;
+    auto* dlg = qobject_cast<CReportDlg*>(&dialog);
+    if (dlg == nullptr) {
+      qWarning("unexpected dialog %s", dialog.metaObject()->className());
+      return int(QDialog::Rejected);
+    }
+    for (int i = 0; i < choice.reportType; ++i) QTest::keyClick(dlg->m_cbReportType, Qt::Key_Down);
+    for (int i = 0; i < choice.action; ++i) QTest::keyClick(dlg->m_cbAction, Qt::Key_Down);
+    if (!choice.name.isEmpty()) CommitText(dlg->m_editFileName, choice.name);
+    QTest::mouseClick(choice.ok ? dlg->m_btnOK : dlg->m_btnCancel, Qt::LeftButton);
+    return dialog.result();
+  };
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Cp(const QString& text) {
+  const std::string bytes = ToCodePage(text);
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+RefuelRecord Record(Time32 date, std::uint32_t odometer, double volume, double amount, bool full,
+                    const QString& station) {
+  RefuelRecord record;
+  record.m_date = date;
+  record.m_odometer = odometer;
+  record.m_volume = volume;
+  record.m_amount = amount;
+  record.m_full = full ? 1 : 0;
+  record.m_fuelType = 1;
+  record.m_station = ToCodePage(station);
+  return record;
+}
+
+}  // namespace
+
+class ReportCommandTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_root;
+  QString m_start;
+  QString m_tmp;
+  std::vector<std::unique_ptr<ScopedEnvVar>> m_env;
+  std::string m_oldStartDir;
+
+  QString Path(const QString& relative) const { return m_root->filePath(relative); }
+
+  // Registers a fake browser whose Exec line is exec with BROWSER standing
+  // for the quoted path of a script that writes its arguments, one a line.
+  QString RegisterBrowser(const QString& exec) {
+    const QString script = Path(QStringLiteral("fake browser/browse"));
+    const QString args = Path(QStringLiteral("args.txt"));
+    QDir().mkpath(QFileInfo(script).path());
+    WriteAll(script, QStringLiteral("#!/bin/sh\n"
+                                    ": > '%1.part'\n"
+                                    "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1.part'; done\n"
+                                    "mv '%1.part' '%1'\n")
+                         .arg(args)
+                         .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString line = exec;
+    line.replace(QStringLiteral("BROWSER"), u'"' + script + u'"');
+    WriteAll(Path(QStringLiteral("config/mimeapps.list")),
+             "[Default Applications]\ntext/html=fakebrowser.desktop\n");
+    WriteAll(Path(QStringLiteral("data/applications/fakebrowser.desktop")),
+             "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + line.toUtf8() + "\n");
+    return args;
+  }
+
+  QStringList TempReports() const {
+    return QDir(m_tmp).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+  }
+
+  void Report(CFuelLogDlg& main, const Choice& choice) {
+    int runs = 0;
+    DialogDriver driver(Choose(choice, &runs));
+    main.OnReport();
+    QCOMPARE(runs, 1);
+  }
+
+  // A log whose station name carries markup: it reaches the report as it is.
+  void FillLog(CFuelLogDlg& main) {
+    const Time32 day = 86400, start = 1704412800;
+    main.m_records = {
+        Record(start, 52310, 35.0, 262.5, true, QStringLiteral("中石化")),
+        Record(start + 10 * day, 52700, 30.0, 228.0, true, QStringLiteral("<b>壳牌</b> & 洗车")),
+        Record(start + 21 * day, 53110, 33.0, 247.5, true, QStringLiteral("中石油"))};
+    main.Recalculate();
+  }
+
+ private Q_SLOTS:
+  void init() {
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    for (const char* dir : {"start", "tmp dir", "config", "data/applications", "etc-xdg", "share"})
+      QVERIFY(QDir().mkpath(Path(QString::fromLatin1(dir))));
+    m_start = Path(QStringLiteral("start"));
+    m_tmp = Path(QStringLiteral("tmp dir"));
+    for (const char* name : {"template1.html", "template2.html"})
+      QVERIFY(QFile::copy(QStringLiteral(KELVO_SOURCE_RES_DIR "/") + QString::fromLatin1(name),
+                          m_start + u'/' + QString::fromLatin1(name)));
+    m_oldStartDir = g_startDir;
+    g_startDir = m_start.toStdString();
+    // Nothing of the machine's own desktop may answer.
+    const std::pair<const char*, QString> env[] = {
+        {"TMPDIR", m_tmp},
+        {"XDG_CONFIG_HOME", Path(QStringLiteral("config"))},
+        {"XDG_DATA_HOME", Path(QStringLiteral("data"))},
+        {"XDG_CONFIG_DIRS", Path(QStringLiteral("etc-xdg"))},
+        {"XDG_DATA_DIRS", Path(QStringLiteral("share"))},
+        {"XDG_CURRENT_DESKTOP", QString()},
+    };
+    for (const auto& [name, value] : env)
+      m_env.push_back(std::make_unique<ScopedEnvVar>(name, value.toUtf8()));
+  }
+
+  void cleanup() {
+    m_env.clear();
+    g_startDir = m_oldStartDir;
+    m_root.reset();
+  }
+
+  void saveWritesTheReportUnderTheNameWithHtmlAdded_data() {
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<QByteArray>("expected");  // a sign of the report type
+    QTest::newRow("records") << 0 << Cp(QStringLiteral("<td class=\"pla\"><b>壳牌</b> & 洗车</td>"));
+    QTest::newRow("segments") << 1 << Cp(QStringLiteral("<td class=\"ind\">2</td>"));
+  }
+  void saveWritesTheReportUnderTheNameWithHtmlAdded() {
+    QFETCH(int, reportType);
+    QFETCH(QByteArray, expected);
+    CFuelLogDlg main;
+    FillLog(main);
+    MessageLog boxes;
+    const QString name = Path(QStringLiteral("油耗报告"));
+    Report(main, {reportType, 1, name});
+
+    QCOMPARE(boxes.Texts(), QStringList({"报告文件已成功保存到" + name + ".html！"}));
+    const QByteArray page = ReadAll(name + QStringLiteral(".html"));
+    QVERIFY(page.contains(expected));
+    QVERIFY(!page.contains("${"));
+    QVERIFY(TempReports().isEmpty());
+  }
+
+  void cancelProducesNothing() {
+    CFuelLogDlg main;
+    FillLog(main);
+    MessageLog boxes;
+    Report(main, {1, 1, Path(QStringLiteral("r.html")), false});
+    QVERIFY(boxes.messages.empty());
+    QVERIFY(!QFile::exists(Path(QStringLiteral("r.html"))));
+    QVERIFY(TempReports().isEmpty());
+  }
+
+  void anExistingFileIsOverwrittenOnlyAfterOk_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancel") << int(IDCANCEL);
+    QTest::newRow("OK") << int(IDOK);
+  }
+  void anExistingFileIsOverwrittenOnlyAfterOk() {
+    QFETCH(int, answer);
+    const QString name = Path(QStringLiteral("旧报告.HTM"));
+    WriteAll(name, "old report");
+    CFuelLogDlg main;
+    FillLog(main);
+    MessageLog boxes;
+    boxes.answers = {answer};
+    Report(main, {0, 1, name});
+
+    QStringList expected = {"文件" + name + "已存在，是否覆盖？"};
+    if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
+    QCOMPARE(boxes.Texts(), expected);
+    QCOMPARE(boxes.messages[0].flags, unsigned(MB_OKCANCEL));
+    const QByteArray page = ReadAll(name);
+    if (answer == IDOK)
+      QVERIFY(page.contains(Cp(QStringLiteral("加油记录报告"))));
+    else
+      QCOMPARE(page, QByteArray("old report"));
+  }
+
+  void aDirectoryAsTargetAsksThenFailsTwice() {
+    const QString name = Path(QStringLiteral("folder.html"));
+    QVERIFY(QDir().mkpath(name));
+    CFuelLogDlg main;
+    FillLog(main);
+    MessageLog boxes;
+    Report(main, {0, 1, name});
+
+    QCOMPARE(boxes.Texts(), QStringList({"文件" + name + "已存在，是否覆盖？",
+                                         "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
+    QCOMPARE(boxes.messages[1].flags, unsigned(MB_ICONERROR));
+    QCOMPARE(boxes.messages[2].flags, unsigned(MB_OK));
+    QVERIFY(QFileInfo(name).isDir());
+  }
+
+  // The browser gets the temporary report by the entry's Exec rules: a field
+  // code and everything after it become the file, a line without one gets
+  // the file appended. The program starts without a shell, so the blank in
+  // the temporary folder's name reaches it inside one argument.
+  void theBrowserOpensTheTemporaryReport_data() {
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QStringList>("leading");  // the arguments before the file
+    QTest::newRow("field code and a further switch")
+        << QStringLiteral("BROWSER %u --new-window") << QStringList();
+    QTest::newRow("no field code") << QStringLiteral("BROWSER --new-window")
+                                   << QStringList({QStringLiteral("--new-window")});
+  }
+  void theBrowserOpensTheTemporaryReport() {
+    QFETCH(QString, exec);
+    QFETCH(QStringList, leading);
+    const QString args = RegisterBrowser(exec);
+    CFuelLogDlg main;
+    FillLog(main);
+    MessageLog boxes;
+    Report(main, {1, 0, QStringLiteral("ignored.html")});
+
+    QVERIFY(boxes.messages.empty());
+    const QString temp = m_tmp + QStringLiteral("/DOROVIVOZ0.htm");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 10000);
+    QCOMPARE(QString::fromUtf8(ReadAll(args)).split(u'\n', Qt::SkipEmptyParts),
+             leading + QStringList({temp}));
+    QVERIFY(ReadAll(temp).contains(Cp(QStringLiteral("分段油耗报告"))));
+    QVERIFY(!QFile::exists(Path(QStringLiteral("start/ignored.html"))));
+
+    // The report stays for the browser; the next one takes the next number.
+    QFile::remove(args);
+    Report(main, {0, 0, QString()});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 10000);
+    QCOMPARE(TempReports(), QStringList({"DOROVIVOZ0.htm", "DOROVIVOZ1.htm"}));
+  }
+
+  void aMissingOrUnstartableBrowserIsReportedAndTheReportRemoved_data() {
+    QTest::addColumn<QString>("exec");  // empty: no browser registered
+    QTest::addColumn<QString>("message");
+    QTest::newRow("none registered") << QString() << QStringLiteral("找不到浏览器！");
+    QTest::newRow("cannot be started")
+        << QStringLiteral("/nonexistent/kelvo-browser %u") << QStringLiteral("启动浏览器失败！");
+    QTest::newRow("not executable") << QStringLiteral("NOEXEC %f") << QStringLiteral("启动浏览器失败！");
+  }
+  void aMissingOrUnstartableBrowserIsReportedAndTheReportRemoved() {
+    QFETCH(QString, exec);
+    QFETCH(QString, message);
+    if (!exec.isEmpty()) {
+      const QString noexec = Path(QStringLiteral("plain file"));
+      WriteAll(noexec, "#!/bin/sh\n");
+      RegisterBrowser(QString(exec).replace(QStringLiteral("NOEXEC"), u'"' + noexec + u'"'));
+    }
+    CFuelLogDlg main;
+    FillLog(main);
+    MessageLog boxes;
+    Report(main, {0, 0, QString()});
+
+    QCOMPARE(boxes.Texts(), QStringList({message}));
+    QCOMPARE(boxes.messages[0].flags, unsigned(MB_OK));
+    QVERIFY(TempReports().isEmpty());
+    QVERIFY(!QFile::exists(Path(QStringLiteral("args.txt"))));
+  }
+};
+
+QTEST_MAIN(ReportCommandTest)
+#include "report_command_test.moc"
