@@ -192,7 +192,13 @@ void CFuelLogDlg::InsertListRow(int index, const RefuelRecord& /*record*/) {
 }
 
 void CFuelLogDlg::DeleteListRow(int index) {
-  if (m_listModel) m_listModel->RemoveRow(index);
+  if (m_listModel == nullptr) return;
+  // A single-selection view would select the next row when the current one
+  // goes; the list has no selection after a row is deleted.
+  QItemSelectionModel* selection = m_list->selectionModel();
+  if (selection && selection->currentIndex().isValid() && selection->currentIndex().row() == index)
+    selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  m_listModel->RemoveRow(index);
 }
 
 void CFuelLogDlg::RefreshComputedColumns() {

@@ -108,6 +108,7 @@ class MainWindowFrameTest : public QObject {
   void enterPressesAddEvenWithARowSelected() {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    test::RejectingDialogRunner runner;  // the commands' dialogs, cancelled
     QSignalSpy add(w.dlg.m_btnAdd, &QPushButton::clicked);
     QSignalSpy modify(w.dlg.m_btnModify, &QPushButton::clicked);
     w.dlg.m_list->setFocus();
@@ -136,18 +137,13 @@ class MainWindowFrameTest : public QObject {
                  {Qt::Key_U, w.dlg.m_btnModify},
                  {Qt::Key_D, w.dlg.m_btnDelete},
                  {Qt::Key_R, w.dlg.m_btnReport}};
-    int reports = 0;
-    const DialogRunner previous = SetDialogRunner([&](QDialog&) {
-      ++reports;  // the Report command's dialog, answered with Cancel
-      return int(QDialog::Rejected);
-    });
+    test::RejectingDialogRunner runner;  // the commands' dialogs, cancelled
     for (const auto& c : cases) {
       QSignalSpy spy(c.button, &QPushButton::clicked);
       QTest::keyClick(&w.dlg, c.key, Qt::AltModifier);
       QTRY_COMPARE(spy.count(), 1);  // a mnemonic animates the click
     }
-    SetDialogRunner(previous);
-    QCOMPARE(reports, 1);
+    QVERIFY(runner.ran.contains(QStringLiteral("kelvo::CReportDlg")));
     QSignalSpy exit(w.dlg.m_btnExit, &QPushButton::clicked);
     QTest::keyClick(&w.dlg, Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(exit.count(), 1);

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QDialog>
 #include <QFile>
 #include <cstring>
 
@@ -51,6 +52,15 @@ int LogWriteWatch::Count() {
   }
   return m_count;
 }
+
+RejectingDialogRunner::RejectingDialogRunner() {
+  m_previous = SetDialogRunner([this](QDialog& dialog) {
+    ran << QString::fromLatin1(dialog.metaObject()->className());
+    return int(QDialog::Rejected);
+  });
+}
+
+RejectingDialogRunner::~RejectingDialogRunner() { SetDialogRunner(m_previous); }
 
 std::string LogLine(long date, long odometer, const char* volume, int fuelType, const char* amount, int full,
                     const std::string& station, const std::string& notes) {

@@ -2,8 +2,11 @@
 // Helpers for the main window's GUI tests: a start directory in a temporary
 // folder, log files written byte for byte, and a count of the log's writes.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
+
+#include "platform/qt/dialog_runner.h"
 
 namespace kelvo::test {
 
@@ -34,6 +37,18 @@ class LogWriteWatch {
  private:
   int m_fd = -1;
   int m_count = 0;
+};
+
+// While it lives, every modal dialog is answered with Cancel at once and its
+// class name recorded.
+class RejectingDialogRunner {
+ public:
+  RejectingDialogRunner();
+  ~RejectingDialogRunner();
+  QStringList ran;
+
+ private:
+  DialogRunner m_previous;
 };
 
 // One log line as the log file holds it (CR LF at the end); station and

@@ -1,0 +1,143 @@
+// Start and close of the application: the start directory, and the log
+// written once by Exit or Escape and twice by the window's close button.
+#include <unistd.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "app/fuel_log_app.h"
+#include "app/fuel_log_dlg.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/start_dir.h"
+#include "support/main_window_support.h"
+
+using namespace kelvo;
+
+namespace {
+
+// Out of date order, with LF line ends: the save writes it sorted, in CR LF.
+const std::string kUnsortedLog =
+    "1705660800\t23588\t38.7\t1\t294.89\t1\tB\tnote\n"
+    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\n";
+const std::string kSavedLog =
+    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\r\n"
+    "1705660800\t23588\t38.70\t1\t294.89\t1\tB\tnote\r\n";
+
+class CurrentDirGuard {
+ public:
+  CurrentDirGuard() : m_saved(QDir::currentPath()) {}
+  ~CurrentDirGuard() { QDir::setCurrent(m_saved); }
+
+ private:
+  QString m_saved;
+};
+
+}  // namespace
+
+class AppClosePathsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void eachClosePathSavesTheLog_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("Exit button") << "exit" << 1;
+    QTest::newRow("Escape") << "escape" << 1;
+    QTest::newRow("window close button") << "close" << 2;
+  }
+
+  void eachClosePathSavesTheLog() {
+    QFETCH(QString, how);
+    QFETCH(int, writes);
+    test::TempStartDir dir;
+    dir.WriteLog(kUnsortedLog);
+    test::LogWriteWatch watch(dir.Path());
+    CFuelLogDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(dlg.m_records.size(), 2u);
+
+    // Nothing but closing writes the log: not the start, not Enter.
+    {
+      test::RejectingDialogRunner runner;  // the Add dialog, cancelled
+      dlg.m_list->selectRow(0);
+      QTest::keyClick(dlg.m_list, Qt::Key_Return);
+    }
+    QCOMPARE(watch.Count(), 0);
+
+    if (how == "exit")
+      QTest::mouseClick(dlg.m_btnExit, Qt::LeftButton);
+    else if (how == "escape")
+      QTest::keyClick(dlg.m_list, Qt::Key_Escape);
+    else
+      QVERIFY(dlg.close());
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(watch.Count(), writes);
+    QCOMPARE(dir.ReadLog(), kSavedLog);
+  }
+
+  void startingWithoutALogCreatesAnEmptyOneAtClose() {
+    test::TempStartDir dir;
+    CFuelLogDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.m_list->model()->rowCount(), 0);
+    QVERIFY(!dir.LogExists());
+    dlg.reject();
+    QVERIFY(dir.LogExists());
+    QCOMPARE(dir.ReadLog(), std::string());
+  }
+
+  void aDialogThatNeverStartedDoesNotWriteTheLog() {
+    test::TempStartDir dir;
+    dir.WriteLog(kUnsortedLog);
+    test::LogWriteWatch watch(dir.Path());
+    {
+      CFuelLogDlg dlg;
+      dlg.close();
+      dlg.reject();
+    }
+    QCOMPARE(watch.Count(), 0);
+    QCOMPARE(dir.ReadLog(), kUnsortedLog);
+  }
+
+  void initInstanceRunsTheDialogInTheCurrentDirectory() {
+    CurrentDirGuard guard;
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QFile(dir.filePath("zav.dat")).open(QIODevice::WriteOnly);  // an empty log
+    int shown = 0;
+    std::size_t records = 99;
+    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+      ++shown;
+      auto& main = dynamic_cast<CFuelLogDlg&>(dialog);
+      main.show();
+      records = main.m_records.size();
+      QTest::keyClick(&main, Qt::Key_Escape);
+      return main.result();
+    });
+    CFuelLogApp app;
+    const bool result = app.InitInstance();
+    SetDialogRunner(previous);
+    QVERIFY(!result);
+    QCOMPARE(shown, 1);
+    QCOMPARE(records, 0u);
+    QCOMPARE(QString::fromStdString(g_startDir), QDir(dir.path()).canonicalPath());
+    QVERIFY(QFile::exists(dir.filePath("zav.dat")));
+  }
+
+  void aRemovedCurrentDirectoryStaysRelative() {
+    CurrentDirGuard guard;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("gone"));
+    QVERIFY(QDir::setCurrent(dir.filePath("gone")));
+    QVERIFY(QDir(dir.path()).rmdir("gone"));
+    QCOMPARE(CurrentDirectory(), std::string("."));
+  }
+};
+
+QTEST_MAIN(AppClosePathsTest)
+#include "app_close_paths_test.moc"

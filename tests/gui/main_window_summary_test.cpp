@@ -1,0 +1,81 @@
+// The summary panel: the eight value labels after loading a log.
+#include <QLabel>
+#include <QtTest>
+
+#include "app/fuel_log_dlg.h"
+#include "support/main_window_support.h"
+
+using namespace kelvo;
+
+namespace {
+
+const long kDay = 86400;
+const long kJan1 = 1704067200;  // 2024-01-01 08:00 in Shanghai
+
+QStringList Labels(const CFuelLogDlg& dlg) {
+  // In the order UpdateSummary writes them.
+  return {dlg.m_valTotalDistance->text(), dlg.m_valDays->text(),           dlg.m_valDailyDistance->text(),
+          dlg.m_valTotalVolume->text(),   dlg.m_valAvgConsumption->text(), dlg.m_valTotalAmount->text(),
+          dlg.m_valAvgPrice->text(),      dlg.m_valCostPerKm->text()};
+}
+
+}  // namespace
+
+class MainWindowSummaryTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void labelsForTheLoadedLog_data() {
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QStringList>("labels");
+    const QStringList zeros{"0公里",         "0天",    "0.00公里/天", "0.00升",
+                            "0.00升/百公里", "0.00元", "0.00元/升",   "0.00元/公里"};
+    QTest::newRow("empty log") << QByteArray() << zeros;
+    QTest::newRow("one record") << QByteArray::fromStdString(
+                                       test::LogLine(kJan1, 5000, "40.00", 1, "300.00", 1))
+                                << zeros;
+    QTest::newRow("two records on one day")
+        << QByteArray::fromStdString(test::LogLine(kJan1, 5000, "40.00", 1, "300.00", 1) +
+                                     test::LogLine(kJan1 + 3600, 5350, "30.00", 1, "210.00", 1))
+        << QStringList{"350公里",       "0天",      "0.00公里/天", "30.00升",
+                       "8.57升/百公里", "210.00元", "7.00元/升",   "0.60元/公里"};
+    // 1234 km over 61 days; 98.5 l and 315.2 yuan after the first fill-up.
+    QTest::newRow("1234 km, 61 days, 98.5 l, 315.2 yuan")
+        << QByteArray::fromStdString(test::LogLine(kJan1, 1000, "40.00", 1, "300.00", 1) +
+                                     test::LogLine(kJan1 + 30 * kDay, 1600, "50.00", 1, "160.00", 0) +
+                                     test::LogLine(kJan1 + 61 * kDay + 7200, 2234, "48.50", 1, "155.20", 1))
+        << QStringList{"1234公里",      "61天",     "20.23公里/天", "98.50升",
+                       "7.98升/百公里", "315.20元", "3.20元/升",    "0.26元/公里"};
+    QTest::newRow("last reading below the first")
+        << QByteArray::fromStdString(test::LogLine(kJan1, 8000, "40.00", 1, "300.00", 1) +
+                                     test::LogLine(kJan1 + 10 * kDay, 7900, "50.00", 1, "350.00", 1))
+        << QStringList{"-100公里",      "10天",     "0.00公里/天", "50.00升",
+                       "0.00升/百公里", "350.00元", "7.00元/升",   "0.00元/公里"};
+  }
+
+  void labelsForTheLoadedLog() {
+    QFETCH(QByteArray, log);
+    QFETCH(QStringList, labels);
+    test::TempStartDir dir;
+    if (!log.isEmpty()) dir.WriteLog(log.toStdString());
+    CFuelLogDlg dlg;
+    dlg.OnInitDialog();
+    QCOMPARE(Labels(dlg), labels);
+  }
+
+  void updateSummaryFollowsTheTotals() {
+    test::TempStartDir dir;
+    CFuelLogDlg dlg;
+    dlg.OnInitDialog();
+    dlg.m_totalDistance = 1234;
+    dlg.m_days = 61;
+    dlg.m_totalVolume = 98.5;
+    dlg.m_totalAmount = 315.2;
+    dlg.UpdateSummary();
+    QCOMPARE(dlg.m_valDailyDistance->text(), QStringLiteral("20.23公里/天"));
+    QCOMPARE(dlg.m_valCostPerKm->text(), QStringLiteral("0.26元/公里"));
+  }
+};
+
+QTEST_MAIN(MainWindowSummaryTest)
+#include "main_window_summary_test.moc"
