@@ -1,0 +1,86 @@
+// The message box presenter behind AfxMessageBox.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/message_box_qt.h"
+
+using namespace kelvo;
+
+class AppMessageBoxTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { InstallQtMessageBoxPresenter(); }
+
+  void boxByFlagsAndAnswerByButton_data() {
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<QString>("press");  // button text, "escape" or "close"
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("answer");
+    const QStringList ok{"确定"}, okCancel{"确定", "取消"};
+    const int warning = QMessageBox::Warning, critical = QMessageBox::Critical;
+    QTest::newRow("OK") << unsigned(MB_OK) << "确定" << warning << ok << int(IDOK);
+    QTest::newRow("OK, Escape") << unsigned(MB_OK) << "escape" << warning << ok << int(IDOK);
+    QTest::newRow("error icon") << unsigned(MB_ICONERROR) << "确定" << critical << ok << int(IDOK);
+    QTest::newRow("exclamation icon") << unsigned(MB_ICONEXCLAMATION) << "确定" << warning << ok << int(IDOK);
+    QTest::newRow("OK Cancel, OK") << unsigned(MB_OKCANCEL) << "确定" << warning << okCancel << int(IDOK);
+    QTest::newRow("OK Cancel, Cancel")
+        << unsigned(MB_OKCANCEL) << "取消" << warning << okCancel << int(IDCANCEL);
+    QTest::newRow("OK Cancel, Escape")
+        << unsigned(MB_OKCANCEL) << "escape" << warning << okCancel << int(IDCANCEL);
+    QTest::newRow("OK Cancel, close button")
+        << unsigned(MB_OKCANCEL) << "close" << warning << okCancel << int(IDCANCEL);
+  }
+
+  void boxByFlagsAndAnswerByButton() {
+    QFETCH(unsigned, flags);
+    QFETCH(QString, press);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, answer);
+    QString title, text;
+    QStringList seen;
+    int seenIcon = -1;
+    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      title = box.windowTitle();
+      text = box.text();
+      seenIcon = box.icon();
+      for (QAbstractButton* b : box.buttons()) seen << b->text();
+      box.show();
+      if (press == "escape")
+        QTest::keyClick(&box, Qt::Key_Escape);
+      else if (press == "close")
+        box.close();
+      else
+        for (QAbstractButton* b : box.buttons())
+          if (b->text() == press) QTest::mouseClick(b, Qt::LeftButton);
+      return box.result();
+    });
+    const int got = AfxMessageBox(Utf8ToCodePage("请先选择要删除的记录！ "), flags);
+    SetDialogRunner(previous);
+    QCOMPARE(title, QStringLiteral("Kelvo"));
+    QCOMPARE(text, QStringLiteral("请先选择要删除的记录！ "));
+    QCOMPARE(seenIcon, icon);
+    seen.sort();
+    QStringList expected = buttons;
+    expected.sort();
+    QCOMPARE(seen, expected);
+    QCOMPARE(got, answer);
+  }
+
+  void textIsPlainAndUndecodableBytesShowAsReplacement() {
+    QMessageBox box;
+    SetUpMessageBox(box, std::string("<b>x</b>&\xFF", 10), MB_OK);
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+    QCOMPARE(box.text(), QString::fromUtf8("<b>x</b>&\xEF\xBF\xBD"));
+  }
+};
+
+QTEST_MAIN(AppMessageBoxTest)
+#include "app_message_box_test.moc"
