@@ -21,17 +21,19 @@ using namespace kelvo::test;
 
 namespace {
 
+enum class Ending { kOk, kCancelButton, kEscape, kCloseBox };
+
 struct Choice {
   int reportType = 0;
   int action = 0;
   QString name;
-  bool ok = true;
+  Ending ending = Ending::kOk;
 };
 
 // Answers the options dialog as a user would: keyboard picks, the name typed,
 // then OK or Cancel.
-DialogRunner Choose(Choice choice, int* runs) {
-  return [choice, runs](QDialog& dialog) {
+DialogRunner Choose(Choice choice, int* runs, bool* leftOpen) {
+  return [choice, runs, leftOpen](QDialog& dialog) {
     ++*runs;
     auto* dlg = qobject_cast<CReportDlg*>(&dialog);
     if (dlg == nullptr) {
@@ -41,7 +43,24 @@ DialogRunner Choose(Choice choice, int* runs) {
     for (int i = 0; i < choice.reportType; ++i) QTest::keyClick(dlg->m_cbReportType, Qt::Key_Down);
     for (int i = 0; i < choice.action; ++i) QTest::keyClick(dlg->m_cbAction, Qt::Key_Down);
     if (!choice.name.isEmpty()) CommitText(dlg->m_editFileName, choice.name);
-    QTest::mouseClick(choice.ok ? dlg->m_btnOK : dlg->m_btnCancel, Qt::LeftButton);
+    switch (choice.ending) {
+      case Ending::kOk:
+        QTest::mouseClick(dlg->m_btnOK, Qt::LeftButton);
+        break;
+      case Ending::kCancelButton:
+        QTest::mouseClick(dlg->m_btnCancel, Qt::LeftButton);
+        break;
+      case Ending::kEscape:
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+      case Ending::kCloseBox:
+        dialog.show();
+        dialog.close();
+        break;
+    }
+    *leftOpen = dialog.isVisible();
+    dialog.hide();
     return dialog.result();
   };
 }
@@ -76,6 +95,8 @@ RefuelRecord Record(Time32 date, std::uint32_t odometer, double volume, double a
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class ReportCommandTest : public QObject {
   Q_OBJECT
@@ -117,9 +138,11 @@ class ReportCommandTest : public QObject {
 
   void Report(CFuelLogDlg& main, const Choice& choice) {
     int runs = 0;
-    DialogDriver driver(Choose(choice, &runs));
+    bool leftOpen = false;
+    DialogDriver driver(Choose(choice, &runs, &leftOpen));
     main.OnReport();
     QCOMPARE(runs, 1);
+    QVERIFY(!leftOpen);
   }
 
   // A log whose station name carries markup: it reaches the report as it is.
@@ -186,11 +209,18 @@ class ReportCommandTest : public QObject {
     QVERIFY(TempReports().isEmpty());
   }
 
+  void cancelProducesNothing_data() {
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("Cancel button") << Ending::kCancelButton;
+    QTest::newRow("Escape") << Ending::kEscape;
+    QTest::newRow("close box") << Ending::kCloseBox;
+  }
   void cancelProducesNothing() {
+    QFETCH(Ending, ending);
     CFuelLogDlg main;
     FillLog(main);
     MessageLog boxes;
-    Report(main, {1, 1, Path(QStringLiteral("r.html")), false});
+    Report(main, {1, 1, Path(QStringLiteral("r.html")), ending});
     QVERIFY(boxes.messages.empty());
     QVERIFY(!QFile::exists(Path(QStringLiteral("r.html"))));
     QVERIFY(TempReports().isEmpty());
