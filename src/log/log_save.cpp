@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -60,16 +62,36 @@ void AppendField(std::string& out, const std::string& text) {
     out += EscapeField(field);
 }
 
+// "%.2f" exactly as FormatFixed2 writes it, without its cost for the common
+// case: below 2^40 the product v * 100 is off by at most 2^-13, so when it is
+// clearly away from a half the rounded product gives the same digits.
+void AppendFixed2(std::string& out, double v) {
+  const double x = std::fabs(v) * 100.0;
+  const double whole = std::floor(x);
+  if (!(x < 0x1p40) || std::fabs(x - whole - 0.5) < 1e-3) {
+    out += FormatFixed2(v);
+    return;
+  }
+  const std::uint64_t cents = static_cast<std::uint64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
+  if (std::signbit(v)) out += '-';
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, cents / 100).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + cents % 100 / 10);
+  *end++ = static_cast<char>('0' + cents % 10);
+  out.append(digits, end);
+}
+
 void AppendLine(std::string& out, const RefuelRecord& r) {
   out += FormatInt(r.m_date);
   out += '\t';
   out += FormatInt(static_cast<std::int32_t>(r.m_odometer));
   out += '\t';
-  out += FormatFixed2(r.m_volume);
+  AppendFixed2(out, r.m_volume);
   out += '\t';
   out += FormatInt(r.m_fuelType);
   out += '\t';
-  out += FormatFixed2(r.m_amount);
+  AppendFixed2(out, r.m_amount);
   out += '\t';
   out += r.m_full ? '1' : '0';
   out += '\t';

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -286,6 +287,54 @@ TEST_F(LogFileTest, DecimalsReadBitForBitAsStrtodReadsThem) {
     double wantAmount = ParseStrtod((texts[i] + "0").c_str());
     ASSERT_EQ(std::memcmp(&d.m_records[i].m_volume, &want, sizeof want), 0) << texts[i];
     ASSERT_EQ(std::memcmp(&d.m_records[i].m_amount, &wantAmount, sizeof want), 0) << texts[i] << "0";
+  }
+}
+
+TEST_F(LogFileTest, SavedDecimalsMatchPlatformFormatting) {
+  std::mt19937_64 rng(11);
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.005,
+                                0.015,
+                                0.125,
+                                2.675,
+                                1.005,
+                                -0.001,
+                                -0.005,
+                                12.3456,
+                                33.333,
+                                1e-300,
+                                99999.995,
+                                1e10 + 0.005,
+                                0x1p40 / 100,
+                                1e12,
+                                1e300,
+                                -1e300,
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(static_cast<double>(rng() % 100000000) / 1000.0);  // many near-ties
+    values.push_back(std::uniform_real_distribution<double>(-1e6, 1e6)(rng));
+    double d;
+    std::uint64_t bits = rng();
+    std::memcpy(&d, &bits, sizeof d);
+    values.push_back(d);
+  }
+  FuelLogData data;
+  for (double v : values) {
+    RefuelRecord r;
+    r.m_volume = v;
+    r.m_amount = -v;
+    data.m_records.push_back(r);
+  }
+  data.SaveLog();
+  std::istringstream in(ReadLog());
+  std::string line;
+  for (double v : values) {
+    ASSERT_TRUE(std::getline(in, line));
+    CTokenizer tok(line, '\t');
+    ASSERT_EQ(tok.GetToken(2), FormatFixed2(v)) << v;
+    ASSERT_EQ(tok.GetToken(4), FormatFixed2(-v)) << v;
   }
 }
 
