@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "../../bench/log_generator.h"
+#include "../../benchmarks/log_generator.h"
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
 #include "platform/start_dir.h"
