@@ -1,5 +1,6 @@
 // The main window's layout: the 22 rectangles for a client size, and the
 // widgets placed at them on every size event.
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +126,27 @@ class MainWindowLayoutTest : public QObject {
         if (r.id == IDC_VAL_COST_PER_KM || r.id == IDC_VAL_AVG_CONSUMPTION || r.id == IDC_VAL_DAILY_DISTANCE)
           QCOMPARE(c.cx - (r.x + r.width), c.gap);
     }
+  }
+
+  void dialogUnitsFromTheDialogFont() {
+    // The Song/Ming font install-deps brings, or SimSun where it is installed.
+    const QString family = QFontInfo(DialogFont()).family();
+    QVERIFY2(family.contains(QStringLiteral("UMing")) || family.contains(QStringLiteral("SimSun")) ||
+                 family == QStringLiteral("宋体"),
+             qPrintable(family));
+    const DialogBaseUnits units = BaseUnitsOf(DialogFont());
+    QVERIFY(units.cx >= 4 && units.cx <= 9);
+    QVERIFY(units.cy >= 10 && units.cy <= 18);
+    // Rounded half away from zero, like the system's MulDiv.
+    const struct {
+      int a, b, c, result;
+    } cases[] = {{3, 6, 4, 5},      {-3, 6, 4, -5}, {5, 12, 8, 8},
+                 {283, 12, 8, 425}, {7, 7, 4, 12},  {1, 1, 0, -1}};
+    for (const auto& c : cases) QCOMPARE(MulDiv(c.a, c.b, c.c), c.result);
+    // Rectangles convert their corners, so that neighbours stay adjacent.
+    const DialogBaseUnits six{6, 12};
+    QCOMPARE(DluToPixels(7, 262, 50, 14, six), QRect(11, 393, 75, 21));
+    QCOMPARE(DluToPixels(64, 262, 50, 14, six), QRect(96, 393, 75, 21));
   }
 
   void widgetsTakeTheRectanglesOnEverySizeEvent() {
