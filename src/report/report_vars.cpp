@@ -1,6 +1,7 @@
 // The variable sets of the two reports: loop sets first, the summary set last.
 #include <cstdint>
 
+#include "entry/refuel_fields.h"
 #include "log/fuel_log_data.h"
 #include "mainwnd/summary_texts.h"
 #include "platform/codepage.h"
@@ -14,20 +15,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::string WithUnit(std::string number, const std::string& unit) { return number += unit; }
 
-const std::string& FuelTypeText(std::int32_t fuelType) {
-  static const std::string kNone;
-  switch (fuelType) {
-    case 0:
-      return CP("90#无铅汽油");
-    case 1:
-      return CP("93#无铅汽油");
-    case 2:
-      return CP("97#无铅汽油");
-    default:
-      return kNone;
-  }
-}
-
 VarSet RecordSet(int index, const RefuelRecord& rec) {
   VarSet set;
   set.reserve(11);
@@ -36,7 +23,7 @@ VarSet RecordSet(int index, const RefuelRecord& rec) {
   set.Append("odo", WithUnit(FormatInt(static_cast<std::int32_t>(rec.m_odometer)), CP("公里")));
   set.Append("pla", rec.m_station);
   set.Append("amo", WithUnit(FormatFixed2(rec.m_volume), CP("升")));
-  set.Append("typ", FuelTypeText(rec.m_fuelType));
+  set.Append("typ", FuelTypeName(rec.m_fuelType));
   const double price = rec.m_volume > 0.00001 ? rec.m_amount / rec.m_volume : 0.0;
   set.Append("pri", WithUnit(FormatFixed2(price), CP("元")));
   set.Append("tot", WithUnit(FormatFixed2(rec.m_amount), CP("元")));

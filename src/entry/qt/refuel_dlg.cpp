@@ -267,14 +267,8 @@ void CRefuelDlg::OnChangeVolume() {
   m_bCalculating = false;
 }
 
-void CRefuelDlg::OnChangeUnitPrice() {
-  if (m_bCalculating) return;
-  m_bCalculating = true;
-  const double volume = GetEditValue(IDC_VOLUME);
-  const double unitPrice = GetEditValue(IDC_UNIT_PRICE);
-  SetEditValue(IDC_AMOUNT, RoundTo(unitPrice * volume, 100));
-  m_bCalculating = false;
-}
+// A new unit price works out the amount exactly as a new volume does.
+void CRefuelDlg::OnChangeUnitPrice() { OnChangeVolume(); }
 
 void CRefuelDlg::OnChangeAmount() {
   if (m_bCalculating) return;
