@@ -9,7 +9,6 @@
 
 #include "app/fuel_log_app.h"
 #include "app/fuel_log_dlg.h"
-#include "platform/qt/dialog_runner.h"
 #include "platform/start_dir.h"
 #include "support/main_window_support.h"
 
@@ -111,17 +110,19 @@ class AppClosePathsTest : public QObject {
     QFile(dir.filePath("zav.dat")).open(QIODevice::WriteOnly);  // an empty log
     int shown = 0;
     std::size_t records = 99;
-    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
-      ++shown;
-      auto& main = dynamic_cast<CFuelLogDlg&>(dialog);
-      main.show();
-      records = main.m_records.size();
-      QTest::keyClick(&main, Qt::Key_Escape);
-      return main.result();
-    });
-    CFuelLogApp app;
-    const bool result = app.InitInstance();
-    SetDialogRunner(previous);
+    bool result = true;
+    {
+      test::DialogDriver driver([&](QDialog& dialog) {
+        ++shown;
+        auto& main = dynamic_cast<CFuelLogDlg&>(dialog);
+        main.show();
+        records = main.m_records.size();
+        QTest::keyClick(&main, Qt::Key_Escape);
+        return main.result();
+      });
+      CFuelLogApp app;
+      result = app.InitInstance();
+    }
     QVERIFY(!result);
     QCOMPARE(shown, 1);
     QCOMPARE(records, 0u);

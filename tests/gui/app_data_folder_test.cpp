@@ -8,28 +8,11 @@
 #include <cstdlib>
 
 #include "app/data_folder.h"
+#include "support/seams.h"
 
 using namespace kelvo;
 
 namespace {
-
-class EnvGuard {
- public:
-  explicit EnvGuard(const char* name) : m_name(name) {
-    if (const char* v = std::getenv(name)) m_value = v, m_had = true;
-  }
-  ~EnvGuard() {
-    if (m_had)
-      setenv(m_name, m_value.c_str(), 1);
-    else
-      unsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  std::string m_value;
-  bool m_had = false;
-};
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -49,7 +32,7 @@ class AppDataFolderTest : public QObject {
 
  private Q_SLOTS:
   void folderFollowsTheBaseDirectoryRules() {
-    EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+    test::ScopedEnvVar xdg("XDG_DATA_HOME"), home("HOME");
     const struct {
       const char* xdg;
       const char* home;

@@ -5,8 +5,8 @@
 
 #include "platform/codepage.h"
 #include "platform/message_box.h"
-#include "platform/qt/dialog_runner.h"
 #include "platform/qt/message_box_qt.h"
+#include "support/seams.h"
 
 using namespace kelvo;
 
@@ -46,24 +46,26 @@ class AppMessageBoxTest : public QObject {
     QString title, text;
     QStringList seen;
     int seenIcon = -1;
-    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
-      auto& box = dynamic_cast<QMessageBox&>(dialog);
-      title = box.windowTitle();
-      text = box.text();
-      seenIcon = box.icon();
-      for (QAbstractButton* b : box.buttons()) seen << b->text();
-      box.show();
-      if (press == "escape")
-        QTest::keyClick(&box, Qt::Key_Escape);
-      else if (press == "close")
-        box.close();
-      else
-        for (QAbstractButton* b : box.buttons())
-          if (b->text() == press) QTest::mouseClick(b, Qt::LeftButton);
-      return box.result();
-    });
-    const int got = AfxMessageBox(Utf8ToCodePage("请先选择要删除的记录！ "), flags);
-    SetDialogRunner(previous);
+    int got = 0;
+    {
+      test::DialogDriver driver([&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
+        text = box.text();
+        seenIcon = box.icon();
+        for (QAbstractButton* b : box.buttons()) seen << b->text();
+        box.show();
+        if (press == "escape")
+          QTest::keyClick(&box, Qt::Key_Escape);
+        else if (press == "close")
+          box.close();
+        else
+          for (QAbstractButton* b : box.buttons())
+            if (b->text() == press) QTest::mouseClick(b, Qt::LeftButton);
+        return box.result();
+      });
+      got = AfxMessageBox(Utf8ToCodePage("请先选择要删除的记录！ "), flags);
+    }
     QCOMPARE(title, QStringLiteral("Kelvo"));
     QCOMPARE(text, QStringLiteral("请先选择要删除的记录！ "));
     QCOMPARE(seenIcon, icon);

@@ -4,17 +4,14 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -26,95 +23,26 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
-#include "platform/qt/dialog_runner.h"
+#include "support/refuel_dlg_support.h"
+#include "support/seams.h"
 
 using namespace kelvo;
+using namespace kelvo::test;
 
 namespace {
 
 constexpr Time32 kNow = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
 
-// Records every message box (text in UTF-8) and answers OK.
-class BoxRecorder {
- public:
-  BoxRecorder()
-      : previous_(SetMessageBoxPresenter([this](const std::string& text, unsigned flags) {
-          texts.push_back(CodePageToUtf8(text));
-          this->flags.push_back(flags);
-          return IDOK;
-        })) {}
-  ~BoxRecorder() { SetMessageBoxPresenter(previous_); }
-
-  std::vector<std::string> texts;
-  std::vector<unsigned> flags;
-
- private:
-  MessageBoxPresenter previous_;
-};
-
-// Runs the dialog's modal part as a script: shows it, lets the script type
-// and press buttons, and returns what the dialog ended with (Cancel when the
-// script left it open).
-class DialogScript {
- public:
-  explicit DialogScript(std::function<void(CRefuelDlg&)> script)
-      : previous_(SetDialogRunner([this, script](QDialog& dialog) {
-          auto& dlg = dynamic_cast<CRefuelDlg&>(dialog);
-          dlg.setResult(QDialog::Rejected);
-          dlg.show();
-          ++runs;
-          script(dlg);
-          if (dlg.isVisible()) dlg.reject();
-          return dlg.result();
-        })) {}
-  ~DialogScript() { SetDialogRunner(previous_); }
-  int runs = 0;
-
- private:
-  DialogRunner previous_;
-};
-
-class FixedClock {
- public:
-  explicit FixedClock(std::int64_t now) : previous_(SetClock([now] { return now; })) {}
-  ~FixedClock() { SetClock(previous_); }
-
- private:
-  ClockFunction previous_;
-};
-
-QLineEdit* EditOf(CRefuelDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
-QComboBox* ComboOf(CRefuelDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
 QPlainTextEdit* NotesOf(CRefuelDlg& dlg) {
   return qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_NOTES));
 }
 QDateEdit* DateOf(CRefuelDlg& dlg) { return qobject_cast<QDateEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_DATE)); }
-
-// Replaces a field's text by typing, as a user does after selecting it.
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
-}
 
 // Puts a text in without raising the field's change notification.
 void Put(QLineEdit* edit, const QString& text) {
   const QSignalBlocker quiet(edit);
   edit->setText(text);
 }
-
-// Text that a keyboard cannot send as Latin-1: an input-method commit.
-void Commit(QWidget* widget, const QString& text) {
-  QInputMethodEvent event;
-  event.setCommitString(text);
-  QApplication::sendEvent(widget, &event);
-}
-
-void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); }
 
 RefuelRecord Stored(double volume = 30.0, double amount = 100.0) {
   RefuelRecord r;
@@ -128,8 +56,6 @@ RefuelRecord Stored(double volume = 30.0, double amount = 100.0) {
   r.m_notes = "n";
   return r;
 }
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
@@ -167,9 +93,9 @@ class EntryDialogTest : public QObject {
 
 void EntryDialogTest::addOpensWithTheDefaults() {
   FixedClock clock(kNow);
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QCOMPARE(DateOf(d)->date(), QDate(2006, 6, 11));
     QCOMPARE(DateOf(d)->text(), U("2006年6月11日"));
     for (int id : {CRefuelDlg::IDC_ODOMETER, CRefuelDlg::IDC_UNIT_PRICE, CRefuelDlg::IDC_VOLUME,
@@ -200,11 +126,11 @@ void EntryDialogTest::addOpensWithTheDefaults() {
 }
 
 void EntryDialogTest::modifyShowsTheRecordAndStoresItUnchanged() {
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   const RefuelRecord stored = Stored();
   dlg.RecordToFields(stored);
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("3.33"));
     QCOMPARE(EditOf(d, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
     QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
@@ -236,12 +162,12 @@ void EntryDialogTest::loadingNeverStartsTheArithmetic() {
 }
 
 void EntryDialogTest::outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected() {
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   RefuelRecord stored = Stored(10.0, 600.0);
   stored.m_fuelType = 7;
   dlg.RecordToFields(stored);
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     QVERIFY(boxes.texts.empty());
     QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentIndex(), -1);
     QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("60"));
@@ -354,9 +280,9 @@ void EntryDialogTest::validation() {
   QFETCH(QString, message);
   QFETCH(int, failingField);
 
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     Put(EditOf(d, CRefuelDlg::IDC_ODOMETER), odometer);
     Put(EditOf(d, CRefuelDlg::IDC_AMOUNT), amount);
     Put(EditOf(d, CRefuelDlg::IDC_VOLUME), volume);
@@ -379,9 +305,9 @@ void EntryDialogTest::validation() {
 }
 
 void EntryDialogTest::failureFocusesTheFieldAndSelectsItsText() {
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QLineEdit* volume = EditOf(d, CRefuelDlg::IDC_VOLUME);
     Put(volume, QStringLiteral("12abc"));
     d.GetDlgItem(CRefuelDlg::IDC_NOTES)->setFocus();
@@ -441,7 +367,7 @@ void EntryDialogTest::arithmetic() {
   QFETCH(QString, volume);
   QFETCH(QString, amount);
   CRefuelDlg dlg;
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     for (const QString& step : steps) {
       const int id = step[0] == 'p'   ? CRefuelDlg::IDC_UNIT_PRICE
                      : step[0] == 'v' ? CRefuelDlg::IDC_VOLUME
@@ -472,7 +398,7 @@ void EntryDialogTest::everyWriteNotifiesEvenWithTheSameText() {
   QCOMPARE(volume->text(), QStringLiteral("5.00"));
 
   // The 8 x 70 case then fails on OK with the amount's range.
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   Type(EditOf(dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("8"));
   Type(volume, QStringLiteral("70"));
   QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("560.00"));
@@ -503,7 +429,7 @@ void EntryDialogTest::notesTemplate() {
   RefuelRecord record = Stored();
   record.m_notes.clear();
   dlg.RecordToFields(record);
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     QPlainTextEdit* notes = NotesOf(d);
     QCOMPARE(notes->toPlainText(), U("路况：\n空调使用："));
     QCOMPARE(notes->document()->blockCount(), 2);
@@ -526,7 +452,7 @@ void EntryDialogTest::notesTemplate() {
 
 void EntryDialogTest::enterInTheNotesInsertsALineBreak() {
   CRefuelDlg dlg;
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QPlainTextEdit* notes = NotesOf(d);
     notes->setFocus();
     QTest::keyClicks(notes, QStringLiteral("a"));
@@ -561,7 +487,7 @@ void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
   RefuelRecord modified = records[2];
   modified.m_station = CP("西");  // a prefix of an item: still shown as its own text
   dlg.RecordToFields(modified);
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
     QCOMPARE(station->count(), 2);
     QCOMPARE(station->itemText(0), U("东站"));
@@ -586,9 +512,9 @@ void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
 }
 
 void EntryDialogTest::stationTrimmedAndTooLongRefused() {
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QLineEdit* edit = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("  Shell "));
@@ -614,7 +540,7 @@ void EntryDialogTest::stationTrimmedAndTooLongRefused() {
 
 void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
   CRefuelDlg dlg;
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     auto* edit = qobject_cast<NoScrollLineEdit*>(ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit());
     QVERIFY(edit);
     edit->setFocus();
@@ -625,7 +551,7 @@ void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
     QVERIFY(edit->TextWidth(full) <= edit->VisibleTextWidth());
     QVERIFY(edit->TextWidth(full + 'W') > edit->VisibleTextWidth());
     // Chinese committed through the input method stops the same way.
-    Commit(edit, QString::fromUtf8("中"));
+    CommitText(edit, QString::fromUtf8("中"));
     QCOMPARE(edit->text(), full);
     // Deleting still works, and typing fills the room again.
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -641,15 +567,15 @@ void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
 
 void EntryDialogTest::chineseTypedThroughTheInputMethod() {
   CRefuelDlg dlg;
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
     station->setFocus();
-    Commit(station, U("中石化"));
+    CommitText(station, U("中石化"));
     QPlainTextEdit* notes = NotesOf(d);
     notes->setFocus();
-    Commit(notes, U("路况：拥堵"));
+    CommitText(notes, U("路况：拥堵"));
     QTest::keyClick(notes, Qt::Key_Return);
-    Commit(notes, U("空调使用：开"));
+    CommitText(notes, U("空调使用：开"));
     ClickOk(d);
   });
   QCOMPARE(dlg.DoModal(), int(IDOK));
@@ -663,10 +589,10 @@ void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
   // An emoji typed into the station is stored as four GB18030 bytes.
   {
     CRefuelDlg dlg;
-    DialogScript script([](CRefuelDlg& d) {
+    DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
       QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
       station->setFocus();
-      Commit(station, U("加油😀"));
+      CommitText(station, U("加油😀"));
       ClickOk(d);
     });
     QCOMPARE(dlg.DoModal(), int(IDOK));
@@ -694,7 +620,7 @@ void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
   record.m_station = badStation;
   record.m_notes = oddNotes;
   dlg.RecordToFields(record);
-  DialogScript script([](CRefuelDlg& d) { ClickOk(d); });
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) { ClickOk(d); });
   QCOMPARE(dlg.DoModal(), int(IDOK));
   RefuelRecord r;
   dlg.FieldsToRecord(r);
@@ -704,7 +630,7 @@ void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
   // Picking such a station from the list gives its bytes too.
   CRefuelDlg pick;
   CRefuelDlg::MergeStationNames(records);
-  DialogScript pickIt([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> pickIt([](CRefuelDlg& d) {
     ComboOf(d, CRefuelDlg::IDC_STATION)->setCurrentIndex(0);
     ClickOk(d);
   });
@@ -717,7 +643,7 @@ void EntryDialogTest::datePickerEditsTheDateAndCarriesTheTimeOfDay() {
   CRefuelDlg dlg;
   RefuelRecord record = Stored();  // 12:26:40 local
   dlg.RecordToFields(record);
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     QDateEdit* date = DateOf(d);
     QCOMPARE(date->text(), U("2006年6月11日"));
     QVERIFY(date->calendarPopup());
@@ -781,10 +707,10 @@ void EntryDialogTest::calendarDropsDownAtTheRightEdge() {
 }
 
 void EntryDialogTest::cancelEndsWithoutReadingTheFields() {
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   dlg.RecordToFields(Stored());
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     Put(EditOf(d, CRefuelDlg::IDC_ODOMETER), QString());  // invalid, but never read
     QTest::keyClick(&d, Qt::Key_Escape);
   });

@@ -12,7 +12,6 @@
 #include "app/about_dlg.h"
 #include "app/fuel_log_dlg.h"
 #include "app/main_layout.h"
-#include "platform/qt/dialog_runner.h"
 #include "support/main_window_support.h"
 
 using namespace kelvo;
@@ -202,38 +201,39 @@ class MainWindowFrameTest : public QObject {
     bool closed = false, hasIcon = false, okIsDefault = false;
     QString title, okText;
     QStringList texts;
-    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
-      ++runs;
-      auto* about = qobject_cast<CAboutDlg*>(&dialog);
-      if (!about) return int(QDialog::Rejected);
-      title = about->windowTitle();
-      for (QLabel* label : about->findChildren<QLabel*>()) {
-        if (!label->pixmap().isNull())
-          hasIcon = true;
+    {
+      test::DialogDriver driver([&](QDialog& dialog) {
+        ++runs;
+        auto* about = qobject_cast<CAboutDlg*>(&dialog);
+        if (!about) return int(QDialog::Rejected);
+        title = about->windowTitle();
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+          if (!label->pixmap().isNull())
+            hasIcon = true;
+          else
+            texts << label->text();
+        }
+        QPushButton* ok = about->findChild<QPushButton*>();
+        okIsDefault = ok->isDefault();
+        okText = ok->text();
+        about->show();
+        if (!QTest::qWaitForWindowExposed(about)) return -1;
+        if (how == "ok")
+          QTest::mouseClick(ok, Qt::LeftButton);
+        else if (how == "enter")
+          QTest::keyClick(about, Qt::Key_Return);
+        else if (how == "escape")
+          QTest::keyClick(about, Qt::Key_Escape);
         else
-          texts << label->text();
-      }
-      QPushButton* ok = about->findChild<QPushButton*>();
-      okIsDefault = ok->isDefault();
-      okText = ok->text();
-      about->show();
-      if (!QTest::qWaitForWindowExposed(about)) return -1;
-      if (how == "ok")
-        QTest::mouseClick(ok, Qt::LeftButton);
-      else if (how == "enter")
-        QTest::keyClick(about, Qt::Key_Return);
-      else if (how == "escape")
-        QTest::keyClick(about, Qt::Key_Escape);
-      else
-        about->close();
-      closed = !about->isVisible();
-      return about->result();
-    });
-    w.dlg.m_list->setFocus();
-    QTest::keyClick(w.dlg.m_list, Qt::Key_Menu);
-    QTRY_VERIFY(w.dlg.SystemMenu()->isVisible());
-    QTest::keyClick(w.dlg.SystemMenu(), Qt::Key_A);  // the entry's mnemonic
-    SetDialogRunner(previous);
+          about->close();
+        closed = !about->isVisible();
+        return about->result();
+      });
+      w.dlg.m_list->setFocus();
+      QTest::keyClick(w.dlg.m_list, Qt::Key_Menu);
+      QTRY_VERIFY(w.dlg.SystemMenu()->isVisible());
+      QTest::keyClick(w.dlg.SystemMenu(), Qt::Key_A);  // the entry's mnemonic
+    }
     QCOMPARE(runs, 1);
     QCOMPARE(title, QStringLiteral("关于Kelvo"));
     QVERIFY(hasIcon);
@@ -249,12 +249,13 @@ class MainWindowFrameTest : public QObject {
   void systemCommandSixteenWithLowBitsOpensAbout() {
     Window w;
     QStringList opened;
-    const DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
-      opened << dialog.metaObject()->className();
-      return 0;
-    });
-    for (unsigned id : {16u, 17u, 31u, 32u, 0xF060u}) w.dlg.OnSysCommand(id);
-    SetDialogRunner(previous);
+    {
+      test::DialogDriver driver([&](QDialog& dialog) {
+        opened << dialog.metaObject()->className();
+        return 0;
+      });
+      for (unsigned id : {16u, 17u, 31u, 32u, 0xF060u}) w.dlg.OnSysCommand(id);
+    }
     QCOMPARE(opened, (QStringList{"kelvo::CAboutDlg", "kelvo::CAboutDlg", "kelvo::CAboutDlg"}));
   }
 };

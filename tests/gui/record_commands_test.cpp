@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,12 @@
 #include "platform/local_date.h"
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
-#include "platform/qt/dialog_runner.h"
 #include "support/main_window_support.h"
+#include "support/refuel_dlg_support.h"
+#include "support/seams.h"
 
 using namespace kelvo;
-using kelvo::test::LogLine;
-using kelvo::test::TempStartDir;
+using namespace kelvo::test;
 
 namespace {
 
@@ -36,63 +35,6 @@ constexpr long kDay = 86400;
 constexpr long kD1 = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
 constexpr long kD2 = kD1 + kDay;
 constexpr long kD3 = kD1 + 2 * kDay;
-
-class BoxRecorder {
- public:
-  BoxRecorder()
-      : previous_(SetMessageBoxPresenter([this](const std::string& text, unsigned flags) {
-          texts.push_back(CodePageToUtf8(text));
-          this->flags.push_back(flags);
-          return IDOK;
-        })) {}
-  ~BoxRecorder() { SetMessageBoxPresenter(previous_); }
-  std::vector<std::string> texts;
-  std::vector<unsigned> flags;
-
- private:
-  MessageBoxPresenter previous_;
-};
-
-// Answers every record dialog with a script; the dialog ends with Cancel
-// when the script leaves it open.
-class DialogScript {
- public:
-  explicit DialogScript(std::function<void(CRefuelDlg&)> script)
-      : previous_(SetDialogRunner([this, script](QDialog& dialog) {
-          auto& dlg = dynamic_cast<CRefuelDlg&>(dialog);
-          dlg.setResult(QDialog::Rejected);
-          dlg.show();
-          ++runs;
-          script(dlg);
-          if (dlg.isVisible()) dlg.reject();
-          return dlg.result();
-        })) {}
-  ~DialogScript() { SetDialogRunner(previous_); }
-  int runs = 0;
-
- private:
-  DialogRunner previous_;
-};
-
-class FixedClock {
- public:
-  explicit FixedClock(std::int64_t now) : previous_(SetClock([now] { return now; })) {}
-  ~FixedClock() { SetClock(previous_); }
-
- private:
-  ClockFunction previous_;
-};
-
-QLineEdit* EditOf(CRefuelDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
-QComboBox* ComboOf(CRefuelDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
-
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); }
 
 // Column 0 to 9 of every row, as shown.
 std::vector<QStringList> Rows(const CFuelLogDlg& dlg) {
@@ -125,8 +67,6 @@ void VerifyRowsShowRecords(const CFuelLogDlg& dlg) {
   }
 }
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
 class RecordCommandsTest : public QObject {
@@ -153,8 +93,8 @@ void RecordCommandsTest::modifyAndDeleteNeedASelection() {
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   const CRecordArray before = dlg.m_records;
-  BoxRecorder boxes;
-  DialogScript script([](CRefuelDlg& d) { ClickOk(d); });
+  MessageBoxRecorder boxes;
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) { ClickOk(d); });
   dlg.OnModify();
   dlg.OnDelete();
   QCOMPARE(boxes.texts, (std::vector<std::string>{"请先选择要修改的记录！ ", "请先选择要删除的记录！ "}));
@@ -172,8 +112,8 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
   dlg.OnInitDialog();
   dlg.m_list->selectRow(0);
   FixedClock clock(kD1);  // the new record has the first record's date value
-  BoxRecorder boxes;
-  DialogScript script([](CRefuelDlg& d) {
+  MessageBoxRecorder boxes;
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1200"));
     Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
     Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("30"));
@@ -204,7 +144,7 @@ void RecordCommandsTest::enterOpensAnEmptyAddDialogWithARowSelected() {
   dlg.m_list->setFocus();
   dlg.m_list->selectRow(0);
   QString odometer, notes;
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     odometer = EditOf(d, CRefuelDlg::IDC_ODOMETER)->text();
     notes = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(CRefuelDlg::IDC_NOTES))->toPlainText();
   });
@@ -226,7 +166,7 @@ void RecordCommandsTest::modifyThenCancelChangesNothing() {
   const CRecordArray before = dlg.m_records;
   const std::vector<QStringList> shown = Rows(dlg);
   dlg.m_list->selectRow(0);
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5"));
     QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
   });
@@ -245,7 +185,7 @@ void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
   dlg.OnInitDialog();
   dlg.m_list->selectRow(0);
   QStringList offered;
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
     for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
     QCOMPARE(station->currentText(), QStringLiteral("A"));
@@ -266,7 +206,7 @@ void RecordCommandsTest::modifyToALaterDateMovesTheRowDown() {
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   dlg.m_list->selectRow(0);
-  DialogScript script([](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     qobject_cast<QDateEdit*>(d.GetDlgItem(CRefuelDlg::IDC_DATE))->setDate(QDate(2006, 6, 20));
     Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2000"));
     ClickOk(d);
@@ -286,9 +226,9 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
                LogLine(kD3, 1700, "30.00", 1, "100.00", 1, "C"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  BoxRecorder boxes;
+  MessageBoxRecorder boxes;
   QStringList offered;
-  DialogScript script([&](CRefuelDlg& d) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
     offered.clear();
     for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
@@ -331,7 +271,8 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   QStringList opened;
-  DialogScript script([&](CRefuelDlg& d) { opened << EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(); });
+  DialogScript<CRefuelDlg> script(
+      [&](CRefuelDlg& d) { opened << EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(); });
 
   QWidget* viewport = dlg.m_list->viewport();
   const QPoint cell = dlg.m_list->visualRect(dlg.m_list->model()->index(1, 5)).center();
@@ -358,11 +299,11 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
   {
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
 
     // Add a fourth record, typed the way a user types it.
     {
-      DialogScript script([](CRefuelDlg& d) {
+      DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
         Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2100"));
         Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("4.5"));
         Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("20"));
@@ -382,7 +323,7 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
     // Modify the first: a new amount, the volume worked out from it.
     {
       dlg.m_list->selectRow(0);
-      DialogScript script([](CRefuelDlg& d) {
+      DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
         Type(EditOf(d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("90"));
         ClickOk(d);
       });

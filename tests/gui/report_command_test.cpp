@@ -12,9 +12,8 @@
 
 #include "app/fuel_log_dlg.h"
 #include "platform/qt/codepage_qt.h"
-#include "platform/start_dir.h"
 #include "report/qt/report_dlg.h"
-#include "support/report_gui_support.h"
+#include "support/seams.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -106,7 +105,7 @@ class ReportCommandTest : public QObject {
   QString m_start;
   QString m_tmp;
   std::vector<std::unique_ptr<ScopedEnvVar>> m_env;
-  std::string m_oldStartDir;
+  std::unique_ptr<ScopedStartDir> m_startDir;
 
   QString Path(const QString& relative) const { return m_root->filePath(relative); }
 
@@ -166,8 +165,7 @@ class ReportCommandTest : public QObject {
     for (const char* name : {"template1.html", "template2.html"})
       QVERIFY(QFile::copy(QStringLiteral(KELVO_SOURCE_RES_DIR "/") + QString::fromLatin1(name),
                           m_start + u'/' + QString::fromLatin1(name)));
-    m_oldStartDir = g_startDir;
-    g_startDir = m_start.toStdString();
+    m_startDir = std::make_unique<ScopedStartDir>(m_start.toStdString());
     // Nothing of the machine's own desktop may answer.
     const std::pair<const char*, QString> env[] = {
         {"TMPDIR", m_tmp},
@@ -183,7 +181,7 @@ class ReportCommandTest : public QObject {
 
   void cleanup() {
     m_env.clear();
-    g_startDir = m_oldStartDir;
+    m_startDir.reset();
     m_root.reset();
   }
 
@@ -198,7 +196,7 @@ class ReportCommandTest : public QObject {
     QFETCH(QByteArray, expected);
     CFuelLogDlg main;
     FillLog(main);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     const QString name = Path(QStringLiteral("油耗报告"));
     Report(main, {reportType, 1, name});
 
@@ -219,9 +217,9 @@ class ReportCommandTest : public QObject {
     QFETCH(Ending, ending);
     CFuelLogDlg main;
     FillLog(main);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     Report(main, {1, 1, Path(QStringLiteral("r.html")), ending});
-    QVERIFY(boxes.messages.empty());
+    QVERIFY(boxes.texts.empty());
     QVERIFY(!QFile::exists(Path(QStringLiteral("r.html"))));
     QVERIFY(TempReports().isEmpty());
   }
@@ -237,14 +235,14 @@ class ReportCommandTest : public QObject {
     WriteAll(name, "old report");
     CFuelLogDlg main;
     FillLog(main);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     boxes.answers = {answer};
     Report(main, {0, 1, name});
 
     QStringList expected = {"文件" + name + "已存在，是否覆盖？"};
     if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
     QCOMPARE(boxes.Texts(), expected);
-    QCOMPARE(boxes.messages[0].flags, unsigned(MB_OKCANCEL));
+    QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
     const QByteArray page = ReadAll(name);
     if (answer == IDOK)
       QVERIFY(page.contains(Cp(QStringLiteral("加油记录报告"))));
@@ -257,13 +255,13 @@ class ReportCommandTest : public QObject {
     QVERIFY(QDir().mkpath(name));
     CFuelLogDlg main;
     FillLog(main);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     Report(main, {0, 1, name});
 
     QCOMPARE(boxes.Texts(), QStringList({"文件" + name + "已存在，是否覆盖？",
                                          "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
-    QCOMPARE(boxes.messages[1].flags, unsigned(MB_ICONERROR));
-    QCOMPARE(boxes.messages[2].flags, unsigned(MB_OK));
+    QCOMPARE(boxes.flags[1], unsigned(MB_ICONERROR));
+    QCOMPARE(boxes.flags[2], unsigned(MB_OK));
     QVERIFY(QFileInfo(name).isDir());
   }
 
@@ -285,10 +283,10 @@ class ReportCommandTest : public QObject {
     const QString args = RegisterBrowser(exec);
     CFuelLogDlg main;
     FillLog(main);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     Report(main, {1, 0, QStringLiteral("ignored.html")});
 
-    QVERIFY(boxes.messages.empty());
+    QVERIFY(boxes.texts.empty());
     const QString temp = m_tmp + QStringLiteral("/DOROVIVOZ0.htm");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 10000);
     QCOMPARE(QString::fromUtf8(ReadAll(args)).split(u'\n', Qt::SkipEmptyParts),
@@ -321,11 +319,11 @@ class ReportCommandTest : public QObject {
     }
     CFuelLogDlg main;
     FillLog(main);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     Report(main, {0, 0, QString()});
 
     QCOMPARE(boxes.Texts(), QStringList({message}));
-    QCOMPARE(boxes.messages[0].flags, unsigned(MB_OK));
+    QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(TempReports().isEmpty());
     QVERIFY(!QFile::exists(Path(QStringLiteral("args.txt"))));
   }

@@ -12,7 +12,7 @@
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_units.h"
 #include "report/qt/report_dlg.h"
-#include "support/report_gui_support.h"
+#include "support/seams.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -95,12 +95,12 @@ class ReportDialogTest : public QObject {
     QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("油耗.html"));
 
     // Back to the browser with a name typed: OK goes ahead, the name unused.
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     PickAction(dlg, 0);
     QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.m_action, 0);
-    QVERIFY(boxes.messages.empty());
+    QVERIFY(boxes.texts.empty());
   }
 
   void okRefusesAnEmptyOrBlankName_data() {
@@ -111,7 +111,7 @@ class ReportDialogTest : public QObject {
   }
   void okRefusesAnEmptyOrBlankName() {
     QFETCH(QString, name);
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     CReportDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -121,7 +121,7 @@ class ReportDialogTest : public QObject {
     QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
 
     QCOMPARE(boxes.Texts(), QStringList({"请输入报告文件名！"}));
-    QCOMPARE(boxes.messages[0].flags, unsigned(MB_OK));
+    QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(QApplication::focusWidget(), dlg.m_editFileName);
@@ -129,7 +129,7 @@ class ReportDialogTest : public QObject {
   }
 
   void okHandsOnTheChoicesAndTheNameAsTyped() {
-    MessageLog boxes;
+    MessageBoxRecorder boxes;
     CReportDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -139,7 +139,7 @@ class ReportDialogTest : public QObject {
     QTest::keyClick(dlg.m_editFileName, Qt::Key_Return);  // Enter presses the default button
 
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QVERIFY(boxes.messages.empty());
+    QVERIFY(boxes.texts.empty());
     QCOMPARE(dlg.m_reportType, 1);
     QCOMPARE(dlg.m_action, 1);
     QCOMPARE(dlg.m_fileName, ToCodePage(QStringLiteral("  油耗 报告  ")));

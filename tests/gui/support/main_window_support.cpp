@@ -3,17 +3,10 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <QDialog>
 #include <QFile>
 #include <cstring>
 
-#include "platform/start_dir.h"
-
 namespace kelvo::test {
-
-TempStartDir::TempStartDir() : m_previous(g_startDir) { g_startDir = m_dir.path().toStdString(); }
-
-TempStartDir::~TempStartDir() { g_startDir = m_previous; }
 
 std::string TempStartDir::LogPath() const { return m_dir.path().toStdString() + "/zav.dat"; }
 
@@ -52,15 +45,6 @@ int LogWriteWatch::Count() {
   }
   return m_count;
 }
-
-RejectingDialogRunner::RejectingDialogRunner() {
-  m_previous = SetDialogRunner([this](QDialog& dialog) {
-    ran << QString::fromLatin1(dialog.metaObject()->className());
-    return int(QDialog::Rejected);
-  });
-}
-
-RejectingDialogRunner::~RejectingDialogRunner() { SetDialogRunner(m_previous); }
 
 std::string LogLine(long date, long odometer, const char* volume, int fuelType, const char* amount, int full,
                     const std::string& station, const std::string& notes) {

@@ -2,19 +2,16 @@
 // Helpers for the main window's GUI tests: a start directory in a temporary
 // folder, log files written byte for byte, and a count of the log's writes.
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/qt/dialog_runner.h"
+#include "support/seams.h"
 
 namespace kelvo::test {
 
 // A temporary folder that is g_startDir while the object lives.
 class TempStartDir {
  public:
-  TempStartDir();
-  ~TempStartDir();
   QString Path() const { return m_dir.path(); }
   std::string LogPath() const;
   void WriteLog(const std::string& bytes) const;  // "zav.dat", exactly these bytes
@@ -23,7 +20,7 @@ class TempStartDir {
 
  private:
   QTemporaryDir m_dir;
-  std::string m_previous;
+  ScopedStartDir m_startDir{m_dir.path().toStdString()};
 };
 
 // Counts completed writes of "zav.dat" in a folder (a rename onto it or a
@@ -37,18 +34,6 @@ class LogWriteWatch {
  private:
   int m_fd = -1;
   int m_count = 0;
-};
-
-// While it lives, every modal dialog is answered with Cancel at once and its
-// class name recorded.
-class RejectingDialogRunner {
- public:
-  RejectingDialogRunner();
-  ~RejectingDialogRunner();
-  QStringList ran;
-
- private:
-  DialogRunner m_previous;
 };
 
 // One log line as the log file holds it (CR LF at the end); station and

@@ -1,0 +1,26 @@
+#include "support/refuel_dlg_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "platform/message_box.h"
+
+namespace kelvo::test {
+
+QLineEdit* EditOf(CRefuelDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
+QComboBox* ComboOf(CRefuelDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
+
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
+
+void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); }
+
+}  // namespace kelvo::test

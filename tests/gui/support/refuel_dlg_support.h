@@ -1,0 +1,22 @@
+#pragma once
+// The record dialog's fields, reached and typed into as a user does.
+#include <QString>
+
+#include "entry/qt/refuel_dlg.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace kelvo::test {
+
+QLineEdit* EditOf(CRefuelDlg& dlg, int id);
+QComboBox* ComboOf(CRefuelDlg& dlg, int id);
+
+// Replaces a field's text by typing, as a user does after selecting it.
+void Type(QLineEdit* edit, const QString& text);
+
+void ClickOk(CRefuelDlg& dlg);
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace kelvo::test
