@@ -153,5 +153,12 @@ int main(int argc, char* argv[]) {
                 r.figure.c_str(), static_cast<int>(w2), baseline.c_str(), ratio, target,
                 met ? "met" : "MISSED");
   }
+  const Figure* save = reporter.Find("BM_SaveLog" + large);
+  const Figure* synced = reporter.Find("BM_WriteSameBytesSynced" + large);
+  if (save && synced)
+    std::printf(
+        "\nFor reference: SaveLog syncs the new log to the disk before it renames it; against writing\n"
+        "the same bytes and syncing them (%s) it takes %.2fx.\n",
+        Time(synced->seconds).c_str(), save->seconds / synced->seconds);
   return allMet ? 0 : 1;
 }

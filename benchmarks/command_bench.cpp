@@ -115,8 +115,13 @@ void BM_Delete(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Recalculate)->Arg(kLargeLog)->Arg(kSmallLog)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Add)->Arg(kLargeLog)->Arg(kSmallLog)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Modify)->Arg(kLargeLog)->Arg(kSmallLog)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Delete)->Arg(kLargeLog)->Arg(kSmallLog)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed part of each iteration (the record dialog, the
+// undo) costs many times the timed part.
+BENCHMARK(BM_Add)->Arg(kLargeLog)->Arg(kSmallLog)->UseManualTime()->Iterations(60)->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(BM_Modify)->Arg(kLargeLog)->Arg(kSmallLog)->UseManualTime()->Iterations(60)->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(BM_Delete)->Arg(kLargeLog)->Arg(kSmallLog)->UseManualTime()->Iterations(60)->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace kelvo::bench

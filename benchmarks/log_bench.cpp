@@ -50,7 +50,9 @@ void BM_SaveLog(benchmark::State& state) {
   for (auto _ : state) data.SaveLog();
 }
 
-void BM_WriteSameBytes(benchmark::State& state) {
+// The baseline; with `durable` also synced to the disk, as SaveLog does
+// before it renames (shown below the table for reference).
+void WriteSameBytes(benchmark::State& state, bool durable) {
   const std::string bytes = ReadWholeFile(LogPath(static_cast<int>(state.range(0))));
   const std::string path = NewScratchDir("write") + "/copy.dat";
   for (auto _ : state) {
@@ -62,10 +64,14 @@ void BM_WriteSameBytes(benchmark::State& state) {
       if (w <= 0) break;
       done += static_cast<size_t>(w);
     }
+    if (durable) fsync(fd);
     close(fd);
     if (done != bytes.size()) state.SkipWithError("short write");
   }
 }
+
+void BM_WriteSameBytes(benchmark::State& state) { WriteSameBytes(state, false); }
+void BM_WriteSameBytesSynced(benchmark::State& state) { WriteSameBytes(state, true); }
 
 }  // namespace
 
@@ -73,5 +79,6 @@ BENCHMARK(BM_LoadRecalculate)->Arg(kLargeLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLines)->Arg(kLargeLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLog)->Arg(kLargeLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameBytes)->Arg(kLargeLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSameBytesSynced)->Arg(kLargeLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace kelvo::bench
