@@ -15,6 +15,9 @@ class FuelLogData {
   int InsertRecord(const RefuelRecord& rec);
   // Removes the record at index k.
   void RemoveAt(int k);
+  // RemoveAt(k) then InsertRecord(rec), moving only the records between the
+  // old and the new place; returns the new index.
+  int ReplaceRecord(int k, const RefuelRecord& rec);
 
   // g_startDir + "/zav.dat". No messages; the caller recalculates.
   void LoadLog();

@@ -49,10 +49,10 @@ void CFuelLogDlg::OnModify() {
 
   RefuelRecord record;
   dlg.FieldsToRecord(record);
-  RemoveAt(k);
+  // RemoveAt(k) and InsertRecord(record) in one move of the records between.
+  const int index = ReplaceRecord(k, record);
   DeleteListRow(k);
   DropSelection(m_list);
-  const int index = InsertRecord(record);
   Recalculate();
   UpdateSummary();
   InsertListRow(index, record);
