@@ -4,6 +4,7 @@
 // and the two pairs agree.
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,63 +54,42 @@ bool ValidUtf8(std::string_view s) {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// The C library's GB18030 table and Qt's (ICU) differ on 24 two-byte codes:
-// the library reads them as the standard characters below, ICU as private
-// use characters; ICU also accepts the four-byte forms of some of those
-// standard characters, which the library refuses. Texts holding one of
-// these are not compared across the two pairs. The library cannot write
-// those private use characters at all.
+// The C library cannot write the private use characters that older GB18030
+// tables gave to codes which now hold standard characters.
 bool PrivateUseMovedOut(char32_t c) { return (c >= 0xE78D && c <= 0xE796) || (c >= 0xE816 && c <= 0xE864); }
-
-bool TablesDiffer(char32_t c) {
-  return (c >= 0x9FB4 && c <= 0x9FBB) || (c >= 0xFE10 && c <= 0xFE19) || c == 0x20087 || c == 0x20089 ||
-         c == 0x200CC || c == 0x215D7 || c == 0x2298F || c == 0x241FE || PrivateUseMovedOut(c);
-}
 
 bool Holds(const QString& text, bool (*which)(char32_t)) {
   for (char32_t c : text.toUcs4())
     if (which(c)) return true;
   return false;
 }
-bool HoldsDifferingCharacter(const QString& text) { return Holds(text, TablesDiffer); }
 
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString FromUtf8(std::string_view s) {
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view in(reinterpret_cast<const char*>(data), size);
 
-  // The input as code-page bytes: each pair reads back what it decoded cleanly.
+  // The input as code-page bytes: what decodes cleanly reads back unchanged,
+  // and the Qt pair sees exactly what the core sees.
   const std::string utf8 = CodePageToUtf8(in);
   Check(ValidUtf8(utf8), "CodePageToUtf8 gave invalid UTF-8");
-  const bool coreClean = utf8.find(kReplacement) == std::string::npos;
-  if (coreClean) CheckSame(Utf8ToCodePage(utf8), in, "core code page round trip changed the bytes");
-  const QString shown = FromCodePage(in);
-  const std::string shownBack = ToCodePage(shown);
-  // Qt (ICU) drops a character cut off at the end of the text instead of
-  // showing U+FFFD. Tolerated here, and only that, until FromCodePage mends it.
-  const bool cutOff = shownBack.size() < in.size() && in.size() - shownBack.size() <= 3 &&
-                      in.substr(0, shownBack.size()) == shownBack &&
-                      static_cast<unsigned char>(in[shownBack.size()]) >= 0x81;
-  const bool qtClean = !shown.contains(QChar(0xFFFD)) && !cutOff;
-  if (qtClean) CheckSame(shownBack, in, "Qt code page round trip changed the bytes");
-  const QString coreShown = FromUtf8(utf8);
-  if (!HoldsDifferingCharacter(shown) && !HoldsDifferingCharacter(coreShown)) {
-    Check(coreClean == qtClean, "one pair decodes bytes the other refuses");
-    if (coreClean) Check(shown == coreShown, "FromCodePage and CodePageToUtf8 read the bytes differently");
-  }
+  if (utf8.find(kReplacement) == std::string::npos)
+    CheckSame(Utf8ToCodePage(utf8), in, "core code page round trip changed the bytes");
+  Check(FromCodePage(in) == FromUtf8(utf8), "FromCodePage and CodePageToUtf8 read the bytes differently");
 
   // The input as UTF-8 text: it survives the trip through the code page.
   if (ValidUtf8(in)) {
     const QString text = FromUtf8(in);
     const std::string cp = Utf8ToCodePage(in);
+    CheckSame(ToCodePage(text), cp, "ToCodePage and Utf8ToCodePage write the text differently");
     if (!Holds(text, PrivateUseMovedOut))
-      CheckSame(CodePageToUtf8(cp), in, "UTF-8 did not survive the core code page");
-    const std::string qtCp = ToCodePage(text);
-    Check(FromCodePage(qtCp) == text, "text did not survive the Qt code page");
-    if (!HoldsDifferingCharacter(text))
-      CheckSame(qtCp, cp, "ToCodePage and Utf8ToCodePage write the text differently");
+      CheckSame(CodePageToUtf8(cp), in, "UTF-8 did not survive the code page");
   }
   return 0;
 }
