@@ -46,13 +46,16 @@ std::string EscapeField(std::string_view text) {
 std::string UnescapeField(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c != '\\' || i + 1 == text.size()) {
-      out += c;  // a backslash that ends the text stays
-      continue;
+  size_t i = 0;
+  for (;;) {
+    // Copy the plain stretch up to the next backslash in one piece.
+    const size_t slash = text.find('\\', i);
+    if (slash == std::string_view::npos || slash + 1 == text.size()) {
+      out.append(text.data() + i, text.size() - i);  // a backslash that ends the text stays
+      return out;
     }
-    char next = text[++i];
+    out.append(text.data() + i, slash - i);
+    const char next = text[slash + 1];
     switch (next) {
       case 'n':
         out += '\n';
@@ -64,11 +67,11 @@ std::string UnescapeField(std::string_view text) {
         out += '\t';
         break;
       default:
-        out += next;
-        break;  // "\\" gives one backslash; "\q" gives q
+        out += next;  // "\\" gives one backslash; "\q" gives q
+        break;
     }
+    i = slash + 2;
   }
-  return out;
 }
 
 CTokenizer::CTokenizer(std::string_view text, char delimiter) : m_delimiters{delimiter}, m_text(text) {
