@@ -196,8 +196,11 @@ void CFuelLogDlg::DeleteListRow(int index) {
   // A single-selection view would select the next row when the current one
   // goes; the list has no selection after a row is deleted.
   QItemSelectionModel* selection = m_list->selectionModel();
-  if (selection && selection->currentIndex().isValid() && selection->currentIndex().row() == index)
+  if (selection && (selection->isRowSelected(index, QModelIndex()) ||
+                    (selection->currentIndex().isValid() && selection->currentIndex().row() == index))) {
+    selection->clearSelection();
     selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
   m_listModel->RemoveRow(index);
 }
 

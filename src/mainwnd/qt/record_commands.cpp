@@ -1,25 +1,12 @@
 // Add, Modify and Delete: each keeps row i of the list showing record i and
 // ends with the same refresh (recalculate, summary, new row, computed columns).
 // Nothing is written to disk here; the log is saved when the window closes.
-#include <QItemSelectionModel>
-#include <QTableView>
-
 #include "app/fuel_log_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 
 namespace kelvo {
-namespace {
-
-// The list control drops the selection with the deleted row; Qt's view would
-// pass it on to the next row, and a later Delete would then hit that row.
-void DropSelection(QTableView* list) {
-  if (list && list->selectionModel()) list->selectionModel()->clearSelection();
-}
-
-}  // namespace
-
 void CFuelLogDlg::OnOK() {
   RefuelRecord record;
   // The main window owns the dialog, so it opens modal over it and centred on it.
@@ -52,7 +39,6 @@ void CFuelLogDlg::OnModify() {
   // RemoveAt(k) and InsertRecord(record) in one move of the records between.
   const int index = ReplaceRecord(k, record);
   DeleteListRow(k);
-  DropSelection(m_list);
   Recalculate();
   UpdateSummary();
   InsertListRow(index, record);
@@ -69,7 +55,6 @@ void CFuelLogDlg::OnDelete() {
 
   RemoveAt(k);
   DeleteListRow(k);
-  DropSelection(m_list);
   Recalculate();
   UpdateSummary();
   RefreshComputedColumns();
