@@ -174,8 +174,11 @@ TEST(LogFaults, FolderInTheLogsPlaceIsLeftAlone) {
 }
 
 // A child saves a 100,000-record log over and over, alternating two record
-// sets; it is killed at seeded random moments. Every kill must leave one of
-// the two logs whole, byte for byte (so it loads to exactly those records).
+// sets, and reports each finished save through a pipe. It is killed at seeded
+// random moments: half the rounds count from the start, half from its first
+// finished save, so kills land before, inside and between saves however fast
+// the machine's disk is. Every kill must leave one of the two logs whole,
+// byte for byte (so it loads to exactly those records).
 TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
   constexpr int kRecords = 100000;
   constexpr int kKills = 60;
@@ -200,21 +203,34 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
 
   std::mt19937 rng(20261217);
   int onDisk = 0;  // which log the file holds
-  int changed = 0, killedMidSave = 0;
+  int changed = 0, killedMidSave = 0, killedAfterASave = 0;
   for (int round = 0; round < kKills; ++round) {
     const size_t entriesBefore = Entries(dir.path()).size();
+    int finished[2];
+    ASSERT_EQ(pipe(finished), 0);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      close(finished[0]);
       // Start with the log that is not on disk, so that every save changes it.
-      for (int next = 1 - onDisk;; next = 1 - next) data[next].SaveLog();
+      for (int next = 1 - onDisk;; next = 1 - next) {
+        data[next].SaveLog();
+        if (write(finished[1], "s", 1) != 1) _exit(1);
+      }
     }
+    close(finished[1]);
+    const bool afterFirstSave = round % 2 == 1;
+    char tick;
+    if (afterFirstSave) ASSERT_EQ(read(finished[0], &tick, 1), 1);
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::uniform_int_distribution<long long>(0, maxDelayUs)(rng)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    int saves = afterFirstSave ? 1 : 0;
+    while (read(finished[0], &tick, 1) == 1) ++saves;
+    close(finished[0]);
 
     const std::string now = ReadBytes(dir.log());
     const int holds = now == bytes[0] ? 0 : now == bytes[1] ? 1 : -1;
@@ -222,14 +238,14 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
                          << " bytes and is neither the old nor the new log";
     changed += holds != onDisk;
     onDisk = holds;
+    if (saves > 0) ++killedAfterASave;
     if (Entries(dir.path()).size() > entriesBefore) ++killedMidSave;
   }
   // The moments must have spread over the saves, or the test proved little.
-  EXPECT_GT(changed, 0);
-  EXPECT_LT(changed, kKills);
+  EXPECT_GE(killedAfterASave, kKills / 2);
   EXPECT_GT(killedMidSave, 0);
-  std::printf("%d kills: the log changed %d times, %d kills landed mid-save\n", kKills, changed,
-              killedMidSave);
+  std::printf("%d kills: %d after a finished save, %d mid-save; the log changed %d times\n",
+              kKills, killedAfterASave, killedMidSave, changed);
 
   // A clean save after all that leaves no temporary file of its own, and the
   // log loads to exactly the saved records.
