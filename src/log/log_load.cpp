@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <numeric>
+#include <iterator>
 #include <vector>
 
 #include "log/fuel_log_data.h"
@@ -61,6 +61,8 @@ std::string_view Trimmed(std::string_view s) {
   size_t first = 0;
   while (first < s.size() && IsAsciiSpace(static_cast<unsigned char>(s[first]))) ++first;
   s.remove_prefix(first);
+  // A last byte that is no blank belongs to a character that is none.
+  if (s.empty() || !IsAsciiSpace(static_cast<unsigned char>(s.back()))) return s;
   size_t i = 0;
   size_t spaceStart = s.size();
   while (i < s.size()) {
@@ -148,10 +150,10 @@ bool ParseLine(std::string_view line, RefuelRecord& rec) {
   const int count = SplitFields(line, f);
   if (count < 6) return false;
   rec = RefuelRecord();
-  rec.m_date = ParseAtol(FieldText(f[0]).c_str());
-  rec.m_odometer = static_cast<std::uint32_t>(ParseAtoi(FieldText(f[1]).c_str()));
+  rec.m_date = ParseAtol(f[0]);
+  rec.m_odometer = static_cast<std::uint32_t>(ParseAtol(f[1]));
   rec.m_volume = ParseDecimal(f[2]);
-  rec.m_fuelType = ParseAtoi(FieldText(f[3]).c_str());
+  rec.m_fuelType = ParseAtol(f[3]);
   rec.m_amount = ParseDecimal(f[4]);
   rec.m_full = f[5] == "1" ? 1 : 0;
   if (count > 6) rec.m_station = UnescapeField(f[6]);
@@ -159,31 +161,34 @@ bool ParseLine(std::string_view line, RefuelRecord& rec) {
   return true;
 }
 
-// Puts the records from index firstNew on into date order behind the ones
-// before it, exactly as inserting them one by one at the upper bound of their
-// dates would: a stable sort by date. Sorting indices keeps it cheap.
+// Puts the records into date order exactly as inserting them one by one at
+// the upper bound of their dates would: a stable sort by date. A log is
+// nearly in order, so only the records dated before one kept ahead of them
+// are taken out, sorted, and merged back. Merging keeps the others first on
+// equal dates, which is their file order: a record equal to a late one and
+// kept in place cannot come after it in the file.
 void SortLoaded(CRecordArray& records, size_t firstNew) {
   auto byDate = [](const RefuelRecord& a, const RefuelRecord& b) { return a.m_date < b.m_date; };
-  if (firstNew >= records.size() || std::is_sorted(records.begin(), records.end(), byDate)) return;
-  std::vector<std::uint32_t> order(records.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&records](std::uint32_t a, std::uint32_t b) {
-    return records[a].m_date < records[b].m_date;
-  });
-  // Move the records into place along the cycles of the permutation.
-  for (std::uint32_t i = 0; i < order.size(); ++i) {
-    if (order[i] == i) continue;
-    RefuelRecord held = std::move(records[i]);
-    std::uint32_t j = i;
-    while (order[j] != i) {
-      const std::uint32_t from = order[j];
-      records[j] = std::move(records[from]);
-      order[j] = j;
-      j = from;
+  if (firstNew >= records.size()) return;
+  const auto firstLate = std::is_sorted_until(records.begin(), records.end(), byDate);
+  if (firstLate == records.end()) return;
+
+  CRecordArray late;
+  auto kept = firstLate;
+  Time32 latestKept = std::prev(firstLate)->m_date;
+  for (auto it = firstLate; it != records.end(); ++it) {
+    if (it->m_date < latestKept) {
+      late.push_back(std::move(*it));
+    } else {
+      latestKept = it->m_date;
+      if (kept != it) *kept = std::move(*it);
+      ++kept;
     }
-    records[j] = std::move(held);
-    order[j] = j;
   }
+  std::stable_sort(late.begin(), late.end(), byDate);
+  const auto keptCount = kept - records.begin();
+  std::move(late.begin(), late.end(), kept);
+  std::inplace_merge(records.begin(), records.begin() + keptCount, records.end(), byDate);
 }
 
 }  // namespace

@@ -31,13 +31,15 @@ std::string FormatUInt(std::uint32_t v) { return ToChars(v); }
 std::string FormatFixed2(double v) { return ToChars(v, std::chars_format::fixed, 2); }
 std::string FormatG15(double v) { return ToChars(v, std::chars_format::general, 15); }
 
-std::int32_t ParseAtol(const char* s) {
-  while (IsCSpace(*s)) ++s;
+std::int32_t ParseAtol(std::string_view s) {
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  while (p != end && IsCSpace(*p)) ++p;
   bool negative = false;
-  if (*s == '+' || *s == '-') negative = *s++ == '-';
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   std::int64_t value = 0;
-  for (; IsDigit(*s); ++s) {
-    value = value * 10 + (*s - '0');
+  for (; p != end && IsDigit(*p); ++p) {
+    value = value * 10 + (*p - '0');
     if (value > std::int64_t{INT32_MAX} + 1) value = std::int64_t{INT32_MAX} + 1;  // saturate
   }
   if (negative) value = -value;
@@ -45,6 +47,8 @@ std::int32_t ParseAtol(const char* s) {
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<std::int32_t>(value);
 }
+
+std::int32_t ParseAtol(const char* s) { return ParseAtol(std::string_view(s)); }
 
 double ParseStrtod(const char* s, const char** end) {
   const char* p = s;

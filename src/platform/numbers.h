@@ -3,6 +3,7 @@
 // independent of the process locale ("." always), with a 32-bit long.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelvo {
 
@@ -15,6 +16,8 @@ std::string FormatG15(double v);          // "%.*g" with 15 significant digits
 // 0 when there is no number; saturates at INT32_MIN/INT32_MAX on overflow.
 std::int32_t ParseAtol(const char* s);
 inline std::int32_t ParseAtoi(const char* s) { return ParseAtol(s); }
+// The same on a text that ends with the view (no terminator needed).
+std::int32_t ParseAtol(std::string_view s);
 
 // strtod: leading white space, sign, digits, '.', exponent; "." whatever the
 // locale; no hex, inf or nan (as the original runtime). *end (if given) points

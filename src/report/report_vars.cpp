@@ -60,7 +60,7 @@ VarSet SegmentSet(int index, const CRecordArray& records, std::size_t s, std::si
   set.Append("days", WithUnit(FormatInt(days), CP("天")));
   set.Append("odo", WithUnit(FormatInt(distance), CP("公里")));
   set.Append("avgodo", days != 0 ? WithUnit(FormatFixed2(static_cast<double>(distance) / days), CP("公里/天"))
-                                 : "0" + CP("公里/天"));
+                                 : WithUnit("0", CP("公里/天")));
   set.Append("amo", WithUnit(FormatFixed2(volume), CP("升")));
   set.Append("hao", WithUnit(FormatFixed2(distance != 0 ? volume * 100 / distance : 0.0), CP("升/百公里")));
   set.Append("pri", WithUnit(FormatFixed2(amount), CP("元")));

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
@@ -79,22 +80,46 @@ bool SplitTemplate(std::string_view all, Pieces& pieces) {
 
 void ShowError(const std::string& text) { AfxMessageBox(text, MB_ICONERROR); }
 
+// A piece split at its placeholders once, so that the body is not searched
+// again for every loop set: each literal stretch with the key that follows it,
+// then the rest of the piece (from its first zero byte on, copied as it is).
+class SplitPiece {
+ public:
+  explicit SplitPiece(std::string_view piece) {
+    const std::string_view searchable = UpToZero(piece);
+    std::size_t cursor = 0;
+    for (;;) {
+      const std::size_t open = searchable.find("${", cursor);
+      if (open == std::string_view::npos) break;
+      const std::size_t close = searchable.find('}', open + 2);
+      if (close == std::string_view::npos) break;
+      m_stretches.push_back({piece.substr(cursor, open - cursor), searchable.substr(open + 2, close - open - 2)});
+      cursor = close + 1;
+    }
+    m_rest = piece.substr(cursor);
+  }
+
+  void Write(ReportWriter& out, const VarSet& set) const {
+    for (const Stretch& stretch : m_stretches) {
+      if (out.Failed()) return;
+      out.Write(stretch.literal);
+      if (const auto found = set.find(stretch.key); found != set.end()) out.Write(found->second);
+    }
+    out.Write(m_rest);
+  }
+
+ private:
+  struct Stretch {
+    std::string_view literal, key;
+  };
+  std::vector<Stretch> m_stretches;
+  std::string_view m_rest;
+};
+
 }  // namespace
 
 void WriteSubstituted(ReportWriter& out, std::string_view piece, const VarSet& set) {
-  const std::string_view searchable = UpToZero(piece);
-  std::size_t cursor = 0;
-  while (!out.Failed()) {
-    const std::size_t open = searchable.find("${", cursor);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = searchable.find('}', open + 2);
-    if (close == std::string_view::npos) break;
-    out.Write(piece.substr(cursor, open - cursor));
-    const std::string_view key = searchable.substr(open + 2, close - open - 2);
-    if (const auto found = set.find(key); found != set.end()) out.Write(found->second);
-    cursor = close + 1;
-  }
-  out.Write(piece.substr(cursor));
+  SplitPiece(piece).Write(out, set);
 }
 
 RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const OutputOpener& openOutput) {
@@ -117,7 +142,8 @@ RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const 
   ReportWriter out(fd);
   out.Write(pieces.head);
   const std::size_t loopSets = sets.empty() ? 0 : sets.size() - 1;
-  for (std::size_t i = 0; i < loopSets && !out.Failed(); ++i) WriteSubstituted(out, pieces.body, sets[i]);
+  const SplitPiece body(pieces.body);
+  for (std::size_t i = 0; i < loopSets && !out.Failed(); ++i) body.Write(out, sets[i]);
   static const VarSet kNoValues;
   WriteSubstituted(out, pieces.tail, sets.empty() ? kNoValues : sets.back());
   const bool written = out.Flush();

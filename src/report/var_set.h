@@ -46,12 +46,12 @@ class VarSet {
 
   iterator find(std::string_view key) {
     iterator it = begin();
-    while (it != end() && it->first != key) ++it;
+    while (it != end() && !SameKey(it->first, key)) ++it;
     return it;
   }
   const_iterator find(std::string_view key) const {
     const_iterator it = begin();
-    while (it != end() && it->first != key) ++it;
+    while (it != end() && !SameKey(it->first, key)) ++it;
     return it;
   }
   bool contains(std::string_view key) const { return find(key) != end(); }
@@ -65,6 +65,12 @@ class VarSet {
   bool empty() const { return m_entries.empty(); }
 
  private:
+  // Keys are short and mostly differ in their first byte: look at it before
+  // comparing the rest.
+  static bool SameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+  }
+
   std::vector<value_type> m_entries;
 };
 

@@ -221,7 +221,9 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
     close(finished[1]);
     const bool afterFirstSave = round % 2 == 1;
     char tick;
-    if (afterFirstSave) ASSERT_EQ(read(finished[0], &tick, 1), 1);
+    if (afterFirstSave) {
+      ASSERT_EQ(read(finished[0], &tick, 1), 1);
+    }
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::uniform_int_distribution<long long>(0, maxDelayUs)(rng)));
     kill(pid, SIGKILL);

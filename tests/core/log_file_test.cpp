@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <filesystem>
@@ -159,6 +160,35 @@ TEST_F(LogFileTest, DatesLoadIntoOrderAndEqualDatesKeepFileOrder) {
   std::string order;
   for (const auto& r : d.m_records) order += r.m_station;
   EXPECT_EQ(order, "dbeac");
+}
+
+// Whatever the disorder (reversed, shuffled, nearly in order, few distinct
+// dates), the loaded order is the order of inserting the lines one by one.
+TEST_F(LogFileTest, LoadedOrderIsThatOfInsertingLineByLine) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 200; ++round) {
+    const int count = std::uniform_int_distribution<int>(1, 300)(rng);
+    const int distinctDates = std::uniform_int_distribution<int>(1, 40)(rng);
+    const int shape = round % 3;  // 0 shuffled, 1 nearly in order, 2 reversed
+    std::vector<int> dates(count);
+    for (int& date : dates) date = std::uniform_int_distribution<int>(0, distinctDates)(rng);
+    if (shape != 0) std::sort(dates.begin(), dates.end());
+    if (shape == 1)
+      for (int k = 0; k < count / 20 + 1; ++k) dates[rng() % count] = static_cast<int>(rng() % distinctDates);
+    if (shape == 2) std::reverse(dates.begin(), dates.end());
+
+    std::string file;
+    FuelLogData expected;
+    for (int i = 0; i < count; ++i) {
+      const std::string station = std::to_string(i);
+      file += std::to_string(dates[i]) + "\t0\t0\t0\t0\t0\t" + station + "\r\n";
+      expected.InsertRecord(Rec(dates[i], 0, 0, 0, 0, 0, station, ""));
+    }
+    const FuelLogData loaded = Load(file);
+    ASSERT_EQ(loaded.m_records.size(), expected.m_records.size());
+    for (size_t i = 0; i < loaded.m_records.size(); ++i)
+      ASSERT_EQ(loaded.m_records[i].m_station, expected.m_records[i].m_station) << "round " << round << ", row " << i;
+  }
 }
 
 TEST_F(LogFileTest, AnyBytesLoadWithoutCrash) {
