@@ -27,9 +27,7 @@ char EscapeLetter(char c) {
 
 }  // namespace
 
-std::string EscapeField(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendEscapedField(std::string& out, std::string_view text) {
   size_t plain = 0;  // start of the run of bytes copied as they are
   for (size_t i = 0; i < text.size(); ++i) {
     if (char letter = EscapeLetter(text[i])) {
@@ -40,6 +38,12 @@ std::string EscapeField(std::string_view text) {
     }
   }
   out.append(text.data() + plain, text.size() - plain);
+}
+
+std::string EscapeField(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendEscapedField(out, text);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -51,50 +52,61 @@ int CreateSibling(const std::string& path, std::string& tmpPath) {
   return -1;
 }
 
-// A text field as "%s" writes it: a stray NUL ends it. Most texts need no
-// escaping and go in as they are.
+// A text field as "%s" writes it: a stray NUL ends it. Most texts hold no
+// byte to escape and go in as they are.
 void AppendField(std::string& out, const std::string& text) {
-  std::string_view field(text.c_str());
-  auto needsEscape = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; };
-  if (std::none_of(field.begin(), field.end(), needsEscape))
-    out += field;
-  else
-    out += EscapeField(field);
+  static constexpr auto kStop = [] {
+    std::array<bool, 256> stop{};
+    for (unsigned char c : {'\0', '\t', '\n', '\r', '\\'}) stop[c] = true;
+    return stop;
+  }();
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
+  while (p != end && !kStop[static_cast<unsigned char>(*p)]) ++p;
+  if (p == end || *p == '\0') {
+    out.append(begin, p);
+    return;
+  }
+  AppendEscapedField(out, std::string_view(begin, std::find(p, end, '\0') - begin));
 }
 
 // "%.2f" exactly as FormatFixed2 writes it, without its cost for the common
 // case: below 2^40 the product v * 100 is off by at most 2^-13, so when it is
 // clearly away from a half the rounded product gives the same digits.
-void AppendFixed2(std::string& out, double v) {
+char* PutFixed2(char* p, char* end, double v) {
   const double x = std::fabs(v) * 100.0;
   const double whole = std::floor(x);
   if (!(x < 0x1p40) || std::fabs(x - whole - 0.5) < 1e-3) {
-    out += FormatFixed2(v);
-    return;
+    const std::string text = FormatFixed2(v);
+    return std::copy(text.begin(), text.end(), p);
   }
   const std::uint64_t cents = static_cast<std::uint64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
-  if (std::signbit(v)) out += '-';
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, cents / 100).ptr;
-  *end++ = '.';
-  *end++ = static_cast<char>('0' + cents % 100 / 10);
-  *end++ = static_cast<char>('0' + cents % 10);
-  out.append(digits, end);
+  if (std::signbit(v)) *p++ = '-';
+  p = std::to_chars(p, end, cents / 100).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents % 100 / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
+  return p;
 }
 
 void AppendLine(std::string& out, const RefuelRecord& r) {
-  out += FormatInt(r.m_date);
-  out += '\t';
-  out += FormatInt(static_cast<std::int32_t>(r.m_odometer));
-  out += '\t';
-  AppendFixed2(out, r.m_volume);
-  out += '\t';
-  out += FormatInt(r.m_fuelType);
-  out += '\t';
-  AppendFixed2(out, r.m_amount);
-  out += '\t';
-  out += r.m_full ? '1' : '0';
-  out += '\t';
+  // The numbers first, into a buffer that holds even two 309-digit amounts.
+  char numbers[768];
+  char* const end = numbers + sizeof numbers - 1;  // room for the tab behind a field
+  char* p = numbers;
+  auto field = [&](char* fieldEnd) {
+    p = fieldEnd;
+    *p++ = '\t';
+  };
+  field(std::to_chars(p, end, r.m_date).ptr);
+  field(std::to_chars(p, end, static_cast<std::int32_t>(r.m_odometer)).ptr);
+  field(PutFixed2(p, end, r.m_volume));
+  field(std::to_chars(p, end, r.m_fuelType).ptr);
+  field(PutFixed2(p, end, r.m_amount));
+  *p++ = r.m_full ? '1' : '0';
+  *p++ = '\t';
+  out.append(numbers, p);
   AppendField(out, r.m_station);
   out += '\t';
   AppendField(out, r.m_notes);

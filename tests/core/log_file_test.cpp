@@ -162,6 +162,18 @@ TEST_F(LogFileTest, DatesLoadIntoOrderAndEqualDatesKeepFileOrder) {
   EXPECT_EQ(order, "dbeac");
 }
 
+// A text is written as a C string: a stray NUL ends it, escapes or not.
+TEST_F(LogFileTest, SavedTextsEndAtAStrayNul) {
+  using namespace std::string_literals;
+  FuelLogData d;
+  d.InsertRecord(Rec(5, 6, 1, 0, 2, 1, "ab\0cd"s, "x\\y\0\tz"s));
+  d.InsertRecord(Rec(7, 8, 1, 0, 2, 0, "\0hidden"s, "\t\0"s));
+  d.SaveLog();
+  EXPECT_EQ(ReadLog(),
+            "5\t6\t1.00\t0\t2.00\t1\tab\tx\\\\y\r\n"
+            "7\t8\t1.00\t0\t2.00\t0\t\t\\t\r\n");
+}
+
 // Whatever the disorder (reversed, shuffled, nearly in order, few distinct
 // dates), the loaded order is the order of inserting the lines one by one.
 TEST_F(LogFileTest, LoadedOrderIsThatOfInsertingLineByLine) {
