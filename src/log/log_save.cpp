@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -69,25 +68,6 @@ void AppendField(std::string& out, const std::string& text) {
     return;
   }
   AppendEscapedField(out, std::string_view(begin, std::find(p, end, '\0') - begin));
-}
-
-// "%.2f" exactly as FormatFixed2 writes it, without its cost for the common
-// case: below 2^40 the product v * 100 is off by at most 2^-13, so when it is
-// clearly away from a half the rounded product gives the same digits.
-char* PutFixed2(char* p, char* end, double v) {
-  const double x = std::fabs(v) * 100.0;
-  const double whole = std::floor(x);
-  if (!(x < 0x1p40) || std::fabs(x - whole - 0.5) < 1e-3) {
-    const std::string text = FormatFixed2(v);
-    return std::copy(text.begin(), text.end(), p);
-  }
-  const std::uint64_t cents = static_cast<std::uint64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
-  if (std::signbit(v)) *p++ = '-';
-  p = std::to_chars(p, end, cents / 100).ptr;
-  *p++ = '.';
-  *p++ = static_cast<char>('0' + cents % 100 / 10);
-  *p++ = static_cast<char>('0' + cents % 10);
-  return p;
 }
 
 void AppendLine(std::string& out, const RefuelRecord& r) {

@@ -1,9 +1,9 @@
 #include "platform/local_date.h"
 
+#include <charconv>
 #include <ctime>
 
 #include "platform/codepage.h"
-#include "platform/numbers.h"
 
 namespace kelvo {
 
@@ -11,10 +11,22 @@ std::string FormatLocalDate(Time32 t) {
   std::time_t value = t;
   std::tm tm{};
   if (localtime_r(&value, &tm) == nullptr) return {};
-  auto two = [](int n) { return std::string(n < 10 ? "0" : "") + FormatInt(n); };
-  std::string year = FormatInt(tm.tm_year + 1900);
-  while (year.size() < 4) year.insert(0, "0");
-  return year + CP("年") + two(tm.tm_mon + 1) + CP("月") + two(tm.tm_mday) + CP("日");
+  // "%04d" then "%02d", as the date has always been written.
+  auto put = [](std::string& out, int n, int width) {
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    for (auto length = end - digits; length < width; ++length) out += '0';
+    out.append(digits, end);
+  };
+  std::string out;
+  out.reserve(15);
+  put(out, tm.tm_year + 1900, 4);
+  out += CP("年");
+  put(out, tm.tm_mon + 1, 2);
+  out += CP("月");
+  put(out, tm.tm_mday, 2);
+  out += CP("日");
+  return out;
 }
 
 }  // namespace kelvo

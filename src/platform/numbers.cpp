@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace kelvo {
 namespace {
@@ -28,7 +29,29 @@ locale_t CLocale() {
 
 std::string FormatInt(std::int32_t v) { return ToChars(v); }
 std::string FormatUInt(std::uint32_t v) { return ToChars(v); }
-std::string FormatFixed2(double v) { return ToChars(v, std::chars_format::fixed, 2); }
+// Below 2^40 the product v * 100 is off by at most 2^-13, so when it lies
+// clearly away from a half, rounding the product gives printf's digits; the
+// rest (near halves, huge values, inf, nan) takes the exact general path.
+char* PutFixed2(char* p, char* end, double v) {
+  const double x = std::fabs(v) * 100.0;
+  const double whole = std::floor(x);
+  if (x < 0x1p40 && std::fabs(x - whole - 0.5) >= 1e-3 && end - p >= 24) {
+    const auto cents = static_cast<std::uint64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
+    if (std::signbit(v)) *p++ = '-';
+    p = std::to_chars(p, end, cents / 100).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + cents % 100 / 10);
+    *p++ = static_cast<char>('0' + cents % 10);
+    return p;
+  }
+  const auto [last, ec] = std::to_chars(p, end, v, std::chars_format::fixed, 2);
+  return ec == std::errc() ? last : p;
+}
+
+std::string FormatFixed2(double v) {
+  char buf[400];
+  return std::string(buf, PutFixed2(buf, buf + sizeof buf, v));
+}
 std::string FormatG15(double v) { return ToChars(v, std::chars_format::general, 15); }
 
 std::int32_t ParseAtol(std::string_view s) {

@@ -12,6 +12,11 @@ std::string FormatUInt(std::uint32_t v);  // "%u"
 std::string FormatFixed2(double v);       // "%.2f", rounded to nearest as printf does
 std::string FormatG15(double v);          // "%.*g" with 15 significant digits
 
+// FormatFixed2 into [p, end), for writers that build whole lines; returns the
+// end of the text. Room for 320 characters always suffices (DBL_MAX has 309
+// digits); with less, a number that does not fit writes nothing.
+char* PutFixed2(char* p, char* end, double v);
+
 // atol/atoi with a 32-bit long: leading white space, optional sign, digits;
 // 0 when there is no number; saturates at INT32_MIN/INT32_MAX on overflow.
 std::int32_t ParseAtol(const char* s);

@@ -50,7 +50,7 @@ VarSet SegmentSet(int index, const CRecordArray& records, std::size_t s, std::si
     if (!notes.empty()) notes += "\r\n";
     notes += records[j].m_notes;
   }
-  if (notes.empty()) notes = " ";
+  if (notes.empty()) notes.assign(1, ' ');  // (not = " ": GCC 12 warns falsely)
 
   VarSet set;
   set.reserve(11);

@@ -1,7 +1,15 @@
 // The stand-in layer: code page, trimming, numbers and dates.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 #include <cstdlib>
 #include <ctime>
 
@@ -87,6 +95,42 @@ TEST(Numbers, FormatLikePrintfInTheCLocale) {
       {FormatG15(0.1 + 0.2), "0.3"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// "%.2f" against the C library's printf, which rounds the exact binary value:
+// exact halves (0.125), values just beside a half (1.005, 2.675), the edge of
+// the quick path (2^40 / 100), huge, tiny, negative and special values.
+TEST(Numbers, Fixed2AgreesWithPrintfOnNearHalvesAndAtTheEdges) {
+  locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  locale_t old = uselocale(c);
+  std::vector<double> values = {0.0, -0.0, 0.005, 0.015, 0.125, 0.375, 2.675, 1.005, -0.001, -0.005,
+                                99999.995, 1e10 + 0.005, 0x1p40 / 100, std::nextafter(0x1p40 / 100, 0.0),
+                                0x1p40 / 100 + 0.005, 1e15 + 0.3, 1e-300, 1e300, -1.7976931348623157e308,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 rng(5);
+  for (int i = 0; i < 100000; ++i) {
+    const double half = (static_cast<double>(rng() % 100000000) + 0.5) / 100.0;
+    values.push_back(half);
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(-std::nextafter(half, 1e300));
+    values.push_back(static_cast<double>(rng() % 10000000000) / 1000.0);
+    double bits;
+    const std::uint64_t raw = rng();
+    std::memcpy(&bits, &raw, sizeof bits);
+    values.push_back(bits);
+  }
+  char want[400];
+  for (double v : values) {
+    std::snprintf(want, sizeof want, "%.2f", v);
+    ASSERT_EQ(FormatFixed2(v), want) << std::hexfloat << v;
+  }
+  // Too little room writes nothing rather than a cut number.
+  char small[8];
+  EXPECT_EQ(PutFixed2(small, small + sizeof small, 123456789.0), small);
+  uselocale(old);
+  freelocale(c);
 }
 
 TEST(Numbers, ParseLikeTheCRuntimeWithA32BitLong) {
