@@ -53,7 +53,7 @@ RefuelRecord Stored(double volume = 30.0, double amount = 100.0) {
   r.m_fuelType = 2;
   r.m_full = 0;
   r.m_station = CP("中石化");
-  r.m_notes = "n";
+  r.m_notes.assign(1, 'n');
   return r;
 }
 
