@@ -89,6 +89,10 @@ class MainWindowFrameTest : public QObject {
     QVERIFY(w.dlg.minimumSize().isEmpty() && w.dlg.maximumSize().width() > 4000);
     QVERIFY(!w.dlg.windowIcon().isNull());
     QVERIFY(!w.dlg.windowIcon().pixmap(32, 32).isNull());
+    // Every size a window manager is offered comes out at that size.
+    const QList<QSize> sizes = w.dlg.windowIcon().availableSizes();
+    QCOMPARE(sizes.size(), 7);
+    for (const QSize& size : sizes) QCOMPARE(w.dlg.windowIcon().pixmap(size).size(), size);
     QVERIFY(w.dlg.m_btnAdd->isDefault());
     QCOMPARE(QApplication::focusWidget(), w.dlg.m_btnAdd);
   }
