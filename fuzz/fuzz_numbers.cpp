@@ -3,9 +3,9 @@
 // FormatFixed2 against the C library's "%.2f" on the parsed value and on the
 // input's first eight bytes taken as a double.
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 

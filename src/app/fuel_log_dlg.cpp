@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -172,6 +174,25 @@ void CFuelLogDlg::OnSize(int cx, int cy) {
 void CFuelLogDlg::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   OnSize(event->size().width(), event->size().height());
+}
+
+void CFuelLogDlg::paintEvent(QPaintEvent* event) {
+  if (!isMinimized()) {
+    QDialog::paintEvent(event);
+    return;
+  }
+  QPainter dc(this);
+  OnPaint(dc);
+}
+
+void CFuelLogDlg::OnPaint(QPainter& dc) {
+  // The background is already erased; the icon goes in the middle.
+  const int cxIcon = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+  const int cyIcon = cxIcon;
+  const QRect rect = this->rect();
+  const int x = (rect.width() - cxIcon + 1) / 2;
+  const int y = (rect.height() - cyIcon + 1) / 2;
+  m_hIcon.paint(&dc, QRect(x, y, cxIcon, cyIcon));
 }
 
 void CFuelLogDlg::showEvent(QShowEvent* event) {

@@ -12,6 +12,8 @@ class QMenu;
 class QPushButton;
 class QTableView;
 
+class QPainter;
+
 namespace kelvo {
 
 class RecordListModel;
@@ -52,6 +54,10 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnCancel();                  // Exit, Escape: SaveLog, then end
   void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
   void OnSysCommand(unsigned nID);  // IDM_ABOUTBOX (low four bits ignored): the About box
+  // The minimised window, where a window system paints one: the icon at the
+  // system icon size, centred in the client area. Otherwise nothing of ours.
+  void OnPaint(QPainter& dc);
+  QIcon OnQueryDragIcon() const { return m_hIcon; }
   void OnAbout();
 
   void accept() override;  // Add: the main window never ends with OK
@@ -92,6 +98,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -93,7 +93,8 @@ class SplitPiece {
       if (open == std::string_view::npos) break;
       const std::size_t close = searchable.find('}', open + 2);
       if (close == std::string_view::npos) break;
-      m_stretches.push_back({piece.substr(cursor, open - cursor), searchable.substr(open + 2, close - open - 2)});
+      m_stretches.push_back(
+          {piece.substr(cursor, open - cursor), searchable.substr(open + 2, close - open - 2)});
       cursor = close + 1;
     }
     m_rest = piece.substr(cursor);

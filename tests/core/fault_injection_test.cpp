@@ -246,8 +246,8 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
   // The moments must have spread over the saves, or the test proved little.
   EXPECT_GE(killedAfterASave, kKills / 2);
   EXPECT_GT(killedMidSave, 0);
-  std::printf("%d kills: %d after a finished save, %d mid-save; the log changed %d times\n",
-              kKills, killedAfterASave, killedMidSave, changed);
+  std::printf("%d kills: %d after a finished save, %d mid-save; the log changed %d times\n", kKills,
+              killedAfterASave, killedMidSave, changed);
 
   // A clean save after all that leaves no temporary file of its own, and the
   // log loads to exactly the saved records.

@@ -199,7 +199,8 @@ TEST_F(LogFileTest, LoadedOrderIsThatOfInsertingLineByLine) {
     const FuelLogData loaded = Load(file);
     ASSERT_EQ(loaded.m_records.size(), expected.m_records.size());
     for (size_t i = 0; i < loaded.m_records.size(); ++i)
-      ASSERT_EQ(loaded.m_records[i].m_station, expected.m_records[i].m_station) << "round " << round << ", row " << i;
+      ASSERT_EQ(loaded.m_records[i].m_station, expected.m_records[i].m_station)
+          << "round " << round << ", row " << i;
   }
 }
 

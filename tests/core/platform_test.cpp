@@ -6,12 +6,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <random>
 #include <vector>
-#include <cstdlib>
-#include <ctime>
 
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
@@ -103,9 +103,25 @@ TEST(Numbers, FormatLikePrintfInTheCLocale) {
 TEST(Numbers, Fixed2AgreesWithPrintfOnNearHalvesAndAtTheEdges) {
   locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   locale_t old = uselocale(c);
-  std::vector<double> values = {0.0, -0.0, 0.005, 0.015, 0.125, 0.375, 2.675, 1.005, -0.001, -0.005,
-                                99999.995, 1e10 + 0.005, 0x1p40 / 100, std::nextafter(0x1p40 / 100, 0.0),
-                                0x1p40 / 100 + 0.005, 1e15 + 0.3, 1e-300, 1e300, -1.7976931348623157e308,
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.005,
+                                0.015,
+                                0.125,
+                                0.375,
+                                2.675,
+                                1.005,
+                                -0.001,
+                                -0.005,
+                                99999.995,
+                                1e10 + 0.005,
+                                0x1p40 / 100,
+                                std::nextafter(0x1p40 / 100, 0.0),
+                                0x1p40 / 100 + 0.005,
+                                1e15 + 0.3,
+                                1e-300,
+                                1e300,
+                                -1.7976931348623157e308,
                                 std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()};

@@ -4,8 +4,10 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QtTest>
 
@@ -95,6 +97,35 @@ class MainWindowFrameTest : public QObject {
     for (const QSize& size : sizes) QCOMPARE(w.dlg.windowIcon().pixmap(size).size(), size);
     QVERIFY(w.dlg.m_btnAdd->isDefault());
     QCOMPARE(QApplication::focusWidget(), w.dlg.m_btnAdd);
+  }
+
+  // Where minimised windows are painted, the icon sits at the system icon
+  // size in the middle, a half pixel rounding toward the right and bottom.
+  void minimisedDrawingCentresTheIcon() {
+    Window w;
+    const int icon = w.dlg.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &w.dlg);
+    QCOMPARE(icon, 32);
+    for (QSize client : {QSize(160, 120), QSize(161, 121)}) {
+      w.dlg.resize(client);
+      QImage image(client, QImage::Format_ARGB32);
+      image.fill(Qt::transparent);
+      {
+        QPainter dc(&image);
+        w.dlg.OnPaint(dc);
+      }
+      QRect painted;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (qAlpha(image.pixel(x, y)) != 0) painted |= QRect(x, y, 1, 1);
+      const QRect expected((client.width() - 31) / 2, (client.height() - 31) / 2, 32, 32);
+      QVERIFY2(expected.contains(painted) && painted.width() > 24 && painted.height() > 24,
+               qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                              .arg(painted.x())
+                              .arg(painted.y())
+                              .arg(painted.width())
+                              .arg(painted.height())));
+    }
+    QCOMPARE(w.dlg.OnQueryDragIcon().cacheKey(), w.dlg.windowIcon().cacheKey());
   }
 
   void tabMovesThroughTheButtonsAndTheList() {
