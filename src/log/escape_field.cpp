@@ -1,5 +1,6 @@
 // Escaping of the log's text fields and splitting of its lines, byte by byte.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "log/log_file.h"
@@ -9,21 +10,18 @@ namespace kelvo {
 
 namespace {
 
-// The escape letter for a byte that must not stand in a field, else 0.
-char EscapeLetter(char c) {
-  switch (c) {
-    case '\t':
-      return 't';
-    case '\n':
-      return 'n';
-    case '\r':
-      return 'r';
-    case '\\':
-      return '\\';
-    default:
-      return 0;
-  }
-}
+// The escape letter for a byte that must not stand in a field, else 0; a
+// table, since every byte of every text written to the log is looked up.
+constexpr auto kEscapeLetters = [] {
+  std::array<char, 256> letters{};
+  letters['\t'] = 't';
+  letters['\n'] = 'n';
+  letters['\r'] = 'r';
+  letters['\\'] = '\\';
+  return letters;
+}();
+
+char EscapeLetter(char c) { return kEscapeLetters[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

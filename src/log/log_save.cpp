@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -51,23 +50,9 @@ int CreateSibling(const std::string& path, std::string& tmpPath) {
   return -1;
 }
 
-// A text field as "%s" writes it: a stray NUL ends it. Most texts hold no
-// byte to escape and go in as they are.
+// A text field as "%s" writes it: a stray NUL ends it.
 void AppendField(std::string& out, const std::string& text) {
-  static constexpr auto kStop = [] {
-    std::array<bool, 256> stop{};
-    for (unsigned char c : {'\0', '\t', '\n', '\r', '\\'}) stop[c] = true;
-    return stop;
-  }();
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const char* p = begin;
-  while (p != end && !kStop[static_cast<unsigned char>(*p)]) ++p;
-  if (p == end || *p == '\0') {
-    out.append(begin, p);
-    return;
-  }
-  AppendEscapedField(out, std::string_view(begin, std::find(p, end, '\0') - begin));
+  AppendEscapedField(out, std::string_view(text.c_str()));
 }
 
 void AppendLine(std::string& out, const RefuelRecord& r) {
