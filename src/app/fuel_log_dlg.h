@@ -50,6 +50,10 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnModify();
   void OnDelete();
   void OnListDblClk(int row);
+  // The end of every command that changed the records, after the list and the
+  // summary are refreshed: the log is saved and open views follow.
+  void CommandDone();
+  void SaveAfterCommand();
   void OnReport();
   void OnCancel();                  // Exit, Escape: SaveLog, then end
   void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
@@ -94,6 +98,10 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   QIcon m_hIcon;
 
   RecordListModel* m_listModel = nullptr;
+
+ Q_SIGNALS:
+  // The records changed (Add, Modify, Delete, import).
+  void recordsChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -19,6 +19,7 @@ void CFuelLogDlg::OnOK() {
   UpdateSummary();
   InsertListRow(index, record);
   RefreshComputedColumns();
+  CommandDone();
 }
 
 void CFuelLogDlg::OnModify() {
@@ -43,6 +44,7 @@ void CFuelLogDlg::OnModify() {
   UpdateSummary();
   InsertListRow(index, record);
   RefreshComputedColumns();
+  CommandDone();
 }
 
 void CFuelLogDlg::OnDelete() {
@@ -58,7 +60,16 @@ void CFuelLogDlg::OnDelete() {
   Recalculate();
   UpdateSummary();
   RefreshComputedColumns();
+  CommandDone();
 }
+
+void CFuelLogDlg::CommandDone() {
+  SaveAfterCommand();
+  Q_EMIT recordsChanged();
+}
+
+// Nothing is written yet; the log is saved when the window closes.
+void CFuelLogDlg::SaveAfterCommand() {}
 
 void CFuelLogDlg::OnListDblClk(int row) {
   // The first click of the double-click has selected the row; Modify works
