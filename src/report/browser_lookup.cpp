@@ -175,7 +175,8 @@ bool RunsConfined(const std::vector<std::string>& argv) {
   for (std::size_t i = 0; i < argv.size(); ++i) {
     if (argv[i].starts_with("/snap/bin/")) return true;
     const std::size_t slash = argv[i].rfind('/');
-    const std::string_view name = std::string_view(argv[i]).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string_view name =
+        std::string_view(argv[i]).substr(slash == std::string::npos ? 0 : slash + 1);
     if (name == "flatpak" && i + 1 < argv.size() && argv[i + 1] == "run") return true;
   }
   return false;

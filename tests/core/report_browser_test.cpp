@@ -263,9 +263,10 @@ TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
   } cases[] = {
       {"snap entry", "browser %u", "X-SnapInstanceName=firefox\n", true},
       {"flatpak entry", "browser %u", "X-Flatpak=org.mozilla.firefox\n", true},
-      {"snap behind env", "env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/x.desktop /snap/bin/firefox %u", "", true},
-      {"flatpak run",
-       "/usr/bin/flatpak run --branch=stable --file-forwarding org.mozilla.firefox @@u %u @@", "", true},
+      {"snap behind env", "env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/x.desktop /snap/bin/firefox %u", "",
+       true},
+      {"flatpak run", "/usr/bin/flatpak run --branch=stable --file-forwarding org.mozilla.firefox @@u %u @@",
+       "", true},
       {"plain", "browser --new-window %u", "", false},
       {"snap-like name only", "/usr/bin/snapshot-viewer %u", "", false},
   };

@@ -104,8 +104,8 @@ TEST_F(SpecialFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
 TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
   WriteFile(dir / "template1.html", "<p>${loop}${ind}${endloop}${odo}</p>");
   const std::string target = (dir / "r.html").string();
-  const std::vector<std::string> expected{"文件" + target + "已存在，是否覆盖？", "创建报告文件失败！请检查文件权限。",
-                                          "报告文件保存失败！"};
+  const std::vector<std::string> expected{"文件" + target + "已存在，是否覆盖？",
+                                          "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"};
   for (Kind kind : kKinds) {
     SCOPED_TRACE(Name(kind));
     boxes.messages.clear();

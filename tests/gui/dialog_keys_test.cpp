@@ -65,8 +65,10 @@ Subject Make(const QString& which) {
     s.dialog.reset(dlg);
     dlg->m_cbAction->setCurrentIndex(1);
     dlg->OnSelchangeAction();  // the file row shown, as after picking "保存为文件"
-    s.widgets = {{"ok", dlg->m_btnOK},         {"cancel", dlg->m_btnCancel},
-                 {"browse", dlg->m_btnBrowse}, {"type", dlg->m_cbReportType},
+    s.widgets = {{"ok", dlg->m_btnOK},
+                 {"cancel", dlg->m_btnCancel},
+                 {"browse", dlg->m_btnBrowse},
+                 {"type", dlg->m_cbReportType},
                  {"file", dlg->m_editFileName}};
   } else if (which == "about") {
     auto* dlg = new CAboutDlg;

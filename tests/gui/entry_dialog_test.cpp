@@ -775,7 +775,8 @@ void EntryDialogTest::datePickerIsOneTabStopWithKeysForItsFields() {
   QCOMPARE(date->text(), U("2012年6月30日"));
 
   QWidget* popup = date->calendarWidget()->window();
-  for (const auto& [key, modifier] : {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+  for (const auto& [key, modifier] :
+       {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
     QTest::keyClick(date, key, modifier);
     QTRY_VERIFY(popup->isVisible());
     popup->hide();

@@ -50,7 +50,8 @@ const Fill kFills[] = {
 FuelLogData Log() {
   FuelLogData log;
   for (const Fill& f : kFills)
-    log.InsertRecord({kStart + f.day * kDay, f.odometer, 0, f.volume, 1, f.volume * 7.5, f.full, 0.0, "", ""});
+    log.InsertRecord(
+        {kStart + f.day * kDay, f.odometer, 0, f.volume, 1, f.volume * 7.5, f.full, 0.0, "", ""});
   log.Recalculate();
   return log;
 }
@@ -114,7 +115,8 @@ Page Render(int reportType) {
 // The table body's rows as the scripts see them: each cell's text under each
 // of its class names.
 QJSValue Rows(QJSEngine& engine, const QString& html) {
-  const qsizetype begin = html.indexOf(QStringLiteral("<tbody>")), end = html.indexOf(QStringLiteral("</tbody>"));
+  const qsizetype begin = html.indexOf(QStringLiteral("<tbody>")),
+                  end = html.indexOf(QStringLiteral("</tbody>"));
   const QString body = html.mid(begin, end - begin);
   static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"),
                                              QRegularExpression::DotMatchesEverythingOption);
@@ -167,7 +169,8 @@ class ReportChartTest : public QObject {
       const QJSValue p = points.property(k);
       QCOMPARE(p.property(QStringLiteral("date")).toString(), DateText(expected[k].day));
       QCOMPARE(p.property(QStringLiteral("ind")).toString(), QString::number(expected[k].opens + 1));
-      QCOMPARE(p.property(QStringLiteral("value")).toNumber(), std::round(expected[k].consumption * 100) / 100);
+      QCOMPARE(p.property(QStringLiteral("value")).toNumber(),
+               std::round(expected[k].consumption * 100) / 100);
     }
 
     // x spaced by date: 0, 9 and 24 days after the first point.
@@ -189,15 +192,18 @@ class ReportChartTest : public QObject {
     const std::vector<Stretch> stretches = Stretches();
     QCOMPARE(rows.property(QStringLiteral("length")).toInt(), int(stretches.size()));
 
-    const QJSValue bars =
-        engine.globalObject().property(QStringLiteral("KelvoChart")).property(QStringLiteral("bars")).call({rows});
+    const QJSValue bars = engine.globalObject()
+                              .property(QStringLiteral("KelvoChart"))
+                              .property(QStringLiteral("bars"))
+                              .call({rows});
     QVERIFY2(!bars.isError(), qPrintable(bars.toString()));
     int k = 0;
     for (int s = 0; s < int(stretches.size()); ++s) {
       if (!(stretches[s].distance > 0)) continue;
       const QJSValue bar = bars.property(k++);
       QCOMPARE(bar.property(QStringLiteral("ind")).toString(), QString::number(s + 1));
-      QCOMPARE(bar.property(QStringLiteral("value")).toNumber(), std::round(stretches[s].consumption * 100) / 100);
+      QCOMPARE(bar.property(QStringLiteral("value")).toNumber(),
+               std::round(stretches[s].consumption * 100) / 100);
       QVERIFY(bar.property(QStringLiteral("span")).toString().startsWith(DateText(stretches[s].day)));
     }
     QCOMPARE(k, 3);
