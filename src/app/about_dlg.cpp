@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/program_icon.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_units.h"
 
 namespace kelvo {
@@ -34,6 +35,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setFocus();
+  UseDialogKeys(*this);
 
   // Fixed size: the template's client area.
   const QRect client = DluToPixels(0, 0, 249, 56, units);

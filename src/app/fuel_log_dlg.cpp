@@ -19,8 +19,10 @@
 #include "app/program_icon.h"
 #include "mainwnd/list_texts.h"
 #include "mainwnd/qt/record_list_model.h"
+#include "mainwnd/qt/record_list_view.h"
 #include "mainwnd/summary_texts.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_units.h"
 
@@ -67,7 +69,7 @@ void CFuelLogDlg::CreateControls() {
   button(m_btnDelete, IDC_DELETE, "删除(&D)", 120);
   button(m_btnReport, IDC_REPORT, "生成报告(&R)", 176);
   button(m_btnExit, IDC_EXIT, "退出(&X)", 377);
-  m_list = new QTableView(this);
+  m_list = new RecordListView(this);  // only a left double-click opens a row
   m_list->setGeometry(DluToPixels(7, 7, 420, 198, units));
   m_controls.emplace_back(IDC_LIST, m_list);
   label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, "总里程：", 7, 213, 33);
@@ -89,6 +91,7 @@ void CFuelLogDlg::CreateControls() {
   for (auto& control : m_controls) control.second->show();
 
   m_btnAdd->setDefault(true);
+  UseDialogKeys(*this);
   connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(m_btnModify, &QPushButton::clicked, this, [this] { OnModify(); });
   connect(m_btnDelete, &QPushButton::clicked, this, [this] { OnDelete(); });

@@ -14,6 +14,9 @@ struct DesktopCommand {
   std::string name;       // Name, for %c
   std::string icon;       // Icon, for %i
   std::string entryPath;  // the entry's own file, for %k
+  // A snap or flatpak: it sees the user's folders, not the system's
+  // temporary folder.
+  bool confined = false;
 };
 
 // Splits Exec into arguments (string escapes, then double-quote rules) and

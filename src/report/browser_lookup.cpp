@@ -164,6 +164,24 @@ bool ProgramExists(const std::string& program) {
   return false;
 }
 
+bool HasKey(const IniFile& ini, std::string_view group, std::string_view key) {
+  const auto g = ini.find(group);
+  return g != ini.end() && g->second.contains(key);
+}
+
+// A command that starts a snap (/snap/bin/..., also behind "env VAR=...") or
+// a flatpak ("flatpak run ...").
+bool RunsConfined(const std::vector<std::string>& argv) {
+  for (std::size_t i = 0; i < argv.size(); ++i) {
+    if (argv[i].starts_with("/snap/bin/")) return true;
+    const std::size_t slash = argv[i].rfind('/');
+    const std::string_view name =
+        std::string_view(argv[i]).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name == "flatpak" && i + 1 < argv.size() && argv[i + 1] == "run") return true;
+  }
+  return false;
+}
+
 // The entry file of a desktop file id in one applications folder; an id
 // "a-b.desktop" may also live as "a/b.desktop".
 std::optional<std::string> EntryFileIn(const std::string& dir, const std::string& id) {
@@ -194,7 +212,11 @@ std::optional<DesktopCommand> EntryCommand(const std::string& id) {
     DesktopCommand command{std::string(Lookup(*ini, kGroup, "Exec")),
                            std::string(Lookup(*ini, kGroup, "Name")),
                            std::string(Lookup(*ini, kGroup, "Icon")), *path};
-    if (command.exec.empty() || !ComposeBrowserCommand(command, "/")) return std::nullopt;
+    if (command.exec.empty()) return std::nullopt;
+    const std::optional<std::vector<std::string>> argv = ComposeBrowserCommand(command, "/");
+    if (!argv) return std::nullopt;
+    command.confined = HasKey(*ini, kGroup, "X-SnapInstanceName") || HasKey(*ini, kGroup, "X-Flatpak") ||
+                       RunsConfined(*argv);
     return command;
   }
   return std::nullopt;

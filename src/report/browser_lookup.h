@@ -4,6 +4,8 @@
 // ([Default Applications], then [Added Associations] less [Removed
 // Associations]), then the mimeinfo.cache of the data directories; the first
 // id whose desktop entry is installed, usable and has a well-formed Exec wins.
+// An entry with X-SnapInstanceName or X-Flatpak, or whose Exec runs a program
+// from /snap/bin or "flatpak run", is marked confined.
 #include <optional>
 
 #include "report/browser_command.h"

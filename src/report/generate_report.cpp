@@ -1,11 +1,11 @@
 // The Report command's work: build the sets, render, then save or browse.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 #include "report/browser_command.h"
 #include "report/browser_launch.h"
 #include "report/browser_lookup.h"
@@ -29,9 +29,8 @@ void SaveReport(int reportType, VarSetArray& sets, const std::string& fileName) 
   const std::string path = FileSystemPath(name);
   if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK)
     return;
-  const OutputOpener openPath = [&path] {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  };
+  // A pipe or a device in the name's place is refused, never written to.
+  const OutputOpener openPath = [&path] { return CreateRegularFileForWriting(path); };
   const bool rendered = RenderTemplateWith(reportType, sets, openPath) == RenderOutcome::kDone;
   VarSetArray().swap(sets);
   if (rendered)
@@ -41,7 +40,10 @@ void SaveReport(int reportType, VarSetArray& sets, const std::string& fileName) 
 }
 
 void ShowInBrowser(int reportType, VarSetArray& sets) {
-  const std::string dir = TempReportDir();
+  // The browser decides where the report goes: a confined one cannot read
+  // the system's temporary folder. Not finding one is told after rendering.
+  const std::optional<DesktopCommand> browser = FindHtmlOpener();
+  const std::string dir = browser && browser->confined ? ConfinedReportDir() : TempReportDir();
   if (dir.empty()) {
     AfxMessageBox(CP("创建文件失败！请检查是否有创建临时文件的权限！"));
     return;
@@ -52,7 +54,6 @@ void ShowInBrowser(int reportType, VarSetArray& sets) {
   VarSetArray().swap(sets);
   if (outcome != RenderOutcome::kDone) return;  // a part written stays, as for a saved report
 
-  const std::optional<DesktopCommand> browser = FindHtmlOpener();
   if (!browser) {
     AfxMessageBox(CP("找不到浏览器！"));
     ::unlink(tempPath.c_str());

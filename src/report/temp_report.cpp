@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/numbers.h"
+#include "platform/user_dirs.h"
 
 namespace kelvo {
 namespace {
@@ -31,6 +32,19 @@ std::string TempReportDir() {
     return {};
   if (dir.back() != '/') dir += '/';
   return dir;
+}
+
+std::string ConfinedReportDir() {
+  const std::string downloads = UserDownloadDir();
+  if (downloads.empty()) return {};
+  if (::mkdir(downloads.c_str(), 0777) != 0 && errno != EEXIST) return {};
+  const std::string dir = downloads + "/kelvo";
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  // Never a link or someone else's folder; one of ours is kept private.
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
+  if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0) return {};
+  return dir + "/";
 }
 
 int CreateTempReport(const std::string& dir, std::string& path) {

@@ -1,6 +1,5 @@
 #include "report/template_engine.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 #include "platform/start_dir.h"
 #include "report/report_writer.h"
 
@@ -27,8 +27,9 @@ struct TemplateText {
   std::size_t length = 0;
 };
 
+// A template that is not a regular file (a pipe, a device) cannot be read.
 bool ReadTemplate(const std::string& path, TemplateText& text) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFileForReading(path);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
@@ -157,9 +158,7 @@ RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const 
 }
 
 bool FuelLogData::RenderTemplate(int reportType, const VarSetArray& sets, const std::string& outPath) const {
-  const OutputOpener openPath = [&outPath] {
-    return ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  };
+  const OutputOpener openPath = [&outPath] { return CreateRegularFileForWriting(outPath); };
   return RenderTemplateWith(reportType, sets, openPath) == RenderOutcome::kDone;
 }
 

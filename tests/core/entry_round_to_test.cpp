@@ -32,6 +32,17 @@ TEST(RoundTo, HalfUpOnTheStoredDoubleAndTowardZeroBelowZero) {
   }
 }
 
+// -0.0 compares equal to 0.0, so the sign is what is checked: a negative zero
+// prints as "-0.00".
+TEST(RoundTo, ZeroIsNeverNegative) {
+  for (double value : {-0.0, -0.001, -0.00499, 3.33 * -0.0}) {
+    const double r = RoundTo(value, 100);
+    EXPECT_EQ(r, 0.0) << value;
+    EXPECT_FALSE(std::signbit(r)) << value;
+  }
+  EXPECT_TRUE(std::signbit(RoundTo(-0.01, 100)));  // a true negative keeps its sign
+}
+
 // Beyond the 32-bit range the integer part is not wrapped or clamped: the
 // rounding stays the same as inside it.
 TEST(RoundTo, ProductsBeyondThe32BitRangeRoundLikeAnyOther) {

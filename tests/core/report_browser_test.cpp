@@ -250,4 +250,64 @@ TEST_F(BrowserReportTest, LauncherSeamReceivesTheComposedCommand) {
   EXPECT_TRUE(TempReports().empty());
 }
 
+// A confined browser (snap, flatpak) cannot read the system's temporary
+// folder: its report goes to a private "kelvo" folder in the download folder.
+TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
+  const fs::path home = xdg.root / "home";
+  fs::create_directory(home);
+  ScopedEnv homeEnv("HOME", home.string());
+  const struct {
+    const char* what;
+    std::string exec, extra;
+    bool confined;
+  } cases[] = {
+      {"snap entry", "browser %u", "X-SnapInstanceName=firefox\n", true},
+      {"flatpak entry", "browser %u", "X-Flatpak=org.mozilla.firefox\n", true},
+      {"snap behind env", "env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/x.desktop /snap/bin/firefox %u", "",
+       true},
+      {"flatpak run", "/usr/bin/flatpak run --branch=stable --file-forwarding org.mozilla.firefox @@u %u @@",
+       "", true},
+      {"plain", "browser --new-window %u", "", false},
+      {"snap-like name only", "/usr/bin/snapshot-viewer %u", "", false},
+  };
+  Args seen;
+  BrowserLauncher previous = SetBrowserLauncher([&](const Args& argv) {
+    seen = argv;
+    return true;
+  });
+  auto reportDir = [&] { return seen.empty() ? fs::path() : fs::path(seen.back()).parent_path(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    xdg.Entry("data/applications", "fake.desktop", c.exec, c.extra);
+    seen.clear();
+    data.GenerateReport(0, 0, "");
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(reportDir(), c.confined ? home / "Downloads" / "kelvo" : tmp);
+    EXPECT_EQ(ReadFile(seen.back()), "<p>0" + Utf8ToCodePage("公里") + "</p>");
+  }
+  EXPECT_EQ(fs::status(home / "Downloads" / "kelvo").permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // The desktop's own name for the download folder, and the same numbering.
+  xdg.Entry("data/applications", "fake.desktop", "/snap/bin/firefox %u");
+  WriteFile(xdg.root / "config" / "user-dirs.dirs",
+            "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+            "XDG_DOWNLOAD_DIR=\"$HOME/下载\"\n");
+  fs::create_directories(home / "下载" / "kelvo");
+  WriteFile(home / "下载" / "kelvo" / "DOROVIVOZ0.htm", "older report");
+  data.GenerateReport(0, 0, "");
+  EXPECT_EQ(seen.back(), (home / "下载" / "kelvo" / "DOROVIVOZ1.htm").string());
+  EXPECT_EQ(fs::status(home / "下载" / "kelvo").permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // A link in the folder's place is not followed.
+  fs::remove_all(home / "下载" / "kelvo");
+  fs::create_directory(xdg.root / "elsewhere");
+  fs::create_directory_symlink(xdg.root / "elsewhere", home / "下载" / "kelvo");
+  seen.clear();
+  data.GenerateReport(0, 0, "");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(boxes.Texts(), Args{"创建文件失败！请检查是否有创建临时文件的权限！"});
+  EXPECT_TRUE(fs::is_empty(xdg.root / "elsewhere"));
+  SetBrowserLauncher(previous);
+}
+
 }  // namespace

@@ -75,6 +75,7 @@ class EntryDialogTest : public QObject {
   void failureFocusesTheFieldAndSelectsItsText();
   void arithmetic_data();
   void arithmetic();
+  void minusZeroVolumeStopsOkAtTheVolume();
   void everyWriteNotifiesEvenWithTheSameText();
   void notesTemplate_data();
   void notesTemplate();
@@ -88,6 +89,7 @@ class EntryDialogTest : public QObject {
   void timeOfDayInADaylightSavingGapMovesOn();
   void datePickerOffersOnly32BitDates();
   void calendarDropsDownAtTheRightEdge();
+  void datePickerIsOneTabStopWithKeysForItsFields();
   void cancelEndsWithoutReadingTheFields();
 };
 
@@ -359,6 +361,12 @@ void EntryDialogTest::arithmetic_data() {
   QTest::newRow("unit price above 500 counts as 0") << QStringList{"v=10", "p=501"} << "501"
                                                     << "10"
                                                     << "0.00";
+  QTest::newRow("volume -0 gives 0.00, never -0.00") << QStringList{"p=3.33", "v=-0"} << "3.33"
+                                                     << "-0"
+                                                     << "0.00";
+  QTest::newRow("amount -0 gives 0.00, never -0.00") << QStringList{"p=3.33", "a=-0"} << "3.33"
+                                                     << "0.00"
+                                                     << "-0";
 }
 
 void EntryDialogTest::arithmetic() {
@@ -380,6 +388,23 @@ void EntryDialogTest::arithmetic() {
     QVERIFY(!d.m_bCalculating);
   });
   dlg.DoModal();
+}
+
+// The amount worked out from "-0" is 0.00, which passes; OK then stops at
+// the volume that holds the "-0".
+void EntryDialogTest::minusZeroVolumeStopsOkAtTheVolume() {
+  MessageBoxRecorder boxes;
+  CRefuelDlg dlg;
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
+    Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
+    Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("-0"));
+    QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("0.00"));
+    ClickOk(d);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_VOLUME));
+  });
+  QCOMPARE(dlg.DoModal(), int(IDCANCEL));
+  QCOMPARE(boxes.texts, std::vector<std::string>{"请键入一个数。"});
 }
 
 void EntryDialogTest::everyWriteNotifiesEvenWithTheSameText() {
@@ -704,6 +729,59 @@ void EntryDialogTest::calendarDropsDownAtTheRightEdge() {
   const int pickerRight = date->mapToGlobal(QPoint(date->width(), 0)).x();
   QCOMPARE(popup->geometry().x() + popup->width(), pickerRight);
   popup->hide();
+}
+
+// Tab leaves the picker at once; Left and Right choose the field, digits edit
+// that field only, Up and Down change it; F4 and Alt+Down drop the calendar.
+void EntryDialogTest::datePickerIsOneTabStopWithKeysForItsFields() {
+  CRefuelDlg dlg;
+  dlg.RecordToFields(Stored());  // 2006-06-11
+  dlg.OnInitDialog();
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  QDateEdit* date = DateOf(dlg);
+  QCOMPARE(QApplication::focusWidget(), date);
+  QTest::keyClick(date, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(CRefuelDlg::IDC_ODOMETER));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), date);
+  QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(IDCANCEL));  // the last stop, backwards
+
+  date->setFocus(Qt::TabFocusReason);
+  QCOMPARE(date->currentSection(), QDateTimeEdit::YearSection);
+  QTest::keyClicks(date, QStringLiteral("2012"));
+  QCOMPARE(date->date(), QDate(2012, 6, 11));
+  QCOMPARE(date->currentSection(), QDateTimeEdit::YearSection);  // digits never run on
+  QTest::keyClick(date, Qt::Key_Right);
+  QCOMPARE(date->currentSection(), QDateTimeEdit::MonthSection);
+  QTest::keyClicks(date, QStringLiteral("12345"));  // 1, 12, 3, 4, 5: the month only
+  QCOMPARE(date->date(), QDate(2012, 5, 11));
+  QTest::keyClick(date, Qt::Key_Right);
+  QTest::keyClicks(date, QStringLiteral("31"));
+  QCOMPARE(date->date(), QDate(2012, 5, 31));
+  QTest::keyClick(date, Qt::Key_Down);
+  QCOMPARE(date->date(), QDate(2012, 5, 30));
+  QTest::keyClick(date, Qt::Key_Right);  // past the day: back to the year
+  QCOMPARE(date->currentSection(), QDateTimeEdit::YearSection);
+  QTest::keyClick(date, Qt::Key_Left);
+  QTest::keyClick(date, Qt::Key_Left);
+  QCOMPARE(date->currentSection(), QDateTimeEdit::MonthSection);
+  QTest::keyClick(date, Qt::Key_Up);
+  QCOMPARE(date->date(), QDate(2012, 6, 30));
+  QTest::keyClicks(date, QStringLiteral("x/-"));  // other typing changes nothing
+  QTest::keyClick(date, Qt::Key_Backspace);
+  QCOMPARE(date->date(), QDate(2012, 6, 30));
+  QCOMPARE(date->text(), U("2012年6月30日"));
+
+  QWidget* popup = date->calendarWidget()->window();
+  for (const auto& [key, modifier] :
+       {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+    QTest::keyClick(date, key, modifier);
+    QTRY_VERIFY(popup->isVisible());
+    popup->hide();
+    QCOMPARE(date->date(), QDate(2012, 6, 30));
+  }
 }
 
 void EntryDialogTest::cancelEndsWithoutReadingTheFields() {

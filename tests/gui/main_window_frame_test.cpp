@@ -62,7 +62,7 @@ class MainWindowFrameTest : public QObject {
       QWidget* control = w.dlg.ControlById(expected[i].id);
       QVERIFY(control);
       QCOMPARE(widgets[i], control);  // created in template order
-      QCOMPARE(control->metaObject()->className(), expected[i].kind);
+      QVERIFY2(control->inherits(expected[i].kind), control->metaObject()->className());
       QVERIFY(control->isVisible() && control->isEnabled());
       if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->text(), QString::fromUtf8(expected[i].text));

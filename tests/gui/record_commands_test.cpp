@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <string>
@@ -79,6 +80,7 @@ class RecordCommandsTest : public QObject {
   void modifyAndDeleteNeedASelection();
   void addGoesBehindEqualDatesAndKeepsTheSelection();
   void enterOpensAnEmptyAddDialogWithARowSelected();
+  void addTabDigitsOkStoresTheOdometerAndTodaysDate();
   void modifyThenCancelChangesNothing();
   void modifyMovesTheRecordBehindOthersOfItsDate();
   void modifyToALaterDateMovesTheRowDown();
@@ -153,6 +155,32 @@ void RecordCommandsTest::enterOpensAnEmptyAddDialogWithARowSelected() {
   QCOMPARE(odometer, QStringLiteral("0"));
   QCOMPARE(notes, QString());
   QCOMPARE(dlg.m_records.size(), size_t(1));  // cancelled
+  dlg.hide();
+}
+
+// At the keyboard: Enter (Add), one Tab from the date to the odometer, the
+// reading, Enter (OK).
+void RecordCommandsTest::addTabDigitsOkStoresTheOdometerAndTodaysDate() {
+  TempStartDir dir;
+  FixedClock clock(kD1);
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
+    d.activateWindow();  // as a modal dialog's own loop would
+    QTRY_COMPARE(QApplication::activeWindow(), &d);
+    QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_DATE));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_ODOMETER));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  QTest::keyClick(dlg.m_btnAdd, Qt::Key_Return);
+  QCOMPARE(script.runs, 1);
+  QCOMPARE(dlg.m_records.size(), size_t(1));
+  QCOMPARE(dlg.m_records[0].m_odometer, 12345u);
+  QCOMPARE(long(dlg.m_records[0].m_date), kD1);
   dlg.hide();
 }
 
@@ -276,6 +304,14 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
 
   QWidget* viewport = dlg.m_list->viewport();
   const QPoint cell = dlg.m_list->visualRect(dlg.m_list->model()->index(1, 5)).center();
+  // Only the left button opens the row; the others still select it.
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    dlg.m_list->clearSelection();
+    QTest::mouseClick(viewport, button, {}, cell);
+    QTest::mouseDClick(viewport, button, {}, cell);
+    QCOMPARE(dlg.SelectedRow(), 1);
+  }
+  QVERIFY(opened.isEmpty());
   QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell);
   QCOMPARE(opened, QStringList{"1300"});

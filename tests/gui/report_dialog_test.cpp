@@ -171,10 +171,11 @@ class ReportDialogTest : public QObject {
     QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("/home/user/报告/一月.html"));
   }
 
-  // The chooser itself: an open-file dialog that takes a name that does not
-  // exist yet, offers HTML files under the text as given, and adds "html" to
-  // a name typed without an extension.
-  void theChooserIsAnOpenFileDialogForHtmlFiles() {
+  // The chooser itself: asked in the save form, so that desktop choosers
+  // (GTK's, the XDG portal's) can name a new file, with the overwrite question
+  // left to the report; it offers HTML files under the text as given and adds
+  // "html" to a name typed without an extension.
+  void theChooserIsASaveFormForHtmlFilesWithoutItsOwnOverwriteQuestion() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const char* name : {"a.html", "b.htm", "c.txt"}) {
@@ -185,14 +186,25 @@ class ReportDialogTest : public QObject {
     PickAction(dlg, 1);
     CommitText(dlg.m_editFileName, dir.filePath(QStringLiteral("一月")));
 
+    {
+      ChooserStub chooser(std::nullopt);
+      QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+      QCOMPARE(chooser.requests.size(), size_t(1));
+      QVERIFY(chooser.requests[0].form == FileChooserRequest::Form::kSave);
+      QVERIFY(!chooser.requests[0].confirmOverwrite);
+    }
+
     QStringList seen;
+    QString pick;  // empty: the typed name; else a file name to click on
     DialogDriver driver([&](QDialog& dialog) {
       auto* chooser = qobject_cast<QFileDialog*>(&dialog);
       if (chooser == nullptr) return int(QDialog::Rejected);
+      bool ok = false;
       [&] {
         QCOMPARE(chooser->parentWidget(), &dlg);
-        QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptOpen);
-        QCOMPARE(chooser->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("打开"));
+        QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(chooser->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(chooser->defaultSuffix(), QStringLiteral("html"));
         QCOMPARE(QDir(chooser->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
         auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -201,17 +213,25 @@ class ReportDialogTest : public QObject {
         auto* view = chooser->findChild<QAbstractItemView*>(QStringLiteral("listView"));
         QVERIFY(view != nullptr);
         QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        seen.clear();
         for (int row = 0; row < 2; ++row)
           seen << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        ok = true;
       }();
-      dialog.accept();  // as its Open button does
+      if (!ok) return int(QDialog::Rejected);  // no question may follow: it would wait for a user
+      if (!pick.isEmpty()) chooser->selectFile(pick);
+      dialog.accept();  // as its Save button does
       return dialog.result();
     });
     QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
-
     seen.sort();
     QCOMPARE(seen, QStringList({"a.html", "b.htm"}));
     QCOMPARE(dlg.m_editFileName->text(), dir.filePath(QStringLiteral("一月.html")));
+
+    // An existing file is taken as it is, without a question.
+    pick = QStringLiteral("a.html");
+    QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+    QCOMPARE(dlg.m_editFileName->text(), dir.filePath(QStringLiteral("a.html")));
   }
 };
 

@@ -1,9 +1,6 @@
 #include "entry/qt/refuel_dlg.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +14,8 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/qt/date_time_ctrl.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_units.h"
 
@@ -24,26 +23,6 @@ namespace kelvo {
 namespace {
 
 QString Text(const std::string& codePageBytes) { return FromCodePage(codePageBytes); }
-
-// Moves the picker's calendar so that its right edge meets the picker's,
-// as the original drops it down.
-class RightAlignedPopup : public QObject {
- public:
-  RightAlignedPopup(QDateEdit* picker) : QObject(picker), m_picker(picker) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      auto* popup = static_cast<QWidget*>(watched);
-      const QPoint belowRight = m_picker->mapToGlobal(QPoint(m_picker->width(), m_picker->height()));
-      popup->move(belowRight.x() - popup->width(), popup->y());
-    }
-    return false;
-  }
-
- private:
-  QDateEdit* m_picker;
-};
 
 // The dates a signed 32-bit time value can hold, in local time.
 QDate FirstTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::min()); }
@@ -76,11 +55,11 @@ void CRefuelDlg::CreateControls() {
   };
 
   // Controls in tab order.
-  m_date = new QDateEdit(this);
+  // One tab stop; Left and Right move between its fields.
+  m_date = new CDateTimeCtrl(this);
   m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-  m_date->setCalendarPopup(true);
   m_date->setDateRange(FirstTime32Date(), LastTime32Date());
-  m_date->calendarWidget()->window()->installEventFilter(new RightAlignedPopup(m_date));
+  m_date->SetDropDownRightAligned(true);
   place(m_date, IDC_DATE, 64, 8, 75, 15);
 
   m_odometer = new QLineEdit(this);
@@ -137,6 +116,8 @@ void CRefuelDlg::CreateControls() {
   place(new QLabel(QString::fromUtf8("备注："), this), 0, 173, 10, 40, 8);
 
   setFixedSize(DluToPixelsX(327, units), DluToPixelsY(194, units));
+
+  UseDialogKeys(*this);
 
   connect(m_ok, &QPushButton::clicked, this, &CRefuelDlg::accept);
   connect(m_cancel, &QPushButton::clicked, this, &CRefuelDlg::reject);
@@ -225,7 +206,8 @@ void CRefuelDlg::OnOK() {
 
 double CRefuelDlg::GetEditValue(int nID) const {
   const double value = ParseStrtod(ToCodePage(Edit(nID)->text()).c_str());
-  return (value < 0.0 || value > 500.0) ? 0.0 : value;
+  // "-0" reads as negative zero: 0 like any value at or below zero.
+  return (value <= 0.0 || value > 500.0) ? 0.0 : value;
 }
 
 void CRefuelDlg::SetEditValue(int nID, double value) {

@@ -9,13 +9,14 @@
 #include "platform/qt/ddx.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace kelvo {
+
+class CDateTimeCtrl;
 
 class CRefuelDlg : public CDdxDialog, public RefuelFields {
   Q_OBJECT
@@ -76,7 +77,7 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
   // EN_CHANGE of an edit field: the handler, unless an exchange is running.
   void OnEditChange(int nID);
 
-  QDateEdit* m_date = nullptr;
+  CDateTimeCtrl* m_date = nullptr;
   QLineEdit* m_odometer = nullptr;
   QComboBox* m_fuelType = nullptr;
   QLineEdit* m_unitPrice = nullptr;

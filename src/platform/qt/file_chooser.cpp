@@ -22,12 +22,7 @@ QString QtNameFilter(const QString& filter) {
 
 std::optional<QString> RunFileDialog(const FileChooserRequest& request) {
   QFileDialog dialog(request.parent);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setNameFilter(QtNameFilter(request.filter));
-  dialog.setDefaultSuffix(request.defaultSuffix);
-  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+  SetUpFileDialog(dialog, request);
   if (ExecDialog(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
@@ -41,7 +36,19 @@ FileChooser& Chooser() {
 
 }  // namespace
 
-std::optional<QString> ChooseOpenFile(const FileChooserRequest& request) { return Chooser()(request); }
+void SetUpFileDialog(QFileDialog& dialog, const FileChooserRequest& request) {
+  const bool save = request.form == FileChooserRequest::Form::kSave;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+  dialog.setNameFilter(QtNameFilter(request.filter));
+  dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+}
+
+std::optional<QString> ChooseFile(const FileChooserRequest& request) { return Chooser()(request); }
 
 FileChooser SetFileChooser(FileChooser chooser) {
   FileChooser previous = Chooser();

@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
 
 namespace kelvo {
@@ -25,6 +26,7 @@ void SetUpMessageBox(QMessageBox& box, const std::string& text, unsigned flags) 
   } else {
     box.setEscapeButton(ok);
   }
+  UseDialogKeys(box);
 }
 
 int PresentQtMessageBox(const std::string& text, unsigned flags) {

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/file_chooser.h"
 
@@ -29,7 +30,6 @@ QComboBox* MakeDropDownList(QWidget* parent, const DialogBaseUnits& du, int x, i
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, QRect rect) {
   auto* button = new QPushButton(text, parent);
-  button->setAutoDefault(false);
   button->setGeometry(rect);
   return button;
 }
@@ -80,6 +80,7 @@ CReportDlg::CReportDlg(QWidget* pParent)
   // Only a pick by the user, as a selection written by UpdateData(false) is not one.
   connect(m_cbAction, &QComboBox::activated, this, &CReportDlg::OnSelchangeAction);
 
+  UseDialogKeys(*this);
   OnInitDialog();
 }
 
@@ -119,12 +120,17 @@ void CReportDlg::OnSelchangeAction() {
 
 void CReportDlg::OnBrowse() {
   UpdateData(true);
+  // The save form, so that every desktop's chooser can name a new file; the
+  // overwrite question is the report's own, asked when the report is made.
   FileChooserRequest request;
   request.parent = this;
+  request.form = FileChooserRequest::Form::kSave;
+  request.confirmOverwrite = false;
+  request.title = FromCodePage(CP("打开"));
   request.filter = FromCodePage(CP("HTML文件 (*.html;*.htm)"));
   request.defaultSuffix = QStringLiteral("html");
   request.initialName = FromCodePage(m_fileName);
-  if (const std::optional<QString> path = ChooseOpenFile(request)) m_fileName = ToCodePage(*path);
+  if (const std::optional<QString> path = ChooseFile(request)) m_fileName = ToCodePage(*path);
   UpdateData(false);
 }
 

@@ -1,0 +1,16 @@
+#include "mainwnd/qt/record_list_view.h"
+
+#include <QMouseEvent>
+
+namespace kelvo {
+
+void RecordListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    // No doubleClicked (which opens Modify): the second click is a plain press.
+    mousePressEvent(event);
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+}  // namespace kelvo

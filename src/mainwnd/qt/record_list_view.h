@@ -1,0 +1,18 @@
+#pragma once
+// The record list's view: a double-click opens a row only with the left
+// button; one with another button counts as a press of that button.
+#include <QTableView>
+
+namespace kelvo {
+
+class RecordListView : public QTableView {
+  Q_OBJECT
+
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace kelvo
