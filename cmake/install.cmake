@@ -47,3 +47,5 @@ add_custom_target(kelvo_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.
 add_dependencies(kelvo kelvo_changelog)
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/deb/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${KELVO_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/deb/lintian-overrides RENAME kelvo
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
