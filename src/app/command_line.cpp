@@ -18,14 +18,15 @@ namespace {
 const QString kProgram = QStringLiteral("kelvo");
 
 // The options QApplication reads itself; they pass through untouched.
-const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                       "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                       "style", "stylesheet", "display"};
+const char* const kQtValueOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                       "style",           "stylesheet",         "display"};
 const char* const kQtFlagOptions[] = {"reverse"};
 
 struct Parser {
   QCommandLineParser parser;
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Show this help and exit.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Show the version and exit.")};
   QCommandLineOption dataFolder{QStringLiteral("data-folder"),

@@ -50,8 +50,8 @@ class AppCommandLineTest : public QObject {
     QTest::newRow("DIR") << QStringList{"car"} << A::Start << false << "car";
     QTest::newRow("data folder") << QStringList{"--data-folder"} << A::Start << true << "-";
     QTest::newRow("DIR after --") << QStringList{"--", "-car"} << A::Start << false << "-car";
-    QTest::newRow("Qt's own options pass") << QStringList{"-style", "Fusion", "-reverse", "car"} << A::Start << false
-                                           << "car";
+    QTest::newRow("Qt's own options pass")
+        << QStringList{"-style", "Fusion", "-reverse", "car"} << A::Start << false << "car";
     QTest::newRow("--help") << QStringList{"--help"} << A::Help << false << "-";
     QTest::newRow("-h with DIR") << QStringList{"car", "-h"} << A::Help << false << "-";
     QTest::newRow("--version") << QStringList{"--version"} << A::Version << false << "-";
@@ -60,7 +60,8 @@ class AppCommandLineTest : public QObject {
     QTest::newRow("unknown short option") << QStringList{"-x", "car"} << A::UsageError << false << "-";
     QTest::newRow("option value missing") << QStringList{"-style"} << A::UsageError << false << "-";
     QTest::newRow("second DIR") << QStringList{"car", "van"} << A::UsageError << false << "-";
-    QTest::newRow("DIR and data folder") << QStringList{"car", "--data-folder"} << A::UsageError << true << "-";
+    QTest::newRow("DIR and data folder")
+        << QStringList{"car", "--data-folder"} << A::UsageError << true << "-";
   }
 
   void parsesEachForm() {
@@ -89,13 +90,15 @@ class AppCommandLineTest : public QObject {
     const QString file = m_scratch.filePath(QStringLiteral("file"));
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
     QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << QStringLiteral("Kelvo %1").arg(QLatin1String(ProgramVersion())) << QString();
+                               << QStringLiteral("Kelvo %1").arg(QLatin1String(ProgramVersion()))
+                               << QString();
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
                                     << QStringLiteral("kelvo: Unknown option 'bogus'.");
     QTest::newRow("second DIR") << QStringList{"a", "b"} << 2 << QString()
                                 << QStringLiteral("kelvo: Only one DIR may be given.");
-    QTest::newRow("missing DIR") << QStringList{missing} << 1 << QString()
-                                 << QStringLiteral("kelvo: cannot start in %1: No such file or directory").arg(missing);
+    QTest::newRow("missing DIR")
+        << QStringList{missing} << 1 << QString()
+        << QStringLiteral("kelvo: cannot start in %1: No such file or directory").arg(missing);
     QTest::newRow("DIR is a file") << QStringList{file} << 1 << QString()
                                    << QStringLiteral("kelvo: cannot start in %1: Not a directory").arg(file);
   }
@@ -111,13 +114,16 @@ class AppCommandLineTest : public QObject {
 
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(KELVO_PROGRAM), args);
     QVERIFY(program.waitForFinished(20000));
-    const QStringList stdoutLines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
-    const QStringList stderrLines = QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'));
+    const QStringList stdoutLines =
+        QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList stderrLines =
+        QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QCOMPARE(stdoutLines.front(), out);
