@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/program_icon.h"
+#include "app/version.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_units.h"
 
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
 
-  auto* version = new QLabel(QStringLiteral("Kelvo 1.4 版"), this);
+  auto* version = new QLabel(QStringLiteral("Kelvo %1 版").arg(QString::fromLatin1(ProgramVersion())), this);
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(DluToPixels(40, 10, 119, 8, units));
 

@@ -1,14 +1,15 @@
-// Kelvo: a refuelling log. Runs its main dialog in the current directory, or
-// with --data-folder (the desktop entry, `./run` alone) in the per-user data
-// folder.
+// Kelvo: a refuelling log. Runs its main dialog in the current directory, in
+// DIR when one is given, or with --data-folder (the desktop entry, `./run`
+// alone) in the per-user data folder.
 #include <unistd.h>
 
 #include <QApplication>
-#include <cstring>
 
+#include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/fuel_log_app.h"
 #include "app/program_icon.h"
+#include "app/version.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/qt/message_box_qt.h"
@@ -16,18 +17,23 @@
 static kelvo::CFuelLogApp theApp;
 
 int main(int argc, char* argv[]) {
+  // Before the application object: help, version and bad usage need no display.
+  const kelvo::StartCommand start = kelvo::ReadCommandLine(argc, argv);
+  if (start.exitStatus) return *start.exitStatus;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvo"));
-  QApplication::setDesktopFileName(QStringLiteral("kelvo"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kelvo::ProgramVersion()));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.kelvo.Kelvo"));
   QApplication::setWindowIcon(kelvo::ProgramIcon());
   kelvo::InstallQtMessageBoxPresenter();
 
-  if (argc >= 2 && std::strcmp(argv[1], "--data-folder") == 0) {
+  if (start.dataFolder) {
     const std::string folder = kelvo::DataFolderPath();
     if (!kelvo::PrepareDataFolder(folder, kelvo::TemplateSourceDirs()) || chdir(folder.c_str()) != 0) {
       // Running elsewhere would put the log where the user does not expect it.
       kelvo::AfxMessageBox(kelvo::Utf8ToCodePage("无法打开数据文件夹：" + folder));
-      return 1;
+      return kelvo::kExitCannotStart;
     }
   }
 

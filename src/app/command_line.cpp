@@ -1,0 +1,154 @@
+#include "app/command_line.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/version.h"
+
+namespace kelvo {
+
+namespace {
+
+const QString kProgram = QStringLiteral("kelvo");
+
+// The options QApplication reads itself; they pass through untouched.
+const char* const kQtValueOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                       "style",           "stylesheet",         "display"};
+const char* const kQtFlagOptions[] = {"reverse"};
+
+struct Parser {
+  QCommandLineParser parser;
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Show this help and exit.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QStringLiteral("Show the version and exit.")};
+  QCommandLineOption dataFolder{QStringLiteral("data-folder"),
+                                QStringLiteral("Start in the per-user data folder, $XDG_DATA_HOME/kelvo\n"
+                                               "(~/.local/share/kelvo), created with the report templates\n"
+                                               "on first use.")};
+
+  Parser() {
+    parser.setApplicationDescription(
+        QStringLiteral("Kelvo keeps a car's refuelling log and works out its fuel consumption.\n"
+                       "It works in its start directory: the log zav.dat and the report templates\n"
+                       "template1.html and template2.html are there."));
+    // Qt's own options are single-dash words (-style, -platform).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(dataFolder);
+    for (const char* name : kQtValueOptions) {
+      QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+    for (const char* name : kQtFlagOptions) {
+      QCommandLineOption option(QString::fromLatin1(name));
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("DIR"),
+                                 QStringLiteral("Start in DIR instead of the current directory."),
+                                 QStringLiteral("[DIR]"));
+  }
+
+  QString Help() const {
+    // Without an application object the parser cannot know the program's
+    // name; the usage line names it as it is installed.
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Usage: ") + kProgram + QStringLiteral(" [options] [DIR]") + text.mid(end);
+  }
+};
+
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+// The bytes DIR came as: a folder name that is not valid in the locale's
+// encoding is entered as given, not as its decoded text.
+QByteArray RawArgument(int argc, char* argv[], const QString& decoded) {
+  for (int i = argc - 1; i >= 1; --i) {
+    if (QString::fromLocal8Bit(argv[i]) == decoded) return QByteArray(argv[i]);
+  }
+  return decoded.toLocal8Bit();
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& args) {
+  Parser p;
+  CommandLine result;
+  if (!p.parser.parse(args)) {
+    result.action = CommandLine::Action::UsageError;
+    result.error = p.parser.errorText();
+    return result;
+  }
+  if (p.parser.isSet(p.help)) {
+    result.action = CommandLine::Action::Help;
+    return result;
+  }
+  if (p.parser.isSet(p.version)) {
+    result.action = CommandLine::Action::Version;
+    return result;
+  }
+  const QStringList positional = p.parser.positionalArguments();
+  result.dataFolder = p.parser.isSet(p.dataFolder);
+  if (positional.size() > 1) {
+    result.action = CommandLine::Action::UsageError;
+    result.error = QStringLiteral("Only one DIR may be given.");
+  } else if (positional.size() == 1 && result.dataFolder) {
+    result.action = CommandLine::Action::UsageError;
+    result.error = QStringLiteral("DIR and --data-folder exclude each other.");
+  } else if (positional.size() == 1) {
+    result.dir = positional.front();
+  }
+  return result;
+}
+
+QString HelpText() { return Parser().Help(); }
+
+StartCommand ReadCommandLine(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  const CommandLine line = ParseCommandLine(args);
+  StartCommand next;
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      Print(stdout, HelpText());
+      next.exitStatus = 0;
+      return next;
+    case CommandLine::Action::Version:
+      Print(stdout, QStringLiteral("Kelvo %1\n").arg(QString::fromLatin1(ProgramVersion())));
+      next.exitStatus = 0;
+      return next;
+    case CommandLine::Action::UsageError:
+      Print(stderr, kProgram + QStringLiteral(": ") + line.error + QLatin1Char('\n') + HelpText());
+      next.exitStatus = kExitUsage;
+      return next;
+    case CommandLine::Action::Start:
+      break;
+  }
+  if (line.dir) {
+    if (chdir(RawArgument(argc, argv, *line.dir).constData()) != 0) {
+      const int error = errno;
+      Print(stderr, QStringLiteral("%1: cannot start in %2: %3\n")
+                        .arg(kProgram, *line.dir, QString::fromLocal8Bit(std::strerror(error))));
+      next.exitStatus = kExitCannotStart;
+      return next;
+    }
+  }
+  next.dataFolder = line.dataFolder;
+  return next;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,13 @@
+#include "app/version.h"
+
+// Only this file is compiled with the version, so a new number rebuilds
+// nothing else.
+#ifndef KELVO_VERSION
+#error "KELVO_VERSION is set by the build"
+#endif
+
+namespace kelvo {
+
+const char* ProgramVersion() { return KELVO_VERSION; }
+
+}  // namespace kelvo
