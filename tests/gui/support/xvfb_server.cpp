@@ -1,5 +1,6 @@
 #include "support/xvfb_server.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -32,6 +33,12 @@ XvfbServer::XvfbServer() {
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    // Quiet: it reports every display number it finds taken on the way.
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+      dup2(devNull, STDOUT_FILENO);
+      dup2(devNull, STDERR_FILENO);
+    }
     setpgid(0, 0);  // a Ctrl+C meant for the test ends the server through the destructor
     execl(program.constData(), "Xvfb", "-displayfd", fdArg.constData(), "-screen", "0", "1024x768x24",
           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
