@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const std::filesystem::path log = std::filesystem::path(dir) / kelvo::kLogFileName;
   if (!std::filesystem::exists(log)) return 0;
+  if (!std::filesystem::is_regular_file(log)) return Fail("is not a regular file", dir);
   const std::optional<std::string> bytes = ReadAll(log);
   if (!bytes) return Fail("cannot be opened", dir);
 
