@@ -1,6 +1,7 @@
 // Pastes into the record dialog's editors on a real X server: a middle click
-// pastes the primary selection's text, and with no program owning the
-// selection (or the clipboard) every paste does nothing and the dialog lives.
+// pastes the primary selection's text, owned by another program or by this
+// one, and with no program owning the selection (or the clipboard) every
+// paste does nothing and the dialog lives.
 #include <QtTest>
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <cstdio>
 
 #include "entry/qt/no_scroll_line_edit.h"
 #include "entry/qt/refuel_dlg.h"
@@ -58,14 +61,47 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 // Drops both selections and checks that no owner offers anything, which is
 // what makes Qt's own rich paste fail.
+bool OffersNothing(QClipboard::Mode mode) {
+  const QMimeData* offer = Clipboard()->mimeData(mode);
+  return offer == nullptr || offer->formats().isEmpty();
+}
+
 bool NoOwners() {
   Clipboard()->clear(QClipboard::Selection);
   Clipboard()->clear(QClipboard::Clipboard);
-  for (QClipboard::Mode mode : {QClipboard::Selection, QClipboard::Clipboard}) {
-    const QMimeData* offer = Clipboard()->mimeData(mode);
-    if (offer != nullptr && !offer->formats().isEmpty()) return false;
+  return OffersNothing(QClipboard::Selection) && OffersNothing(QClipboard::Clipboard);
+}
+
+// Another X client, this program started again, owns the primary selection
+// while the object lives: the paste then goes through a real X transfer.
+class ForeignSelectionOwner {
+ public:
+  explicit ForeignSelectionOwner(const QString& text) {
+    m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--own-selection"), text});
+    while (m_process.waitForReadyRead(5000) && !m_process.canReadLine()) {
+    }
+    m_ready = m_process.readLine().trimmed() == "ready";
   }
-  return true;
+  ~ForeignSelectionOwner() {
+    m_process.kill();
+    m_process.waitForFinished(5000);
+  }
+  bool Ready() const { return m_ready; }
+
+ private:
+  QProcess m_process;
+  bool m_ready = false;
+};
+
+// The owner's side: takes the selection and answers requests for it until killed.
+int OwnSelection(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(argv[2]), QClipboard::Selection);
+  QTimer::singleShot(0, [] {
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+  });
+  return app.exec();
 }
 
 }  // namespace
@@ -155,7 +191,16 @@ void EntryMiddlePasteTest::middleClickPastesTheSelection() {
   QFETCH(int, id);
   QFETCH(QString, selection);
   Empty(*m_dlg, id);
-  Clipboard()->setText(selection, QClipboard::Selection);
+  {
+    ForeignSelectionOwner owner(selection);
+    QVERIFY(owner.Ready());
+    // The news of a new owner comes as an event, as it does before a user's click.
+    QTRY_COMPARE_WITH_TIMEOUT(Clipboard()->text(QClipboard::Selection), selection, 5000);
+    MiddleClick(ClickTarget(*m_dlg, id));
+    QCOMPARE(TextOf(*m_dlg, id), selection);
+  }
+  // The owner has gone: the next middle click finds none and adds nothing.
+  QTRY_VERIFY_WITH_TIMEOUT(OffersNothing(QClipboard::Selection), 5000);
   MiddleClick(ClickTarget(*m_dlg, id));
   QCOMPARE(TextOf(*m_dlg, id), selection);
 }
@@ -180,6 +225,7 @@ void EntryMiddlePasteTest::pasteKeepsTheFieldsLimits() {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 3 && qstrcmp(argv[1], "--own-selection") == 0) return OwnSelection(argc, argv);
   XvfbServer server;
   QApplication app(argc, argv);
   EntryMiddlePasteTest test(server);
