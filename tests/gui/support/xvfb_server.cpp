@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +31,12 @@ XvfbServer::XvfbServer() {
   }
   const QByteArray program = xvfb.toLocal8Bit();
   const QByteArray fdArg = QByteArray::number(fds[1]);
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    // A test that crashes takes its server with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
     close(fds[0]);
     // Quiet: it reports every display number it finds taken on the way.
     const int devNull = open("/dev/null", O_WRONLY);
