@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "entry/qt/no_scroll_line_edit.h"
+#include "entry/qt/notes_edit.h"
 #include "entry/round_to.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -89,7 +90,7 @@ void CRefuelDlg::CreateControls() {
   m_cbStation->setInsertPolicy(QComboBox::NoInsert);
   placeCombo(m_cbStation, IDC_STATION, 64, 150, 100, 58);
 
-  m_notes = new QPlainTextEdit(this);
+  m_notes = new NotesEdit(this);
   m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,0 +1,62 @@
+// kelvo_log_check DIR: does DIR/zav.dat load, and does it save back to the
+// same bytes? Exit 0 when it does (a missing log counts as an empty one),
+// 1 with a reason on stderr when not. Used by scripts/gui-fuzz after every
+// clean close of the program.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "log/fuel_log_data.h"
+#include "log/log_file.h"
+#include "platform/start_dir.h"
+
+namespace {
+
+std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Fail(const char* why, const std::string& dir) {
+  std::fprintf(stderr, "kelvo_log_check: %s/%s %s\n", dir.c_str(), kelvo::kLogFileName, why);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kelvo_log_check DIR\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const std::filesystem::path log = std::filesystem::path(dir) / kelvo::kLogFileName;
+  if (!std::filesystem::exists(log)) return 0;
+  if (!std::filesystem::is_regular_file(log)) return Fail("is not a regular file", dir);
+  const std::optional<std::string> bytes = ReadAll(log);
+  if (!bytes) return Fail("cannot be opened", dir);
+
+  kelvo::FuelLogData data;
+  kelvo::g_startDir = dir;
+  data.LoadLog();
+  if (data.LogUnreadable()) return Fail("cannot be read to its end", dir);
+  data.Recalculate();
+
+  // A log the program wrote is in its own form: saving it again changes nothing.
+  std::string scratch = (std::filesystem::temp_directory_path() / "kelvo-log-check-XXXXXX").string();
+  if (mkdtemp(scratch.data()) == nullptr) return Fail("(no scratch folder)", dir);
+  kelvo::g_startDir = scratch;
+  data.SaveLog();
+  const std::optional<std::string> saved = ReadAll(std::filesystem::path(scratch) / kelvo::kLogFileName);
+  std::filesystem::remove_all(scratch);
+  if (!saved) return Fail("does not save again", dir);
+  if (*saved != *bytes) return Fail("saves back to other bytes", dir);
+  std::printf("%zu records\n", data.m_records.size());
+  return 0;
+}
