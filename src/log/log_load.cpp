@@ -140,14 +140,18 @@ double ParseDecimal(std::string_view field) {
 // tokenizer trims them (the test suite checks that both agree). Returns the
 // number of fields, counting those after the eighth.
 int SplitFields(std::string_view line, std::string_view (&fields)[8]) {
+  // Fields are short: a plain scan beats a library search per field.
   int count = 0;
-  for (;;) {
-    const size_t tab = line.find('\t');
-    if (count < 8) fields[count] = Trimmed(line.substr(0, tab));
+  const char* start = line.data();
+  const char* const end = start + line.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p != '\t') continue;
+    if (count < 8) fields[count] = Trimmed(std::string_view(start, static_cast<size_t>(p - start)));
     ++count;
-    if (tab == std::string_view::npos) return count;
-    line.remove_prefix(tab + 1);
+    start = p + 1;
   }
+  if (count < 8) fields[count] = Trimmed(std::string_view(start, static_cast<size_t>(end - start)));
+  return count + 1;
 }
 
 bool ParseLine(std::string_view line, RefuelRecord& rec) {
@@ -194,9 +198,12 @@ void SortLoaded(CRecordArray& records, size_t firstNew) {
     }
   }
   std::stable_sort(late.begin(), late.end(), byDate);
+  // Only the kept records dated after the earliest late one take part in the
+  // merge; those before it stay where they are.
+  const auto mergeFrom = std::upper_bound(records.begin(), kept, late.front(), byDate);
   const auto keptCount = kept - records.begin();
   std::move(late.begin(), late.end(), kept);
-  std::inplace_merge(records.begin(), records.begin() + keptCount, records.end(), byDate);
+  std::inplace_merge(mergeFrom, records.begin() + keptCount, records.end(), byDate);
 }
 
 }  // namespace

@@ -170,7 +170,15 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
   ASSERT_EQ(stat(Log().c_str(), &before), 0);
   chmod(m_dir.c_str(), 0555);
   if (geteuid() != 0 && access(m_dir.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes any folder";
-  const int rc = InChild(LoadAddSave, true);
+  const int rc = InChild(
+      [] {
+        FuelLogData d;
+        d.LoadLog();
+        d.m_records.resize(1);
+        d.InsertRecord(RefuelRecord{300, 1400, 0, 0.0, 0, 0.0, 0, 0.0, "new", ""});
+        return d.SaveLog() ? 0 : 1;
+      },
+      true);
   if (rc == kCannotDrop) GTEST_SKIP() << "cannot drop root rights";
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(ReadBytes(Log()), kNewLog);

@@ -89,7 +89,10 @@ std::vector<Fault> Faults() {
          fs::remove(dir.LogPath());
          fs::create_directory(dir.LogPath());
        },
-       [](const TempStartDir& dir) { fs::remove(dir.LogPath()); }},
+       [](const TempStartDir& dir) {
+         fs::remove(dir.LogPath());
+         dir.WriteLog(kTwoRecords);  // the log as it was
+       }},
   };
 }
 
