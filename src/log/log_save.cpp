@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <new>
 #include <random>
+#include <system_error>
+#include <thread>
 
 #include "log/fuel_log_data.h"
 #include "log/log_error.h"
@@ -24,6 +27,8 @@ namespace kelvo {
 namespace {
 
 constexpr size_t kChunk = 1 << 20;
+// From this many records on, two threads format the lines.
+constexpr size_t kParallelRecords = 20000;
 constexpr int kMaxLinks = 40;  // as the kernel follows them
 
 // A text field as "%s" writes it: a stray NUL ends it.
@@ -54,27 +59,58 @@ void AppendLine(std::string& out, const RefuelRecord& r) {
   out += "\r\n";
 }
 
-// Formats and writes every line; each finished chunk is handed to the disk
-// at once, so that the final sync finds most of the file already written.
+// Formats and writes every line, a chunk at a time. A large log's second
+// half is formatted on a second thread meanwhile: formatting, not the disk,
+// is what a save spends its own time on. (Starting the write-back of each
+// chunk early with sync_file_range measured slower, not faster.)
 // The number of bytes written, or -1 (errno set).
 off_t WriteRecords(int fd, const CRecordArray& records) {
   std::string buf;
   buf.reserve(kChunk + 4096);
   off_t written = 0;
-  auto flush = [&]() {
-    if (!WriteAll(fd, buf)) return false;
-    // Starts the write-back of this chunk without waiting for it; where the
-    // file system cannot, the sync at the end does it all.
-    sync_file_range(fd, written, static_cast<off_t>(buf.size()), SYNC_FILE_RANGE_WRITE);
-    written += static_cast<off_t>(buf.size());
-    buf.clear();
+  auto flush = [&](std::string& bytes) {
+    if (!WriteAll(fd, bytes)) return false;
+    written += static_cast<off_t>(bytes.size());
+    bytes.clear();
     return true;
   };
-  for (const RefuelRecord& r : records) {
-    AppendLine(buf, r);
-    if (buf.size() >= kChunk && !flush()) return -1;
+
+  size_t split = records.size();
+  std::string tail;
+  std::thread helper;
+  bool tailReady = false;
+  if (records.size() >= kParallelRecords) {
+    split = records.size() / 2;
+    try {
+      helper = std::thread([&records, split, &tail, &tailReady] {
+        try {
+          tail.reserve((records.size() - split) * 96);
+          for (size_t i = split; i < records.size(); ++i) AppendLine(tail, records[i]);
+          tailReady = true;
+        } catch (const std::bad_alloc&) {
+          tail.clear();  // formatted below instead
+        }
+      });
+    } catch (const std::system_error&) {
+      split = records.size();  // no thread: all on this one
+    }
   }
-  if (!buf.empty() && !flush()) return -1;
+  bool ok = true;
+  for (size_t i = 0; i < split && ok; ++i) {
+    AppendLine(buf, records[i]);
+    if (buf.size() >= kChunk) ok = flush(buf);
+  }
+  if (helper.joinable()) helper.join();
+  if (!ok) return -1;
+  if (split < records.size()) {
+    if (!tailReady) {
+      for (size_t i = split; i < records.size(); ++i) AppendLine(buf, records[i]);
+    } else if (!buf.empty() && !flush(buf)) {
+      return -1;
+    }
+    if (tailReady && !flush(tail)) return -1;
+  }
+  if (!buf.empty() && !flush(buf)) return -1;
   return written;
 }
 
