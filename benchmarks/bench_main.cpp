@@ -104,12 +104,13 @@ int main(int argc, char* argv[]) {
                     b ? Time(b->seconds) : "-", f && b ? f->seconds / b->seconds : -1.0, target});
   };
   timeRow("LoadLog + Recalculate, 100,000 records", "BM_LoadRecalculate" + large, "read the file's lines",
-          "BM_ReadLines" + large, 3.0);
-  timeRow("SaveLog, 100,000 records", "BM_SaveLog" + large, "write the same bytes",
-          "BM_WriteSameBytes" + large, 2.0);
+          "BM_ReadLines" + large, 2.5);
+  timeRow("SaveLog, 100,000 records", "BM_SaveLog" + large, "write and sync the same bytes",
+          "BM_WriteSameBytesSynced" + large, 1.5);
+  // Each command ends with a save of the whole log.
   for (const char* command : {"Add", "Modify", "Delete"})
-    timeRow(std::string(command) + " at 100,000 records", std::string("BM_") + command + large,
-            "one Recalculate", "BM_Recalculate" + large, 3.0);
+    timeRow(std::string(command) + " at 100,000 records, with its save", std::string("BM_") + command + large,
+            "one SaveLog", "BM_SaveLog" + large, 1.3);
   for (const char* command : {"Add", "Modify", "Delete"})
     timeRow(std::string(command) + " at 100,000 vs 1,000", std::string("BM_") + command + large,
             std::string(command) + " at 1,000", std::string("BM_") + command + small, 150.0);
@@ -154,11 +155,11 @@ int main(int argc, char* argv[]) {
                 met ? "met" : "MISSED");
   }
   const Figure* save = reporter.Find("BM_SaveLog" + large);
-  const Figure* synced = reporter.Find("BM_WriteSameBytesSynced" + large);
-  if (save && synced)
+  const Figure* unsynced = reporter.Find("BM_WriteSameBytes" + large);
+  if (save && unsynced)
     std::printf(
-        "\nFor reference: SaveLog syncs the new log to the disk before it renames it; against writing\n"
-        "the same bytes and syncing them (%s) it takes %.2fx.\n",
-        Time(synced->seconds).c_str(), save->seconds / synced->seconds);
+        "\nFor reference: against writing the same bytes without syncing them (%s), which leaves them\n"
+        "in the page cache only, SaveLog takes %.2fx.\n",
+        Time(unsynced->seconds).c_str(), save->seconds / unsynced->seconds);
   return allMet ? 0 : 1;
 }

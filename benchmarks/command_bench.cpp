@@ -1,7 +1,7 @@
 // Add, Modify and Delete on a shown main window: the time from the record
 // dialog's closing (or, for Delete, the command) to the command's return:
-// the array, the recalculation, the summary and the list model update. The
-// baseline is one Recalculate of the same log.
+// the array, the recalculation, the summary, the list model update and the
+// save of the log. The baseline is one SaveLog of the same records.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -1,6 +1,8 @@
 #pragma once
 // The application object: captures the start directory and runs the main
-// dialog modally; the log is loaded and saved inside that run.
+// dialog modally; the log is loaded and saved inside that run. Holds the lock
+// on the start directory and turns termination signals and the end of the
+// desktop session into the window's close path.
 
 #include <string>
 

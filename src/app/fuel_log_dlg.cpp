@@ -1,5 +1,6 @@
 #include "app/fuel_log_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -17,14 +18,19 @@
 #include "app/about_dlg.h"
 #include "app/main_layout.h"
 #include "app/program_icon.h"
+#include "log/log_file.h"
+#include "log/log_messages.h"
 #include "mainwnd/list_texts.h"
 #include "mainwnd/qt/record_list_model.h"
 #include "mainwnd/qt/record_list_view.h"
 #include "mainwnd/summary_texts.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/start_dir.h"
 
 namespace kelvo {
 
@@ -155,6 +161,8 @@ bool CFuelLogDlg::OnInitDialog() {
   m_btnAdd->setFocus();
   // One pixel larger each way: the first layout pass.
   resize(width() + 1, height() + 1);
+  // No one should type records into a session that cannot keep them.
+  if (LogUnreadable()) AfxMessageBox(LogUnreadableMessage(StartDirPath(kLogFileName), LoadError()));
   return true;
 }
 
@@ -255,16 +263,50 @@ void CFuelLogDlg::UpdateSummary() {
 
 // ---- closing --------------------------------------------------------------
 
-void CFuelLogDlg::OnCancel() {
+bool CFuelLogDlg::SaveBeforeClose() {
   // Before start-up nothing was loaded: saving then would empty the log.
-  if (m_initialised) SaveLog();
+  if (!m_initialised || m_leaveUnsaved || LogUnreadable()) return true;
+  if (SaveLog()) return true;
+  for (;;) {
+    const std::string failed = LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError());
+    switch (AfxMessageBox(failed + CP("\n\n是：再次尝试保存\n否：不保存，直接退出\n取消：返回窗口"),
+                          MB_YESNOCANCEL)) {
+      case IDYES:
+        if (SaveLog()) return true;
+        break;
+      case IDNO:
+        if (AfxMessageBox(CP("不保存就退出，尚未保存的修改将会丢失。\n确定不保存就退出吗？"), MB_YESNO) ==
+            IDYES) {
+          m_leaveUnsaved = true;
+          return true;
+        }
+        break;  // not confirmed: the choice again
+      default:
+        return false;
+    }
+  }
+}
+
+void CFuelLogDlg::OnCancel() {
+  if (!SaveBeforeClose()) return;
   QDialog::reject();
 }
 
 void CFuelLogDlg::OnClose() {
-  if (m_initialised) SaveLog();
+  if (!SaveBeforeClose()) return;
   // The default processing of a close request cancels the dialog.
   if (isVisible()) reject();
+}
+
+void CFuelLogDlg::OnEndSession() {
+  // A record dialog, a box or the report dialog ends as if cancelled, so that
+  // the command behind it changes nothing after the save.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog != nullptr && dialog != this && dialog->isVisible()) dialog->reject();
+  }
+  if (!SaveBeforeClose()) return;
+  QDialog::reject();
 }
 
 void CFuelLogDlg::accept() { OnOK(); }

@@ -57,6 +57,10 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnReport();
   void OnCancel();                  // Exit, Escape: SaveLog, then end
   void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
+  // A termination signal or the end of the desktop session: the dialogs open
+  // over the window are cancelled, the log is saved once, and the window ends
+  // (unless a failed save made the user go back to it).
+  void OnEndSession();
   void OnSysCommand(unsigned nID);  // IDM_ABOUTBOX (low four bits ignored): the About box
   // The minimised window, where a window system paints one: the icon at the
   // system icon size, centred in the client area. Otherwise nothing of ours.
@@ -115,10 +119,15 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void CreateControls();  // template 102, in template (tab) order
   void SetUpList();       // full-row selection and the ten columns
   void ShowSystemMenu(const QPoint& globalPos);
+  // The save of a close path. True when the window may end: the log is saved,
+  // is not to be written (unreadable at start), or the user chose to leave
+  // without saving; false when the user went back to the window.
+  bool SaveBeforeClose();
 
   std::vector<std::pair<int, QWidget*>> m_controls;  // template order
   QMenu* m_sysMenu = nullptr;
   bool m_initialised = false;
+  bool m_leaveUnsaved = false;  // the user chose to end without saving
 };
 
 }  // namespace kelvo

@@ -21,7 +21,9 @@ class FuelLogData {
 
   // g_startDir + "/zav.dat". No messages; the caller recalculates.
   void LoadLog();
-  void SaveLog();
+  // True when the log on disk now holds exactly m_records. False when nothing
+  // could be written (SaveError() says why) or when the log is unreadable.
+  bool SaveLog();
 
   // Distances, full-tank estimates and the four totals.
   void Recalculate();
@@ -40,6 +42,10 @@ class FuelLogData {
   // True when "zav.dat" existed at start but could not be read to its end:
   // SaveLog then leaves it alone so that its records are not lost.
   bool LogUnreadable() const { return m_logUnreadable; }
+  // Why the last LoadLog / SaveLog failed: an errno value or
+  // kLogNotRegularFile (log/log_error.h); 0 when it did not fail.
+  int LoadError() const { return m_loadError; }
+  int SaveError() const { return m_saveError; }
 
   CRecordArray m_records;
   std::uint32_t m_totalDistance = 0;
@@ -49,6 +55,8 @@ class FuelLogData {
 
  protected:
   bool m_logUnreadable = false;
+  int m_loadError = 0;
+  int m_saveError = 0;
 };
 
 }  // namespace kelvo

@@ -7,38 +7,46 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "log/fuel_log_data.h"
+#include "log/log_error.h"
 #include "log/log_file.h"
 #include "platform/bytestring.h"
+#include "platform/fd_io.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
+#include "platform/unique_fd.h"
 
 namespace kelvo {
 
 namespace {
 
+// The most records reserved ahead from the file's size (some 30 MB).
+constexpr size_t kMaxReservedRecords = 1 << 18;
+
 // Hands every line, without its LF or CR LF, to onLine; a last line without
 // a line end counts too. Reads in large chunks; a line longer than a chunk is
-// gathered whole. False on a read error, after the lines read before it.
+// gathered whole. False on a read error, after the lines read before it;
+// std::bad_alloc when a line does not fit in memory.
 template <typename OnLine>
 bool ForEachLine(int fd, OnLine onLine) {
   std::vector<char> buf(1 << 18);
   size_t held = 0;  // an unfinished line at the start of buf
+  // CR LF and a bare LF end a line. A CR without an LF after it, even at the
+  // very end of the file, is part of the line, as a text-mode read keeps it.
   auto emit = [&](const char* begin, size_t size) {
     if (size > 0 && begin[size - 1] == '\r') --size;
     onLine(std::string_view(begin, size));
   };
   for (;;) {
     if (held == buf.size()) buf.resize(buf.size() * 2);
-    ssize_t got = read(fd, buf.data() + held, buf.size() - held);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    const ssize_t got = ReadSome(fd, buf.data() + held, buf.size() - held);
+    if (got < 0) return false;
     if (got == 0) {
-      if (held > 0) emit(buf.data(), held);
+      if (held > 0) onLine(std::string_view(buf.data(), held));
       return true;
     }
     const size_t end = held + static_cast<size_t>(got);
@@ -132,14 +140,18 @@ double ParseDecimal(std::string_view field) {
 // tokenizer trims them (the test suite checks that both agree). Returns the
 // number of fields, counting those after the eighth.
 int SplitFields(std::string_view line, std::string_view (&fields)[8]) {
+  // Fields are short: a plain scan beats a library search per field.
   int count = 0;
-  for (;;) {
-    const size_t tab = line.find('\t');
-    if (count < 8) fields[count] = Trimmed(line.substr(0, tab));
+  const char* start = line.data();
+  const char* const end = start + line.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p != '\t') continue;
+    if (count < 8) fields[count] = Trimmed(std::string_view(start, static_cast<size_t>(p - start)));
     ++count;
-    if (tab == std::string_view::npos) return count;
-    line.remove_prefix(tab + 1);
+    start = p + 1;
   }
+  if (count < 8) fields[count] = Trimmed(std::string_view(start, static_cast<size_t>(end - start)));
+  return count + 1;
 }
 
 bool ParseLine(std::string_view line, RefuelRecord& rec) {
@@ -186,33 +198,52 @@ void SortLoaded(CRecordArray& records, size_t firstNew) {
     }
   }
   std::stable_sort(late.begin(), late.end(), byDate);
+  // Only the kept records dated after the earliest late one take part in the
+  // merge; those before it stay where they are.
+  const auto mergeFrom = std::upper_bound(records.begin(), kept, late.front(), byDate);
   const auto keptCount = kept - records.begin();
   std::move(late.begin(), late.end(), kept);
-  std::inplace_merge(records.begin(), records.begin() + keptCount, records.end(), byDate);
+  std::inplace_merge(mergeFrom, records.begin() + keptCount, records.end(), byDate);
 }
 
 }  // namespace
 
 void FuelLogData::LoadLog() {
   const std::string path = StartDirPath(kLogFileName);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  // Non-blocking, so that a pipe or a device in the log's place cannot hang
+  // the start; such a file is never read.
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  auto unreadable = [this](int error) {
+    m_logUnreadable = true;
+    m_loadError = error;
+  };
+  if (!fd.Valid()) {
     // No log yet is the normal first run; anything else must not be overwritten.
-    if (errno != ENOENT) m_logUnreadable = true;
+    if (errno != ENOENT) unreadable(errno);
     return;
   }
   struct stat st {};
+  if (fstat(fd.Get(), &st) != 0) return unreadable(errno);
+  if (!S_ISREG(st.st_mode)) return unreadable(kLogNotRegularFile);
+
   const size_t firstNew = m_records.size();
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    m_records.reserve(firstNew + static_cast<size_t>(st.st_size) / 48 + 1);
-  RefuelRecord rec;
-  const bool complete = ForEachLine(fd, [&](std::string_view line) {
-    if (ParseLine(line, rec)) m_records.push_back(std::move(rec));
-  });
-  close(fd);
-  // Records read before an error stay; the file itself must not be overwritten.
-  if (!complete) m_logUnreadable = true;
-  SortLoaded(m_records, firstNew);
+  try {
+    // A guess from the size, capped: the file may be far larger than memory.
+    const size_t guess = static_cast<size_t>(st.st_size) / 48 + 1;
+    m_records.reserve(firstNew + std::min<size_t>(guess, kMaxReservedRecords));
+    RefuelRecord rec;
+    const bool complete = ForEachLine(fd.Get(), [&](std::string_view line) {
+      if (ParseLine(line, rec)) m_records.push_back(std::move(rec));
+    });
+    // Records read before an error stay; the file itself must not be overwritten.
+    if (!complete) unreadable(errno);
+    SortLoaded(m_records, firstNew);
+  } catch (const std::bad_alloc&) {
+    // Too large for memory: a log that cannot be read, and is never written over.
+    unreadable(ENOMEM);
+  } catch (const std::length_error&) {
+    unreadable(ENOMEM);
+  }
 }
 
 }  // namespace kelvo

@@ -1,54 +1,35 @@
-// Writing the record array to "zav.dat" without ever leaving a partial log.
+// Writing the record array to "zav.dat" without ever leaving a partial log:
+// a new file beside the log, synced, then renamed over it. A linked log is
+// saved through its link. Where no new file can be made (or renamed) beside
+// a log that is itself writable, the log is rewritten in place.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <new>
 #include <random>
+#include <system_error>
+#include <thread>
 
 #include "log/fuel_log_data.h"
+#include "log/log_error.h"
 #include "log/log_file.h"
+#include "platform/fd_io.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
+#include "platform/unique_fd.h"
 
 namespace kelvo {
 
 namespace {
 
 constexpr size_t kChunk = 1 << 20;
-
-bool WriteAll(int fd, const std::string& buf) {
-  const char* p = buf.data();
-  size_t left = buf.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// A new, exclusively created file beside path; -1 when none can be made.
-int CreateSibling(const std::string& path, std::string& tmpPath) {
-  std::random_device rd;
-  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(getpid()));
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".new-%012llx",
-                  static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
-    tmpPath = path + suffix;
-    int fd = open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
+// From this many records on, two threads format the lines.
+constexpr size_t kParallelRecords = 20000;
+constexpr int kMaxLinks = 40;  // as the kernel follows them
 
 // A text field as "%s" writes it: a stray NUL ends it.
 void AppendField(std::string& out, const std::string& text) {
@@ -78,39 +59,198 @@ void AppendLine(std::string& out, const RefuelRecord& r) {
   out += "\r\n";
 }
 
-}  // namespace
-
-void FuelLogData::SaveLog() {
-  // A log that could not be read at start still holds records we never saw.
-  if (m_logUnreadable) return;
-
-  const std::string path = StartDirPath(kLogFileName);
-  std::string tmpPath;
-  int fd = CreateSibling(path, tmpPath);
-  if (fd < 0) return;
-
-  bool ok = true;
+// Formats and writes every line, a chunk at a time. A large log's second
+// half is formatted on a second thread meanwhile: formatting, not the disk,
+// is what a save spends its own time on. (Starting the write-back of each
+// chunk early with sync_file_range measured slower, not faster.)
+// The number of bytes written, or -1 (errno set).
+off_t WriteRecords(int fd, const CRecordArray& records) {
   std::string buf;
   buf.reserve(kChunk + 4096);
-  for (const RefuelRecord& r : m_records) {
-    AppendLine(buf, r);
-    if (buf.size() >= kChunk) {
-      ok = WriteAll(fd, buf);
-      buf.clear();
-      if (!ok) break;
+  off_t written = 0;
+  auto flush = [&](std::string& bytes) {
+    if (!WriteAll(fd, bytes)) return false;
+    written += static_cast<off_t>(bytes.size());
+    bytes.clear();
+    return true;
+  };
+
+  size_t split = records.size();
+  std::string tail;
+  std::thread helper;
+  bool tailReady = false;
+  if (records.size() >= kParallelRecords) {
+    split = records.size() / 2;
+    try {
+      helper = std::thread([&records, split, &tail, &tailReady] {
+        try {
+          tail.reserve((records.size() - split) * 96);
+          for (size_t i = split; i < records.size(); ++i) AppendLine(tail, records[i]);
+          tailReady = true;
+        } catch (const std::bad_alloc&) {
+          tail.clear();  // formatted below instead
+        }
+      });
+    } catch (const std::system_error&) {
+      split = records.size();  // no thread: all on this one
     }
   }
-  if (ok) ok = WriteAll(fd, buf);
-  if (ok) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ok = fchmod(fd, st.st_mode & 07777) == 0;
+  bool ok = true;
+  for (size_t i = 0; i < split && ok; ++i) {
+    AppendLine(buf, records[i]);
+    if (buf.size() >= kChunk) ok = flush(buf);
   }
-  if (ok) ok = fsync(fd) == 0;
-  if (close(fd) != 0) ok = false;
-  if (ok) ok = rename(tmpPath.c_str(), path.c_str()) == 0;
+  if (helper.joinable()) helper.join();
+  if (!ok) return -1;
+  if (split < records.size()) {
+    if (!tailReady) {
+      for (size_t i = split; i < records.size(); ++i) AppendLine(buf, records[i]);
+    } else if (!buf.empty() && !flush(buf)) {
+      return -1;
+    }
+    if (tailReady && !flush(tail)) return -1;
+  }
+  if (!buf.empty() && !flush(buf)) return -1;
+  return written;
+}
+
+// The file a save of path writes: path itself, or the end of its chain of
+// symbolic links (which need not exist yet). False (errno set) on a loop.
+bool ResolveLinks(std::string path, std::string& target) {
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      target = std::move(path);
+      return true;
+    }
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = readlink(path.c_str(), link.data(), link.size());
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) == link.size()) continue;  // changed meanwhile: read it again
+    link.resize(static_cast<size_t>(n));
+    if (!link.empty() && link[0] == '/') {
+      path = std::move(link);
+    } else {
+      const size_t slash = path.rfind('/');
+      path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+    }
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// A new, exclusively created file beside path; invalid (errno set) when none
+// can be made.
+UniqueFd CreateSibling(const std::string& path, std::string& tmpPath) {
+  std::random_device rd;
+  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".new-%012llx",
+                  static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
+    tmpPath = path + suffix;
+    UniqueFd fd(open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.Valid() || errno != EEXIST) return fd;
+  }
+  return UniqueFd();
+}
+
+// The replaced log's owner, group and mode on the new file. The owner and
+// group only where this user may give them (root, or a group of the user's);
+// the mode always, after them, as a change of owner may clear some bits.
+bool KeepOwnerAndMode(int fd, const struct stat& old) {
+  if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+    // When neither may be given the new file stays the user's own.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  return fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// The atomic save: false with errno set. mayWriteInPlace tells whether it
+// stopped for want of a new file (created or renamed) rather than on a write.
+bool ReplaceByRename(const std::string& target, const struct stat* old, const CRecordArray& records,
+                     bool& mayWriteInPlace) {
+  mayWriteInPlace = false;
+  std::string tmpPath;
+  UniqueFd fd = CreateSibling(target, tmpPath);
+  if (!fd.Valid()) {
+    mayWriteInPlace = true;
+    return false;
+  }
+  bool ok = WriteRecords(fd.Get(), records) >= 0;
+  if (ok && old) ok = KeepOwnerAndMode(fd.Get(), *old);
+  if (ok) ok = fdatasync(fd.Get()) == 0;
+  if (!fd.Close()) ok = false;
+  if (ok) {
+    ok = rename(tmpPath.c_str(), target.c_str()) == 0;
+    mayWriteInPlace = !ok;
+  }
   // The directory is not synced: a rename lost in a crash leaves the old log,
   // which is whole, and the save stays cheap.
-  if (!ok) unlink(tmpPath.c_str());
+  if (!ok) {
+    const int error = errno;
+    unlink(tmpPath.c_str());
+    errno = error;
+  }
+  return ok;
+}
+
+// Rewrites the log itself: the lines from its start, then the file cut to
+// their length. Not atomic, so only where no new file can take its place.
+bool WriteInPlace(const std::string& target, const CRecordArray& records) {
+  UniqueFd fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!fd.Valid()) return false;
+  struct stat st {};
+  if (fstat(fd.Get(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = 0;
+    return false;
+  }
+  const off_t written = WriteRecords(fd.Get(), records);
+  bool ok = written >= 0 && ftruncate(fd.Get(), written) == 0 && fsync(fd.Get()) == 0;
+  const int error = errno;
+  if (!fd.Close()) return false;
+  errno = error;
+  return ok;
+}
+
+}  // namespace
+
+bool FuelLogData::SaveLog() {
+  m_saveError = 0;
+  // A log that could not be read at start still holds records we never saw.
+  if (m_logUnreadable) return false;
+
+  std::string target;
+  if (!ResolveLinks(StartDirPath(kLogFileName), target)) {
+    m_saveError = errno;
+    return false;
+  }
+  struct stat old {};
+  const bool exists = lstat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) {
+    m_saveError = errno;
+    return false;
+  }
+  // A folder, pipe or device in the log's place is not ours to replace.
+  if (exists && !S_ISREG(old.st_mode)) {
+    m_saveError = kLogNotRegularFile;
+    return false;
+  }
+
+  bool mayWriteInPlace = false;
+  if (ReplaceByRename(target, exists ? &old : nullptr, m_records, mayWriteInPlace)) return true;
+  m_saveError = errno;
+  if (exists && mayWriteInPlace) {
+    if (WriteInPlace(target, m_records)) {
+      m_saveError = 0;
+      return true;
+    }
+    // The log could not even be opened: the first reason (the folder) is the
+    // one to tell; a failure while writing it is its own.
+    if (errno != EACCES && errno != EPERM && errno != EROFS) m_saveError = errno ? errno : kLogNotRegularFile;
+  }
+  return false;
 }
 
 }  // namespace kelvo

@@ -10,10 +10,12 @@ namespace kelvo {
 enum MessageBoxFlags : unsigned {
   MB_OK = 0x0,
   MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
   MB_ICONERROR = 0x10,
   MB_ICONEXCLAMATION = 0x30,
 };
-enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2 };
+enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // text: code-page bytes. flags: buttons | icon; no icon flag shows the exclamation icon.
 using MessageBoxPresenter = std::function<int(const std::string& text, unsigned flags)>;

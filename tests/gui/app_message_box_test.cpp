@@ -22,7 +22,8 @@ class AppMessageBoxTest : public QObject {
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<int>("answer");
-    const QStringList ok{"确定"}, okCancel{"确定", "取消"};
+    const QStringList ok{"确定"}, okCancel{"确定", "取消"}, yesNo{"是(&Y)", "否(&N)"},
+        yesNoCancel{"是(&Y)", "否(&N)", "取消"};
     const int warning = QMessageBox::Warning, critical = QMessageBox::Critical;
     QTest::newRow("OK") << unsigned(MB_OK) << "确定" << warning << ok << int(IDOK);
     QTest::newRow("OK, Escape") << unsigned(MB_OK) << "escape" << warning << ok << int(IDOK);
@@ -35,6 +36,13 @@ class AppMessageBoxTest : public QObject {
         << unsigned(MB_OKCANCEL) << "escape" << warning << okCancel << int(IDCANCEL);
     QTest::newRow("OK Cancel, close button")
         << unsigned(MB_OKCANCEL) << "close" << warning << okCancel << int(IDCANCEL);
+    QTest::newRow("Yes No Cancel, Yes")
+        << unsigned(MB_YESNOCANCEL) << "是(&Y)" << warning << yesNoCancel << int(IDYES);
+    QTest::newRow("Yes No Cancel, No")
+        << unsigned(MB_YESNOCANCEL) << "否(&N)" << warning << yesNoCancel << int(IDNO);
+    QTest::newRow("Yes No Cancel, Escape")
+        << unsigned(MB_YESNOCANCEL) << "escape" << warning << yesNoCancel << int(IDCANCEL);
+    QTest::newRow("Yes No, Escape") << unsigned(MB_YESNO) << "escape" << warning << yesNo << int(IDNO);
   }
 
   void boxByFlagsAndAnswerByButton() {

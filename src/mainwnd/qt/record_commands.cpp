@@ -1,10 +1,13 @@
 // Add, Modify and Delete: each keeps row i of the list showing record i and
-// ends with the same refresh (recalculate, summary, new row, computed columns).
-// Nothing is written to disk here; the log is saved when the window closes.
+// ends with the same refresh (recalculate, summary, new row, computed columns)
+// and a save of the log.
 #include "app/fuel_log_dlg.h"
 #include "entry/qt/refuel_dlg.h"
+#include "log/log_file.h"
+#include "log/log_messages.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/start_dir.h"
 
 namespace kelvo {
 void CFuelLogDlg::OnOK() {
@@ -68,8 +71,14 @@ void CFuelLogDlg::CommandDone() {
   Q_EMIT recordsChanged();
 }
 
-// Nothing is written yet; the log is saved when the window closes.
-void CFuelLogDlg::SaveAfterCommand() {}
+// A failed save keeps the records in the window; the next command or the
+// close tries again.
+void CFuelLogDlg::SaveAfterCommand() {
+  // A log unreadable at start is never written over; the user was told then.
+  if (LogUnreadable() || SaveLog()) return;
+  AfxMessageBox(LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError()) +
+                CP("\n\n记录仍保留在窗口中，下次修改或退出时将再次尝试保存。"));
+}
 
 void CFuelLogDlg::OnListDblClk(int row) {
   // The first click of the double-click has selected the row; Modify works

@@ -18,13 +18,29 @@ void SetUpMessageBox(QMessageBox& box, const std::string& text, unsigned flags) 
   box.setIcon(icon == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::Warning);
 
   // Qt's own button texts follow the translator; the program's are Chinese.
-  QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  if ((flags & 0x0F) == MB_OKCANCEL) {
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-    box.setEscapeButton(cancel);
-  } else {
-    box.setEscapeButton(ok);
+  switch (flags & 0x0F) {
+    case MB_YESNOCANCEL:
+    case MB_YESNO: {
+      QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+      QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+      box.setDefaultButton(yes);
+      if ((flags & 0x0F) == MB_YESNOCANCEL)
+        box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+      else
+        box.setEscapeButton(no);
+      break;
+    }
+    case MB_OKCANCEL: {
+      QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      box.setDefaultButton(ok);
+      box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+      break;
+    }
+    default: {
+      QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      box.setDefaultButton(ok);
+      box.setEscapeButton(ok);
+    }
   }
   UseDialogKeys(box);
 }
@@ -34,12 +50,18 @@ int PresentQtMessageBox(const std::string& text, unsigned flags) {
                                                     : QApplication::activeWindow());
   SetUpMessageBox(box, text, flags);
   ExecDialog(box);
-  const auto* clicked = box.clickedButton();
-  if (clicked && box.buttonRole(const_cast<QAbstractButton*>(clicked)) == QMessageBox::AcceptRole)
-    return IDOK;
-  if (clicked) return IDCANCEL;
   // Closed without a button: the escape button's answer.
-  return (flags & 0x0F) == MB_OKCANCEL ? IDCANCEL : IDOK;
+  const QAbstractButton* clicked = box.clickedButton() ? box.clickedButton() : box.escapeButton();
+  switch (box.buttonRole(const_cast<QAbstractButton*>(clicked))) {
+    case QMessageBox::AcceptRole:
+      return IDOK;
+    case QMessageBox::YesRole:
+      return IDYES;
+    case QMessageBox::NoRole:
+      return IDNO;
+    default:
+      return IDCANCEL;
+  }
 }
 
 void InstallQtMessageBoxPresenter() { SetMessageBoxPresenter(&PresentQtMessageBox); }

@@ -1,0 +1,15 @@
+#include "log/log_error.h"
+
+#include <cstring>
+
+#include "platform/codepage.h"
+
+namespace kelvo {
+
+std::string LogErrorText(int error) {
+  if (error == kLogNotRegularFile) return CP("它不是普通文件");
+  // The system's text follows the user's language; it comes in UTF-8.
+  return Utf8ToCodePage(std::strerror(error));
+}
+
+}  // namespace kelvo

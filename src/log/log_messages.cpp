@@ -1,0 +1,17 @@
+#include "log/log_messages.h"
+
+#include "log/log_error.h"
+#include "platform/codepage.h"
+
+namespace kelvo {
+
+std::string LogUnreadableMessage(const std::string& path, int error) {
+  return CP("无法读取记录文件：\n") + path + CP("\n原因：") + LogErrorText(error) +
+         CP("\n\n本次运行不会写入该文件，所做的修改都不会保存。");
+}
+
+std::string LogSaveFailedMessage(const std::string& path, int error) {
+  return CP("无法保存记录文件：\n") + path + CP("\n原因：") + LogErrorText(error);
+}
+
+}  // namespace kelvo

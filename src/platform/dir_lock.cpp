@@ -1,0 +1,24 @@
+#include "platform/dir_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+
+namespace kelvo {
+
+DirLock::DirLock(const std::string& folder)
+    : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (!m_fd.Valid()) return;
+  int rc;
+  do rc = ::flock(m_fd.Get(), LOCK_EX | LOCK_NB);
+  while (rc != 0 && errno == EINTR);
+  if (rc == 0) {
+    m_state = State::Held;
+  } else {
+    m_state = errno == EWOULDBLOCK ? State::Busy : State::Unsupported;
+    m_fd.Reset();
+  }
+}
+
+}  // namespace kelvo

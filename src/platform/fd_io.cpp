@@ -1,0 +1,55 @@
+#include "platform/fd_io.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace kelvo {
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {  // no progress and no error: treat as a full device
+      errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+ssize_t ReadSome(int fd, void* buf, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+bool ReadAll(int fd, std::string& out, std::size_t maxBytes) {
+  constexpr std::size_t kStep = 1 << 16;
+  for (;;) {
+    const std::size_t held = out.size();
+    if (held >= maxBytes) {
+      char probe;
+      const ssize_t n = ReadSome(fd, &probe, 1);
+      if (n == 0) return true;
+      if (n > 0) errno = EFBIG;
+      return false;
+    }
+    const std::size_t step = std::min(kStep, maxBytes - held);
+    out.resize(held + step);
+    const ssize_t n = ReadSome(fd, out.data() + held, step);
+    out.resize(held + (n > 0 ? static_cast<std::size_t>(n) : 0));
+    if (n == 0) return true;
+    if (n < 0) return false;
+  }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,18 @@
+#include "platform/unique_fd.h"
+
+#include <unistd.h>
+
+namespace kelvo {
+
+void UniqueFd::Reset(int fd) {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = fd;
+}
+
+bool UniqueFd::Close() {
+  // close is never retried: the descriptor is gone even after EINTR.
+  const int fd = Release();
+  return fd < 0 || ::close(fd) == 0;
+}
+
+}  // namespace kelvo

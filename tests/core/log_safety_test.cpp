@@ -1,0 +1,344 @@
+// Where and how the log is written and read when the file system is not
+// plain: a linked log, another owner, a folder where no new file can be made,
+// leftovers of killed saves, files that are no regular files, a log too large
+// for memory, and the reasons a failed save reports.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "log/fuel_log_data.h"
+#include "log/log_error.h"
+#include "log/log_leftovers.h"
+#include "platform/start_dir.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCannotDrop = 99;
+constexpr uid_t kNobody = 65534;
+const std::string kOldLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n";
+const std::string kNewLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n300\t1400\t0.00\t0\t0.00\t0\tnew\t\r\n";
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::set<std::string> Entries(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// Runs body in a child; with dropRights as "nobody" when the test runs as root.
+int InChild(const std::function<int()>& body, bool dropRights) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (dropRights && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(kCannotDrop);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class LogSafety : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kelvo-safety-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_root = tmpl;
+    chmod(m_root.c_str(), 0755);
+    m_dir = m_root + "/start";
+    fs::create_directory(m_dir);
+    chmod(m_dir.c_str(), 0755);
+    m_saved = g_startDir;
+    g_startDir = m_dir;
+  }
+  void TearDown() override {
+    g_startDir = m_saved;
+    chmod(m_dir.c_str(), 0755);
+    fs::remove_all(m_root);
+  }
+  std::string Log() const { return m_dir + "/zav.dat"; }
+
+  // Loads the log, adds the record "new" and saves; 0 when the save succeeded.
+  static int LoadAddSave() {
+    FuelLogData d;
+    d.LoadLog();
+    RefuelRecord r;
+    r.m_date = 300;
+    r.m_odometer = 1400;
+    r.m_station = "new";
+    d.InsertRecord(r);
+    return d.SaveLog() ? 0 : 1;
+  }
+
+  std::string m_root, m_dir, m_saved;
+};
+
+TEST_F(LogSafety, LinkedLogIsSavedThroughItsLink) {
+  // An absolute link, a relative one, and a link to a link.
+  fs::create_directory(m_root + "/synced");
+  const std::string target = m_root + "/synced/car.dat";
+  struct Case {
+    const char* name;
+    std::function<void()> link;
+  } cases[] = {
+      {"absolute", [&] { fs::create_symlink(target, Log()); }},
+      {"relative", [&] { fs::create_symlink("../synced/car.dat", Log()); }},
+      {"chain",
+       [&] {
+         fs::create_symlink(target, m_root + "/synced/middle");
+         fs::create_symlink("../synced/middle", Log());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(target, kOldLog);
+    chmod(target.c_str(), 0640);
+    c.link();
+    EXPECT_EQ(LoadAddSave(), 0);
+    EXPECT_TRUE(fs::is_symlink(Log()));
+    EXPECT_EQ(ReadBytes(target), kNewLog);
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"zav.dat"});
+    fs::remove(Log());
+    fs::remove(m_root + "/synced/middle");
+    EXPECT_EQ(Entries(m_root + "/synced"), std::set<std::string>{"car.dat"});
+  }
+}
+
+TEST_F(LogSafety, DanglingLinkCreatesItsTargetAndLoopIsAnError) {
+  fs::create_directory(m_root + "/synced");
+  fs::create_symlink(m_root + "/synced/car.dat", Log());
+  EXPECT_EQ(LoadAddSave(), 0);
+  EXPECT_TRUE(fs::is_symlink(Log()));
+  EXPECT_EQ(ReadBytes(m_root + "/synced/car.dat"), "300\t1400\t0.00\t0\t0.00\t0\tnew\t\r\n");
+
+  fs::remove(Log());
+  fs::create_symlink("zav.dat", Log());  // points at itself
+  FuelLogData d;
+  EXPECT_FALSE(d.SaveLog());
+  EXPECT_EQ(d.SaveError(), ELOOP);
+  EXPECT_TRUE(fs::is_symlink(Log()));
+}
+
+TEST_F(LogSafety, SaveKeepsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  WriteBytes(Log(), kOldLog);
+  ASSERT_EQ(chown(Log().c_str(), kNobody, kNobody), 0);
+  chmod(Log().c_str(), 0604);
+  EXPECT_EQ(LoadAddSave(), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(Log().c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kNobody);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(ReadBytes(Log()), kNewLog);
+}
+
+// A folder this user may not create files in, holding a log they may write:
+// the log is rewritten in place. Root writes anywhere, so the save runs as
+// "nobody" in a folder of root's.
+TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
+  WriteBytes(Log(), kOldLog + kOldLog + kOldLog);  // longer than the new log: cut to it
+  chmod(Log().c_str(), 0666);
+  struct stat before {};
+  ASSERT_EQ(stat(Log().c_str(), &before), 0);
+  chmod(m_dir.c_str(), 0555);
+  if (geteuid() != 0 && access(m_dir.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes any folder";
+  const int rc = InChild(
+      [] {
+        FuelLogData d;
+        d.LoadLog();
+        d.m_records.resize(1);
+        d.InsertRecord(RefuelRecord{300, 1400, 0, 0.0, 0, 0.0, 0, 0.0, "new", ""});
+        return d.SaveLog() ? 0 : 1;
+      },
+      true);
+  if (rc == kCannotDrop) GTEST_SKIP() << "cannot drop root rights";
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(ReadBytes(Log()), kNewLog);
+  struct stat st {};
+  ASSERT_EQ(stat(Log().c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, before.st_ino);
+  EXPECT_EQ(Entries(m_dir), std::set<std::string>{"zav.dat"});
+
+  // A full disk there is reported, not hidden.
+  const int full = InChild(
+      [] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
+        FuelLogData d;
+        d.LoadLog();
+        d.m_records.resize(50);
+        return !d.SaveLog() && d.SaveError() == EFBIG ? 0 : 1;
+      },
+      true);
+  EXPECT_EQ(full, 0);
+}
+
+TEST_F(LogSafety, FailedSavesSayWhy) {
+  WriteBytes(Log(), kOldLog);
+  // A full disk (file size limit).
+  EXPECT_EQ(InChild(
+                [] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  rlimit lim{0, 0};
+                  if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
+                  FuelLogData d;
+                  d.LoadLog();
+                  return !d.SaveLog() && d.SaveError() == EFBIG ? 0 : 1;
+                },
+                false),
+            0);
+  // A read-only folder and a log the user may not write.
+  chmod(Log().c_str(), 0644);
+  chmod(m_dir.c_str(), 0555);
+  const int rc = InChild(
+      [] {
+        FuelLogData d;
+        d.LoadLog();
+        return !d.SaveLog() && d.SaveError() == EACCES ? 0 : 1;
+      },
+      true);
+  if (rc != kCannotDrop && (geteuid() == 0 || access(m_dir.c_str(), W_OK) != 0)) {
+    EXPECT_EQ(rc, 0);
+  }
+  chmod(m_dir.c_str(), 0755);
+  // A folder in the log's place.
+  FuelLogData d;
+  d.LoadLog();
+  fs::remove(Log());
+  fs::create_directory(Log());
+  EXPECT_FALSE(d.SaveLog());
+  EXPECT_EQ(d.SaveError(), kLogNotRegularFile);
+  EXPECT_FALSE(LogErrorText(d.SaveError()).empty());
+  EXPECT_EQ(Entries(m_dir), std::set<std::string>{"zav.dat"});
+  fs::remove(Log());
+  EXPECT_TRUE(d.SaveLog());
+  EXPECT_EQ(d.SaveError(), 0);
+}
+
+TEST_F(LogSafety, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
+  const std::set<std::string> kept = {
+      "zav.dat",
+      "zav.dat.new-0123456789a",    // one digit short
+      "zav.dat.new-0123456789abc",  // one too many
+      "zav.dat.new-0123456789AB",   // not as a save names it
+      "zav.dat.new-dir000000000",   // a folder
+      "zav.dat.new-link00000000",   // a link
+      "zav.dat.new-fifo00000000",   // a pipe
+      "other.new-0123456789ab",
+      "notes.txt",
+  };
+  for (const char* name : {"zav.dat", "zav.dat.new-0123456789a", "zav.dat.new-0123456789abc",
+                           "zav.dat.new-0123456789AB", "other.new-0123456789ab", "notes.txt",
+                           "zav.dat.new-0123456789ab", "zav.dat.new-ffffffffffff"})
+    WriteBytes(m_dir + "/" + name, "x");
+  fs::create_directory(m_dir + "/zav.dat.new-dir000000000");
+  fs::create_symlink(m_dir + "/notes.txt", m_dir + "/zav.dat.new-link00000000");
+  ASSERT_EQ(mkfifo((m_dir + "/zav.dat.new-fifo00000000").c_str(), 0600), 0);
+  std::set<std::string> expected = kept;
+  if (geteuid() == 0) {
+    // Another user's file of that name is not ours to remove.
+    WriteBytes(m_dir + "/zav.dat.new-aaaaaaaaaaaa", "x");
+    ASSERT_EQ(chown((m_dir + "/zav.dat.new-aaaaaaaaaaaa").c_str(), kNobody, kNobody), 0);
+    expected.insert("zav.dat.new-aaaaaaaaaaaa");
+  }
+  RemoveSaveLeftovers(m_dir);
+  EXPECT_EQ(Entries(m_dir), expected);
+  EXPECT_EQ(ReadBytes(m_dir + "/notes.txt"), "x");
+}
+
+TEST_F(LogSafety, LogThatIsNoRegularFileIsNeitherReadNorWritten) {
+  ASSERT_EQ(mkfifo(Log().c_str(), 0600), 0);  // a pipe no one writes: a blocking read would hang
+  FuelLogData d;
+  d.LoadLog();
+  EXPECT_TRUE(d.LogUnreadable());
+  EXPECT_EQ(d.LoadError(), kLogNotRegularFile);
+  d.InsertRecord(RefuelRecord());
+  EXPECT_FALSE(d.SaveLog());
+  struct stat st {};
+  ASSERT_EQ(lstat(Log().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(Entries(m_dir), std::set<std::string>{"zav.dat"});
+}
+
+// A log far larger than memory: a sparse file of 64 GiB without a line end,
+// read by a child limited to 1 GiB of address space. It must end as a log
+// that cannot be read, not as a crash, and the file is not written.
+TEST_F(LogSafety, LogTooLargeForMemoryIsUnreadableNotACrash) {
+  {
+    const int fd = open(Log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    if (ftruncate(fd, off_t{64} << 30) != 0) {
+      close(fd);
+      GTEST_SKIP() << "no sparse file of 64 GiB here";
+    }
+    close(fd);
+  }
+  const int rc = InChild(
+      [] {
+        rlimit lim{1u << 30, 1u << 30};
+        if (setrlimit(RLIMIT_AS, &lim) != 0) return 2;
+        FuelLogData d;
+        d.LoadLog();
+        if (!d.LogUnreadable() || d.LoadError() != ENOMEM) return 3;
+        return d.SaveLog() ? 4 : 0;
+      },
+      false);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(fs::file_size(Log()), std::uintmax_t{64} << 30);
+}
+
+TEST_F(LogSafety, BareCrAtTheVeryEndStaysInTheLastField) {
+  // A cut-off double-byte character before the CR keeps the CR from the trim.
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string notes;
+  } cases[] = {
+      {"CR at the end of the file", "1\t2\t3\t1\t4\t1\ts\tn\x81\r", "n\x81\r"},
+      {"CR LF at the end", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n", "n\x81"},
+      {"CR LF then a last line with CR", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n1\t2\t3\t1\t4\t1\ts\tm\x81\r", "n\x81"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(Log(), c.bytes);
+    FuelLogData d;
+    d.LoadLog();
+    ASSERT_FALSE(d.m_records.empty());
+    EXPECT_EQ(d.m_records.front().m_notes, c.notes);
+    if (d.m_records.size() == 2) {
+      EXPECT_EQ(d.m_records[1].m_notes, "m\x81\r");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,113 @@
+// The POSIX pieces under the log: the folder lock, the signal pipe, and
+// reading a descriptor to its end under a cap.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "platform/dir_lock.h"
+#include "platform/fd_io.h"
+#include "platform/signal_pipe.h"
+#include "platform/unique_fd.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char tmpl[] = "/tmp/kelvo-platform-XXXXXX";
+    if (mkdtemp(tmpl) != nullptr) m_path = tmpl;
+  }
+  ~TempFolder() { fs::remove_all(m_path); }
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+TEST(DirLock, OneHolderPerFolderUntilItEndsOrDies) {
+  TempFolder a, b;
+  {
+    DirLock first(a.Path());
+    ASSERT_EQ(first.GetState(), DirLock::State::Held);
+    EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Busy);
+    EXPECT_EQ(DirLock(b.Path()).GetState(), DirLock::State::Held);  // another folder is free
+  }
+  EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Held);
+  EXPECT_EQ(fs::is_empty(a.Path()), true);  // no lock file
+
+  // A holder that is killed leaves no stale lock.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    DirLock held(a.Path());
+    char c = held.GetState() == DirLock::State::Held ? 'y' : 'n';
+    if (write(ready[1], &c, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Busy);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Held);
+
+  EXPECT_EQ(DirLock(a.Path() + "/missing").GetState(), DirLock::State::Unsupported);
+}
+
+TEST(SignalPipe, TerminationSignalsArriveAsBytes) {
+  // In a child: the handlers stay out of this test program.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = InstallTerminationSignalPipe();
+    if (fd < 0 || InstallTerminationSignalPipe() != fd) _exit(1);
+    if (DrainSignalPipe(fd) != 0) _exit(2);
+    for (int signo : {SIGTERM, SIGHUP, SIGINT}) {
+      raise(signo);  // the process lives on
+      if (DrainSignalPipe(fd) != signo) _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(FdIo, ReadAllStopsAtItsCapAndWriteAllWritesEverything) {
+  TempFolder dir;
+  const std::string path = dir.Path() + "/f";
+  const std::string bytes(300000, 'k');
+  {
+    UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT, 0600));
+    ASSERT_TRUE(WriteAll(fd.Get(), bytes));
+    EXPECT_TRUE(fd.Close());
+  }
+  for (size_t cap : {bytes.size(), bytes.size() + 1, size_t{1} << 30}) {
+    UniqueFd fd(open(path.c_str(), O_RDONLY));
+    std::string out = "head";
+    EXPECT_TRUE(ReadAll(fd.Get(), out, cap + 4));
+    EXPECT_EQ(out, "head" + bytes);
+  }
+  UniqueFd fd(open(path.c_str(), O_RDONLY));
+  std::string out;
+  errno = 0;
+  EXPECT_FALSE(ReadAll(fd.Get(), out, bytes.size() - 1));
+  EXPECT_EQ(errno, EFBIG);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,209 @@
+// Kelvo as processes: a record confirmed with OK survives a SIGKILL right
+// after it; SIGTERM, SIGHUP and SIGINT save once and end with status 0; a
+// second Kelvo on a folder whose log is open says so and touches nothing,
+// while one on another folder starts normally.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+#include <cstdio>
+#include <string>
+
+#include "app/fuel_log_app.h"
+#include "app/fuel_log_dlg.h"
+#include "entry/qt/refuel_dlg.h"
+#include "log/fuel_log_data.h"
+#include "platform/dir_lock.h"
+#include "platform/start_dir.h"
+#include "support/main_window_support.h"
+#include "support/refuel_dlg_support.h"
+#include "support/seams.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+// Out of date order, with LF line ends: a save writes it sorted, in CR LF.
+const std::string kUnsortedLog =
+    "1705660800\t23588\t38.7\t1\t294.89\t1\tB\tnote\n"
+    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\n";
+const std::string kSavedLog =
+    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\r\n"
+    "1705660800\t23588\t38.70\t1\t294.89\t1\tB\tnote\r\n";
+
+constexpr const char* kChildEnv = "KELVO_TEST_ADD_CHILD";
+
+// The child of the kill test: opens the main window on the folder, adds a
+// record through the record dialog, says "ok" on standard output once the
+// command has returned, and waits to be killed.
+int RunAddChild(int argc, char** argv) {
+  QApplication app(argc, argv);
+  g_startDir = qgetenv(kChildEnv).toStdString();
+  CFuelLogDlg dlg;
+  dlg.show();
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
+    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("24680"));
+    ClickOk(d);
+  });
+  dlg.OnOK();
+  std::printf("ok\n");
+  std::fflush(stdout);
+  for (;;) pause();
+}
+
+// Waits until a Kelvo process holds the lock on folder (its window is about
+// to run), or the process ended.
+bool WaitForLock(const QString& folder, QProcess& process) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 20000) {
+    if (DirLock(folder.toStdString()).GetState() == DirLock::State::Busy) return true;
+    if (process.state() == QProcess::NotRunning) return false;
+    QTest::qWait(20);
+  }
+  return false;
+}
+
+void StartKelvo(QProcess& process, const QString& folder) {
+  process.setProgram(QStringLiteral(KELVO_BINARY));
+  process.setWorkingDirectory(folder);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start();
+}
+
+}  // namespace
+
+class AppProcessesTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void aRecordAddedWithOkSurvivesAKillRightAfter() {
+    TempStartDir dir;
+    dir.WriteLog(kSavedLog);
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildEnv, dir.Path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    while (!out.contains("ok\n") && child.waitForReadyRead(20000)) out += child.readAllStandardOutput();
+    QCOMPARE(out, QByteArray("ok\n"));
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    FuelLogData data;
+    data.LoadLog();
+    QCOMPARE(data.m_records.size(), size_t(3));
+    bool found = false;
+    for (const RefuelRecord& r : data.m_records) found |= r.m_odometer == 24680;
+    QVERIFY(found);
+  }
+
+  void terminationSignalsSaveOnceAndExitZero_data() {
+    QTest::addColumn<int>("signo");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+  }
+
+  void terminationSignalsSaveOnceAndExitZero() {
+    QFETCH(int, signo);
+    TempStartDir dir;
+    dir.WriteLog(kUnsortedLog);
+    LogWriteWatch watch(dir.Path());
+    QProcess kelvo;
+    StartKelvo(kelvo, dir.Path());
+    QVERIFY(WaitForLock(dir.Path(), kelvo));
+    QCOMPARE(watch.Count(), 0);
+    ::kill(static_cast<pid_t>(kelvo.processId()), signo);
+    QVERIFY(kelvo.waitForFinished(20000));
+    QCOMPARE(kelvo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kelvo.exitCode(), 0);
+    QCOMPARE(watch.Count(), 1);
+    QCOMPARE(dir.ReadLog(), kSavedLog);
+  }
+
+  void aSecondKelvoOnTheSameFolderTouchesNothing() {
+    TempStartDir dir;
+    dir.WriteLog(kUnsortedLog);
+    // A leftover of a killed save: the first Kelvo sweeps it when it starts.
+    const std::string leftover = dir.Path().toStdString() + "/zav.dat.new-00000000abcd";
+    FILE* f = std::fopen(leftover.c_str(), "w");
+    QVERIFY(f != nullptr);
+    std::fclose(f);
+    QProcess first;
+    StartKelvo(first, dir.Path());
+    QVERIFY(WaitForLock(dir.Path(), first));
+    QVERIFY(access(leftover.c_str(), F_OK) != 0);
+
+    const QString startedIn = QDir::currentPath();
+    struct stat before {};
+    QVERIFY(stat(dir.LogPath().c_str(), &before) == 0);
+    LogWriteWatch watch(dir.Path());
+    {
+      QVERIFY(QDir::setCurrent(dir.Path()));
+      MessageBoxRecorder boxes;
+      RejectingDialogRunner dialogs;
+      CFuelLogApp second;
+      QVERIFY(!second.InitInstance());
+      QDir::setCurrent(startedIn);
+      QVERIFY(dialogs.ran.isEmpty());  // no window
+      QCOMPARE(boxes.texts.size(), size_t(1));
+      const QString text = QString::fromStdString(boxes.texts[0]);
+      QVERIFY2(text.contains(QDir(dir.Path()).canonicalPath()), qPrintable(text));
+    }
+    QCOMPARE(watch.Count(), 0);
+    struct stat after {};
+    QVERIFY(stat(dir.LogPath().c_str(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(dir.ReadLog(), kUnsortedLog);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // Another folder starts normally meanwhile.
+    {
+      TempStartDir other;
+      other.WriteLog(kUnsortedLog);
+      QVERIFY(QDir::setCurrent(other.Path()));
+      MessageBoxRecorder boxes;
+      int shown = 0;
+      DialogDriver driver([&](QDialog& dialog) {
+        auto& main = dynamic_cast<CFuelLogDlg&>(dialog);
+        main.show();
+        shown = int(main.m_records.size());
+        QTest::keyClick(&main, Qt::Key_Escape);
+        return main.result();
+      });
+      CFuelLogApp app;
+      app.InitInstance();
+      QDir::setCurrent(startedIn);
+      QCOMPARE(shown, 2);
+      QVERIFY(boxes.texts.empty());
+      QCOMPARE(other.ReadLog(), kSavedLog);
+    }
+
+    // The first is untouched: it still saves its own log at its end.
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(20000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(dir.ReadLog(), kSavedLog);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet(kChildEnv)) return RunAddChild(argc, argv);
+  QApplication app(argc, argv);
+  AppProcessesTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "app_processes_test.moc"
