@@ -47,8 +47,9 @@ Subject Make(const QString& which) {
     auto* dlg = new CFuelLogDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{QStringLiteral("add"), dlg->m_btnAdd},       {QStringLiteral("modify"), dlg->m_btnModify}, {QStringLiteral("delete"), dlg->m_btnDelete},
-                 {QStringLiteral("report"), dlg->m_btnReport}, {QStringLiteral("exit"), dlg->m_btnExit},     {QStringLiteral("list"), dlg->m_list}};
+    s.widgets = {{QStringLiteral("add"), dlg->m_btnAdd},       {QStringLiteral("modify"), dlg->m_btnModify},
+                 {QStringLiteral("delete"), dlg->m_btnDelete}, {QStringLiteral("report"), dlg->m_btnReport},
+                 {QStringLiteral("exit"), dlg->m_btnExit},     {QStringLiteral("list"), dlg->m_list}};
   } else if (which == QStringLiteral("record")) {
     auto* dlg = new CRefuelDlg;
     s.dialog.reset(dlg);
@@ -79,7 +80,8 @@ Subject Make(const QString& which) {
     s.dialog.reset(box);
     SetUpMessageBox(*box, "text", which == QStringLiteral("box OK") ? MB_OK : MB_OKCANCEL);
     for (QAbstractButton* button : box->buttons())
-      s.widgets[button->text() == QStringLiteral("确定") ? QStringLiteral("ok") : QStringLiteral("cancel")] = button;
+      s.widgets[button->text() == QStringLiteral("确定") ? QStringLiteral("ok") : QStringLiteral("cancel")] =
+          button;
   }
   return s;
 }

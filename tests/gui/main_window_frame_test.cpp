@@ -291,7 +291,8 @@ class MainWindowFrameTest : public QObject {
       });
       for (unsigned id : {16u, 17u, 31u, 32u, 0xF060u}) w.dlg.OnSysCommand(id);
     }
-    QCOMPARE(opened, (QStringList{QStringLiteral("kelvo::CAboutDlg"), QStringLiteral("kelvo::CAboutDlg"), QStringLiteral("kelvo::CAboutDlg")}));
+    QCOMPARE(opened, (QStringList{QStringLiteral("kelvo::CAboutDlg"), QStringLiteral("kelvo::CAboutDlg"),
+                                  QStringLiteral("kelvo::CAboutDlg")}));
   }
 };
 

@@ -95,7 +95,8 @@ Page Render(int reportType) {
   const FuelLogData log = Log();
   {
     ScopedStartDir start(KELVO_SOURCE_RES_DIR);
-    if (!log.RenderTemplate(reportType, log.BuildReportVars(reportType), out.filePath(QStringLiteral("r.htm")).toStdString()))
+    if (!log.RenderTemplate(reportType, log.BuildReportVars(reportType),
+                            out.filePath(QStringLiteral("r.htm")).toStdString()))
       return {};
   }
   QFile file(out.filePath(QStringLiteral("r.htm")));

@@ -48,8 +48,10 @@ class ReportDialogTest : public QObject {
   void startsWithRecordReportInTheBrowserAndNoFileRow() {
     CReportDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("生成报告"));
-    QCOMPARE(Items(dlg.m_cbReportType), QStringList({QStringLiteral("加油记录报告"), QStringLiteral("分段油耗报告")}));
-    QCOMPARE(Items(dlg.m_cbAction), QStringList({QStringLiteral("直接用浏览器打开"), QStringLiteral("保存为文件")}));
+    QCOMPARE(Items(dlg.m_cbReportType),
+             QStringList({QStringLiteral("加油记录报告"), QStringLiteral("分段油耗报告")}));
+    QCOMPARE(Items(dlg.m_cbAction),
+             QStringList({QStringLiteral("直接用浏览器打开"), QStringLiteral("保存为文件")}));
     QCOMPARE(dlg.m_cbReportType->currentIndex(), 0);
     QCOMPARE(dlg.m_cbAction->currentIndex(), 0);
     QVERIFY(dlg.m_editFileName->text().isEmpty());

@@ -109,10 +109,9 @@ void CRefuelDlg::CreateControls() {
     place(new QLabel(captions[i], this), 0, 7, captionY[i], 56, 8);
   }
   const QString unitNames[] = {QStringLiteral("公里"), QStringLiteral("元"), QStringLiteral("升"),
-                              QStringLiteral("元")};
+                               QStringLiteral("元")};
   const int unitY[] = {33, 73, 93, 113};
-  for (int i = 0; i < 4; ++i)
-    place(new QLabel(unitNames[i], this), 0, 126, unitY[i], 20, 8);
+  for (int i = 0; i < 4; ++i) place(new QLabel(unitNames[i], this), 0, 126, unitY[i], 20, 8);
   place(new QLabel(QStringLiteral("备注："), this), 0, 173, 10, 40, 8);
 
   setFixedSize(DluToPixelsX(327, units), DluToPixelsY(194, units));
