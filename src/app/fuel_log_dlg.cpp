@@ -55,14 +55,14 @@ void CFuelLogDlg::CreateControls() {
   setFont(DialogFont());
   const DialogBaseUnits units = BaseUnitsOf(font());
 
-  auto button = [&](QPushButton*& member, int id, const char* text, int x) {
-    member = new QPushButton(QString::fromUtf8(text), this);
+  auto button = [&](QPushButton*& member, int id, const QString& text, int x) {
+    member = new QPushButton(text, this);
     member->setAutoDefault(true);
     member->setGeometry(DluToPixels(x, 262, 50, 14, units));
     m_controls.emplace_back(id, member);
   };
-  auto label = [&](QLabel*& member, int id, const char* text, int x, int y, int width) {
-    member = new QLabel(QString::fromUtf8(text), this);
+  auto label = [&](QLabel*& member, int id, const QString& text, int x, int y, int width) {
+    member = new QLabel(text, this);
     member->setTextFormat(Qt::PlainText);
     member->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     member->setGeometry(DluToPixels(x, y, width, 8, units));
@@ -70,30 +70,30 @@ void CFuelLogDlg::CreateControls() {
   };
 
   // Template order, which is also the tab order.
-  button(m_btnAdd, IDC_ADD, "添加(&A)", 7);
-  button(m_btnModify, IDC_MODIFY, "修改(&U)", 64);
-  button(m_btnDelete, IDC_DELETE, "删除(&D)", 120);
-  button(m_btnReport, IDC_REPORT, "生成报告(&R)", 176);
-  button(m_btnExit, IDC_EXIT, "退出(&X)", 377);
+  button(m_btnAdd, IDC_ADD, QStringLiteral("添加(&A)"), 7);
+  button(m_btnModify, IDC_MODIFY, QStringLiteral("修改(&U)"), 64);
+  button(m_btnDelete, IDC_DELETE, QStringLiteral("删除(&D)"), 120);
+  button(m_btnReport, IDC_REPORT, QStringLiteral("生成报告(&R)"), 176);
+  button(m_btnExit, IDC_EXIT, QStringLiteral("退出(&X)"), 377);
   m_list = new RecordListView(this);  // only a left double-click opens a row
   m_list->setGeometry(DluToPixels(7, 7, 420, 198, units));
   m_controls.emplace_back(IDC_LIST, m_list);
-  label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, "总里程：", 7, 213, 33);
-  label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, "平均里程：", 289, 213, 41);
-  label(m_lblAvgConsumption, IDC_LBL_AVG_CONSUMPTION, "平均油耗：", 289, 228, 41);
-  label(m_lblTotalVolume, IDC_LBL_TOTAL_VOLUME, "总耗油量：", 7, 228, 41);
-  label(m_valTotalDistance, IDC_VAL_TOTAL_DISTANCE, "", 67, 213, 69);
-  label(m_valDailyDistance, IDC_VAL_DAILY_DISTANCE, "", 362, 213, 65);
-  label(m_valTotalVolume, IDC_VAL_TOTAL_VOLUME, "", 67, 228, 71);
-  label(m_valAvgConsumption, IDC_VAL_AVG_CONSUMPTION, "", 362, 228, 65);
-  label(m_lblCostPerKm, IDC_LBL_COST_PER_KM, "平均油费：", 289, 243, 41);
-  label(m_lblTotalAmount, IDC_LBL_TOTAL_AMOUNT, "总油费：", 7, 243, 33);
-  label(m_valTotalAmount, IDC_VAL_TOTAL_AMOUNT, "", 67, 243, 71);
-  label(m_valCostPerKm, IDC_VAL_COST_PER_KM, "", 362, 243, 65);
-  label(m_lblDays, IDC_LBL_DAYS, "天数：", 148, 213, 25);
-  label(m_valDays, IDC_VAL_DAYS, "", 208, 213, 69);
-  label(m_lblAvgPrice, IDC_LBL_AVG_PRICE, "平均油价：", 148, 243, 41);
-  label(m_valAvgPrice, IDC_VAL_AVG_PRICE, "", 208, 243, 69);
+  label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, QStringLiteral("总里程："), 7, 213, 33);
+  label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, QStringLiteral("平均里程："), 289, 213, 41);
+  label(m_lblAvgConsumption, IDC_LBL_AVG_CONSUMPTION, QStringLiteral("平均油耗："), 289, 228, 41);
+  label(m_lblTotalVolume, IDC_LBL_TOTAL_VOLUME, QStringLiteral("总耗油量："), 7, 228, 41);
+  label(m_valTotalDistance, IDC_VAL_TOTAL_DISTANCE, QString(), 67, 213, 69);
+  label(m_valDailyDistance, IDC_VAL_DAILY_DISTANCE, QString(), 362, 213, 65);
+  label(m_valTotalVolume, IDC_VAL_TOTAL_VOLUME, QString(), 67, 228, 71);
+  label(m_valAvgConsumption, IDC_VAL_AVG_CONSUMPTION, QString(), 362, 228, 65);
+  label(m_lblCostPerKm, IDC_LBL_COST_PER_KM, QStringLiteral("平均油费："), 289, 243, 41);
+  label(m_lblTotalAmount, IDC_LBL_TOTAL_AMOUNT, QStringLiteral("总油费："), 7, 243, 33);
+  label(m_valTotalAmount, IDC_VAL_TOTAL_AMOUNT, QString(), 67, 243, 71);
+  label(m_valCostPerKm, IDC_VAL_COST_PER_KM, QString(), 362, 243, 65);
+  label(m_lblDays, IDC_LBL_DAYS, QStringLiteral("天数："), 148, 213, 25);
+  label(m_valDays, IDC_VAL_DAYS, QString(), 208, 213, 69);
+  label(m_lblAvgPrice, IDC_LBL_AVG_PRICE, QStringLiteral("平均油价："), 148, 243, 41);
+  label(m_valAvgPrice, IDC_VAL_AVG_PRICE, QString(), 208, 243, 69);
   for (auto& control : m_controls) control.second->show();
 
   m_btnAdd->setDefault(true);

@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/fuel_log_app.h"
 #include "app/program_icon.h"
 #include "app/version.h"
-#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/qt/message_box_qt.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     const std::string folder = kelvo::DataFolderPath();
     if (!kelvo::PrepareDataFolder(folder, kelvo::TemplateSourceDirs()) || chdir(folder.c_str()) != 0) {
       // Running elsewhere would put the log where the user does not expect it.
-      kelvo::AfxMessageBox(kelvo::Utf8ToCodePage("无法打开数据文件夹：" + folder));
+      kelvo::AfxMessageBox(QStringLiteral("无法打开数据文件夹：") + QFile::decodeName(folder.c_str()));
       return kelvo::kExitCannotStart;
     }
   }

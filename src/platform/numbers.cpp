@@ -78,7 +78,7 @@ double ParseStrtod(const char* s, const char** end) {
   while (IsCSpace(*p)) ++p;
   const char* q = p;
   if (*q == '+' || *q == '-') ++q;
-  // The runtime the log format comes from reads neither hex, inf nor nan.
+  // Decimal only: hex, inf and nan are no number here.
   if (!(IsDigit(*q) || (*q == '.' && IsDigit(q[1])))) {
     if (end) *end = s;
     return 0.0;

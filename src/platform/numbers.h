@@ -25,8 +25,9 @@ inline std::int32_t ParseAtoi(const char* s) { return ParseAtol(s); }
 std::int32_t ParseAtol(std::string_view s);
 
 // strtod: leading white space, sign, digits, '.', exponent; "." whatever the
-// locale; no hex, inf or nan (as the original runtime). *end (if given) points
-// just past the number, or at s when there is none (result 0).
+// locale; decimal only: "0x10" reads as 0, and "inf" and "nan" as no number,
+// so no such text brings an infinite or NaN value into the sums. *end (if
+// given) points just past the number, or at s when there is none (result 0).
 double ParseStrtod(const char* s, const char** end = nullptr);
 
 }  // namespace kelvo

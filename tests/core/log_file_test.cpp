@@ -137,7 +137,7 @@ TEST_F(LogFileTest, OnlyExactlyOneIsBrimFull) {
   }
 }
 
-TEST_F(LogFileTest, MalformedNumbersReadAsTheRuntimeDoes) {
+TEST_F(LogFileTest, MalformedNumbersReadAsTheirLeadingNumber) {
   FuelLogData d = Load("12abc\t99999999999\tx1.5\t-7z\t 3.7e1kg\t1\r\n");
   ASSERT_EQ(d.m_records.size(), 1u);
   const RefuelRecord& r = d.m_records[0];

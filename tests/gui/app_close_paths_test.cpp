@@ -66,9 +66,9 @@ class AppClosePathsTest : public QObject {
     }
     QCOMPARE(watch.Count(), 0);
 
-    if (how == "exit")
+    if (how == QStringLiteral("exit"))
       QTest::mouseClick(dlg.m_btnExit, Qt::LeftButton);
-    else if (how == "escape")
+    else if (how == QStringLiteral("escape"))
       QTest::keyClick(dlg.m_list, Qt::Key_Escape);
     else
       QVERIFY(dlg.close());
@@ -107,7 +107,7 @@ class AppClosePathsTest : public QObject {
     CurrentDirGuard guard;
     QTemporaryDir dir;
     QVERIFY(QDir::setCurrent(dir.path()));
-    QFile(dir.filePath("zav.dat")).open(QIODevice::WriteOnly);  // an empty log
+    QFile(dir.filePath(QStringLiteral("zav.dat"))).open(QIODevice::WriteOnly);  // an empty log
     int shown = 0;
     std::size_t records = 99;
     bool result = true;
@@ -127,15 +127,15 @@ class AppClosePathsTest : public QObject {
     QCOMPARE(shown, 1);
     QCOMPARE(records, 0u);
     QCOMPARE(QString::fromStdString(g_startDir), QDir(dir.path()).canonicalPath());
-    QVERIFY(QFile::exists(dir.filePath("zav.dat")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("zav.dat"))));
   }
 
   void aRemovedCurrentDirectoryStaysRelative() {
     CurrentDirGuard guard;
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("gone"));
-    QVERIFY(QDir::setCurrent(dir.filePath("gone")));
-    QVERIFY(QDir(dir.path()).rmdir("gone"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("gone"))));
+    QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("gone")));
     QCOMPARE(CurrentDirectory(), std::string("."));
   }
 };

@@ -55,15 +55,15 @@ class AppDataFolderTest : public QObject {
 
   void firstStartCreatesTheFolderWithTheTemplates() {
     QTemporaryDir shipped, home;
-    WriteFile(shipped.filePath("template1.html"), "<p>one</p>");
-    WriteFile(shipped.filePath("template2.html"), "<p>two</p>");
-    const QString folder = home.filePath(".local/share/kelvo");
+    WriteFile(shipped.filePath(QStringLiteral("template1.html")), "<p>one</p>");
+    WriteFile(shipped.filePath(QStringLiteral("template2.html")), "<p>two</p>");
+    const QString folder = home.filePath(QStringLiteral(".local/share/kelvo"));
     QVERIFY(PrepareDataFolder(folder.toStdString(), {"/nonexistent", shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder + "/template1.html"), QByteArray("<p>one</p>"));
-    QCOMPARE(ReadFile(folder + "/template2.html"), QByteArray("<p>two</p>"));
-    QVERIFY(!QFile::exists(folder + "/zav.dat"));  // the first close makes the log
+    QCOMPARE(ReadFile(folder + QStringLiteral("/template1.html")), QByteArray("<p>one</p>"));
+    QCOMPARE(ReadFile(folder + QStringLiteral("/template2.html")), QByteArray("<p>two</p>"));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/zav.dat")));  // the first close makes the log
     struct stat info {};
-    QCOMPARE(stat(home.filePath(".local").toLocal8Bit().constData(), &info), 0);
+    QCOMPARE(stat(home.filePath(QStringLiteral(".local")).toLocal8Bit().constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0700u);  // new levels are private
     QCOMPARE(stat(folder.toLocal8Bit().constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0700u);
@@ -71,36 +71,36 @@ class AppDataFolderTest : public QObject {
 
   void theUsersOwnTemplatesAreNeverReplaced() {
     QTemporaryDir shipped, folder, elsewhere;
-    WriteFile(shipped.filePath("template1.html"), "shipped one");
-    WriteFile(shipped.filePath("template2.html"), "shipped two");
-    WriteFile(folder.filePath("template1.html"), "my own");
+    WriteFile(shipped.filePath(QStringLiteral("template1.html")), "shipped one");
+    WriteFile(shipped.filePath(QStringLiteral("template2.html")), "shipped two");
+    WriteFile(folder.filePath(QStringLiteral("template1.html")), "my own");
     // A link in the user's folder is not written through.
-    const QString target = elsewhere.filePath("target.html");
-    QVERIFY(QFile::link(target, folder.filePath("template2.html")));
+    const QString target = elsewhere.filePath(QStringLiteral("target.html"));
+    QVERIFY(QFile::link(target, folder.filePath(QStringLiteral("template2.html"))));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath("template1.html")), QByteArray("my own"));
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template1.html"))), QByteArray("my own"));
     QVERIFY(!QFile::exists(target));
     // A template the user deleted comes back at the next start.
-    QVERIFY(QFile::remove(folder.filePath("template1.html")));
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("template1.html"))));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath("template1.html")), QByteArray("shipped one"));
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template1.html"))), QByteArray("shipped one"));
   }
 
   void theInstalledTemplatesComeFirst() {
     QTemporaryDir installed, source, folder;
-    WriteFile(installed.filePath("template1.html"), "installed");
-    WriteFile(source.filePath("template1.html"), "source");
-    WriteFile(source.filePath("template2.html"), "source two");
+    WriteFile(installed.filePath(QStringLiteral("template1.html")), "installed");
+    WriteFile(source.filePath(QStringLiteral("template1.html")), "source");
+    WriteFile(source.filePath(QStringLiteral("template2.html")), "source two");
     QVERIFY(PrepareDataFolder(folder.path().toStdString(),
                               {installed.path().toStdString(), source.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath("template1.html")), QByteArray("installed"));
-    QCOMPARE(ReadFile(folder.filePath("template2.html")), QByteArray("source two"));
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template1.html"))), QByteArray("installed"));
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template2.html"))), QByteArray("source two"));
   }
 
   void aFolderThatCannotBeMadeIsReported() {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("file"), "x");
-    QVERIFY(!PrepareDataFolder(dir.filePath("file/kelvo").toStdString(), {}));
+    WriteFile(dir.filePath(QStringLiteral("file")), "x");
+    QVERIFY(!PrepareDataFolder(dir.filePath(QStringLiteral("file/kelvo")).toStdString(), {}));
     QVERIFY(!PrepareDataFolder(std::string(), {}));
   }
 

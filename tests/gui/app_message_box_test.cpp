@@ -22,8 +22,9 @@ class AppMessageBoxTest : public QObject {
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<int>("answer");
-    const QStringList ok{"确定"}, okCancel{"确定", "取消"}, yesNo{"是(&Y)", "否(&N)"},
-        yesNoCancel{"是(&Y)", "否(&N)", "取消"};
+    const QStringList ok{QStringLiteral("确定")}, okCancel{QStringLiteral("确定"), QStringLiteral("取消")},
+        yesNo{QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")},
+        yesNoCancel{QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"), QStringLiteral("取消")};
     const int warning = QMessageBox::Warning, critical = QMessageBox::Critical;
     QTest::newRow("OK") << unsigned(MB_OK) << "确定" << warning << ok << int(IDOK);
     QTest::newRow("OK, Escape") << unsigned(MB_OK) << "escape" << warning << ok << int(IDOK);
@@ -63,9 +64,9 @@ class AppMessageBoxTest : public QObject {
         seenIcon = box.icon();
         for (QAbstractButton* b : box.buttons()) seen << b->text();
         box.show();
-        if (press == "escape")
+        if (press == QStringLiteral("escape"))
           QTest::keyClick(&box, Qt::Key_Escape);
-        else if (press == "close")
+        else if (press == QStringLiteral("close"))
           box.close();
         else
           for (QAbstractButton* b : box.buttons())

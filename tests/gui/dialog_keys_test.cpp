@@ -42,44 +42,46 @@ struct Subject {
 
 Subject Make(const QString& which) {
   Subject s;
-  if (which == "main") {
+  if (which == QStringLiteral("main")) {
     s.dir = std::make_unique<TempStartDir>();
     auto* dlg = new CFuelLogDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{"add", dlg->m_btnAdd},       {"modify", dlg->m_btnModify}, {"delete", dlg->m_btnDelete},
-                 {"report", dlg->m_btnReport}, {"exit", dlg->m_btnExit},     {"list", dlg->m_list}};
-  } else if (which == "record") {
+    s.widgets = {{QStringLiteral("add"), dlg->m_btnAdd},       {QStringLiteral("modify"), dlg->m_btnModify},
+                 {QStringLiteral("delete"), dlg->m_btnDelete}, {QStringLiteral("report"), dlg->m_btnReport},
+                 {QStringLiteral("exit"), dlg->m_btnExit},     {QStringLiteral("list"), dlg->m_list}};
+  } else if (which == QStringLiteral("record")) {
     auto* dlg = new CRefuelDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{"ok", dlg->GetDlgItem(IDOK)},
-                 {"cancel", dlg->GetDlgItem(IDCANCEL)},
-                 {"date", dlg->GetDlgItem(CRefuelDlg::IDC_DATE)},
-                 {"odometer", dlg->GetDlgItem(CRefuelDlg::IDC_ODOMETER)},
-                 {"full", dlg->GetDlgItem(CRefuelDlg::IDC_FULL)},
-                 {"station", dlg->GetDlgItem(CRefuelDlg::IDC_STATION)},
-                 {"notes", dlg->GetDlgItem(CRefuelDlg::IDC_NOTES)}};
-  } else if (which == "report") {
+    s.widgets = {{QStringLiteral("ok"), dlg->GetDlgItem(IDOK)},
+                 {QStringLiteral("cancel"), dlg->GetDlgItem(IDCANCEL)},
+                 {QStringLiteral("date"), dlg->GetDlgItem(CRefuelDlg::IDC_DATE)},
+                 {QStringLiteral("odometer"), dlg->GetDlgItem(CRefuelDlg::IDC_ODOMETER)},
+                 {QStringLiteral("full"), dlg->GetDlgItem(CRefuelDlg::IDC_FULL)},
+                 {QStringLiteral("station"), dlg->GetDlgItem(CRefuelDlg::IDC_STATION)},
+                 {QStringLiteral("notes"), dlg->GetDlgItem(CRefuelDlg::IDC_NOTES)}};
+  } else if (which == QStringLiteral("report")) {
     auto* dlg = new CReportDlg;
     s.dialog.reset(dlg);
     dlg->m_cbAction->setCurrentIndex(1);
     dlg->OnSelchangeAction();  // the file row shown, as after picking "保存为文件"
-    s.widgets = {{"ok", dlg->m_btnOK},
-                 {"cancel", dlg->m_btnCancel},
-                 {"browse", dlg->m_btnBrowse},
-                 {"type", dlg->m_cbReportType},
-                 {"file", dlg->m_editFileName}};
-  } else if (which == "about") {
+    s.widgets = {{QStringLiteral("ok"), dlg->m_btnOK},
+                 {QStringLiteral("cancel"), dlg->m_btnCancel},
+                 {QStringLiteral("browse"), dlg->m_btnBrowse},
+                 {QStringLiteral("type"), dlg->m_cbReportType},
+                 {QStringLiteral("file"), dlg->m_editFileName}};
+  } else if (which == QStringLiteral("about")) {
     auto* dlg = new CAboutDlg;
     s.dialog.reset(dlg);
-    s.widgets = {{"ok", dlg->findChild<QPushButton*>()}};
+    s.widgets = {{QStringLiteral("ok"), dlg->findChild<QPushButton*>()}};
   } else {  // "box OK", "box OK/Cancel"
     auto* box = new QMessageBox;
     s.dialog.reset(box);
-    SetUpMessageBox(*box, "text", which == "box OK" ? MB_OK : MB_OKCANCEL);
+    SetUpMessageBox(*box, "text", which == QStringLiteral("box OK") ? MB_OK : MB_OKCANCEL);
     for (QAbstractButton* button : box->buttons())
-      s.widgets[button->text() == QStringLiteral("确定") ? "ok" : "cancel"] = button;
+      s.widgets[button->text() == QStringLiteral("确定") ? QStringLiteral("ok") : QStringLiteral("cancel")] =
+          button;
   }
   return s;
 }
@@ -98,7 +100,8 @@ class DialogKeysTest : public QObject {
 
     const int enter = Qt::Key_Return, keypad = Qt::Key_Enter, space = Qt::Key_Space, escape = Qt::Key_Escape;
     auto row = [](const char* why, const char* dialog, const char* focus, int key, const char* pressed) {
-      QTest::newRow(why) << QString(dialog) << QString(focus) << key << QString(pressed);
+      QTest::newRow(why) << QString::fromLatin1(dialog) << QString::fromLatin1(focus) << key
+                         << QString::fromLatin1(pressed);
     };
     row("main: Enter on the list presses the default button, Add", "main", "list", enter, "add");
     row("main: Enter on Add presses Add", "main", "add", enter, "add");
@@ -161,13 +164,13 @@ class DialogKeysTest : public QObject {
       connect(button, &QAbstractButton::clicked, this, [&, button] { clicked << s.NameOf(button); });
     QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
-    if (pressed == "(none)" || pressed == "(closed)") {
+    if (pressed == QStringLiteral("(none)") || pressed == QStringLiteral("(closed)")) {
       QCOMPARE(clicked, QStringList());
-      QCOMPARE(s.dialog->isVisible(), pressed == "(none)");
+      QCOMPARE(s.dialog->isVisible(), pressed == QStringLiteral("(none)"));
     } else {
       QCOMPARE(clicked, QStringList{pressed});
     }
-    if (pressed == "(closed)") QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
+    if (pressed == QStringLiteral("(closed)")) QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
     s.dialog->hide();
   }
 };

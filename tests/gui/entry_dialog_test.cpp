@@ -334,39 +334,46 @@ void EntryDialogTest::arithmetic_data() {
   QTest::addColumn<QString>("unitPrice");
   QTest::addColumn<QString>("volume");
   QTest::addColumn<QString>("amount");
-  QTest::newRow("3.33 x 30") << QStringList{"p=3.33", "v=30"} << "3.33"
+  QTest::newRow("3.33 x 30") << QStringList{QStringLiteral("p=3.33"), QStringLiteral("v=30")} << "3.33"
                              << "30"
                              << "99.90";
-  QTest::newRow("0.25 x 4.5 rounds half up") << QStringList{"v=0.25", "p=4.5"} << "4.5"
-                                             << "0.25"
-                                             << "1.13";
-  QTest::newRow("100 / 3.33") << QStringList{"p=3.33", "a=100"} << "3.33"
+  QTest::newRow("0.25 x 4.5 rounds half up")
+      << QStringList{QStringLiteral("v=0.25"), QStringLiteral("p=4.5")} << "4.5"
+      << "0.25"
+      << "1.13";
+  QTest::newRow("100 / 3.33") << QStringList{QStringLiteral("p=3.33"), QStringLiteral("a=100")} << "3.33"
                               << "30.03"
                               << "100";
-  QTest::newRow("unit price 0 gives volume 0") << QStringList{"p=0", "a=50"} << "0"
-                                               << "0.00"
-                                               << "50";
-  QTest::newRow("amount typed first is lost") << QStringList{"p=0", "a=50", "p=2"} << "2"
-                                              << "0.00"
-                                              << "0.00";
-  QTest::newRow("volume 600 counts as 0") << QStringList{"p=3.33", "v=600"} << "3.33"
-                                          << "600"
-                                          << "0.00";
-  QTest::newRow("12abc counts as 12") << QStringList{"p=2", "v=12abc"} << "2"
+  QTest::newRow("unit price 0 gives volume 0")
+      << QStringList{QStringLiteral("p=0"), QStringLiteral("a=50")} << "0"
+      << "0.00"
+      << "50";
+  QTest::newRow("amount typed first is lost")
+      << QStringList{QStringLiteral("p=0"), QStringLiteral("a=50"), QStringLiteral("p=2")} << "2"
+      << "0.00"
+      << "0.00";
+  QTest::newRow("volume 600 counts as 0")
+      << QStringList{QStringLiteral("p=3.33"), QStringLiteral("v=600")} << "3.33"
+      << "600"
+      << "0.00";
+  QTest::newRow("12abc counts as 12") << QStringList{QStringLiteral("p=2"), QStringLiteral("v=12abc")} << "2"
                                       << "12abc"
                                       << "24.00";
-  QTest::newRow("8 x 70") << QStringList{"p=8", "v=70"} << "8"
+  QTest::newRow("8 x 70") << QStringList{QStringLiteral("p=8"), QStringLiteral("v=70")} << "8"
                           << "70"
                           << "560.00";
-  QTest::newRow("unit price above 500 counts as 0") << QStringList{"v=10", "p=501"} << "501"
-                                                    << "10"
-                                                    << "0.00";
-  QTest::newRow("volume -0 gives 0.00, never -0.00") << QStringList{"p=3.33", "v=-0"} << "3.33"
-                                                     << "-0"
-                                                     << "0.00";
-  QTest::newRow("amount -0 gives 0.00, never -0.00") << QStringList{"p=3.33", "a=-0"} << "3.33"
-                                                     << "0.00"
-                                                     << "-0";
+  QTest::newRow("unit price above 500 counts as 0")
+      << QStringList{QStringLiteral("v=10"), QStringLiteral("p=501")} << "501"
+      << "10"
+      << "0.00";
+  QTest::newRow("volume -0 gives 0.00, never -0.00")
+      << QStringList{QStringLiteral("p=3.33"), QStringLiteral("v=-0")} << "3.33"
+      << "-0"
+      << "0.00";
+  QTest::newRow("amount -0 gives 0.00, never -0.00")
+      << QStringList{QStringLiteral("p=3.33"), QStringLiteral("a=-0")} << "3.33"
+      << "0.00"
+      << "-0";
 }
 
 void EntryDialogTest::arithmetic() {
@@ -377,9 +384,9 @@ void EntryDialogTest::arithmetic() {
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     for (const QString& step : steps) {
-      const int id = step[0] == 'p'   ? CRefuelDlg::IDC_UNIT_PRICE
-                     : step[0] == 'v' ? CRefuelDlg::IDC_VOLUME
-                                      : CRefuelDlg::IDC_AMOUNT;
+      const int id = step[0] == QLatin1Char('p')   ? CRefuelDlg::IDC_UNIT_PRICE
+                     : step[0] == QLatin1Char('v') ? CRefuelDlg::IDC_VOLUME
+                                                   : CRefuelDlg::IDC_AMOUNT;
       Type(EditOf(d, id), step.mid(2));
     }
     QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), unitPrice);
@@ -461,7 +468,7 @@ void EntryDialogTest::notesTemplate() {
     notes->setFocus();
     notes->moveCursor(QTextCursor::End);
     for (const QChar c : append) {
-      if (c == '\n') {
+      if (c == QLatin1Char('\n')) {
         QTest::keyClick(notes, Qt::Key_Return);
       } else {
         QTest::keyClicks(notes, QString(c));
@@ -551,9 +558,9 @@ void EntryDialogTest::stationTrimmedAndTooLongRefused() {
   QCOMPARE(r.m_station, std::string("Shell"));
 
   // 255 bytes pass; 256 bytes (128 double-byte characters) are refused.
-  for (const auto& [text, ok] :
-       {std::pair{QString(255, QChar('a')), true}, std::pair{QString(127, QChar(0x4E2D)) + QChar('a'), true},
-        std::pair{QString(128, QChar(0x4E2D)), false}}) {
+  for (const auto& [text, ok] : {std::pair{QString(255, QLatin1Char('a')), true},
+                                 std::pair{QString(127, QChar(0x4E2D)) + QLatin1Char('a'), true},
+                                 std::pair{QString(128, QChar(0x4E2D)), false}}) {
     boxes.texts.clear();
     CRefuelDlg d;
     d.OnInitDialog();
@@ -569,12 +576,12 @@ void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
     auto* edit = qobject_cast<NoScrollLineEdit*>(ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit());
     QVERIFY(edit);
     edit->setFocus();
-    QTest::keyClicks(edit, QString(200, QChar('W')));
+    QTest::keyClicks(edit, QString(200, QLatin1Char('W')));
     const QString full = edit->text();
     QVERIFY(full.size() > 3);
     QVERIFY(full.size() < 200);
     QVERIFY(edit->TextWidth(full) <= edit->VisibleTextWidth());
-    QVERIFY(edit->TextWidth(full + 'W') > edit->VisibleTextWidth());
+    QVERIFY(edit->TextWidth(full + QLatin1Char('W')) > edit->VisibleTextWidth());
     // Chinese committed through the input method stops the same way.
     CommitText(edit, QString::fromUtf8("中"));
     QCOMPARE(edit->text(), full);
@@ -584,7 +591,7 @@ void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
     QTest::keyClicks(edit, QStringLiteral("WW"));
     QCOMPARE(edit->text(), full);
     // A text the program puts in is shown whole.
-    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(QString(300, QChar('W')));
+    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(QString(300, QLatin1Char('W')));
     QCOMPARE(edit->text().size(), 300);
   });
   dlg.DoModal();

@@ -253,11 +253,11 @@ class MainWindowFrameTest : public QObject {
         okText = ok->text();
         about->show();
         if (!QTest::qWaitForWindowExposed(about)) return -1;
-        if (how == "ok")
+        if (how == QStringLiteral("ok"))
           QTest::mouseClick(ok, Qt::LeftButton);
-        else if (how == "enter")
+        else if (how == QStringLiteral("enter"))
           QTest::keyClick(about, Qt::Key_Return);
-        else if (how == "escape")
+        else if (how == QStringLiteral("escape"))
           QTest::keyClick(about, Qt::Key_Escape);
         else
           about->close();
@@ -286,12 +286,13 @@ class MainWindowFrameTest : public QObject {
     QStringList opened;
     {
       test::DialogDriver driver([&](QDialog& dialog) {
-        opened << dialog.metaObject()->className();
+        opened << QString::fromLatin1(dialog.metaObject()->className());
         return 0;
       });
       for (unsigned id : {16u, 17u, 31u, 32u, 0xF060u}) w.dlg.OnSysCommand(id);
     }
-    QCOMPARE(opened, (QStringList{"kelvo::CAboutDlg", "kelvo::CAboutDlg", "kelvo::CAboutDlg"}));
+    QCOMPARE(opened, (QStringList{QStringLiteral("kelvo::CAboutDlg"), QStringLiteral("kelvo::CAboutDlg"),
+                                  QStringLiteral("kelvo::CAboutDlg")}));
   }
 };
 

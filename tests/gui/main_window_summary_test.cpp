@@ -28,8 +28,10 @@ class MainWindowSummaryTest : public QObject {
   void labelsForTheLoadedLog_data() {
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QStringList>("labels");
-    const QStringList zeros{"0公里",         "0天",    "0.00公里/天", "0.00升",
-                            "0.00升/百公里", "0.00元", "0.00元/升",   "0.00元/公里"};
+    const QStringList zeros{QStringLiteral("0公里"),         QStringLiteral("0天"),
+                            QStringLiteral("0.00公里/天"),   QStringLiteral("0.00升"),
+                            QStringLiteral("0.00升/百公里"), QStringLiteral("0.00元"),
+                            QStringLiteral("0.00元/升"),     QStringLiteral("0.00元/公里")};
     QTest::newRow("empty log") << QByteArray() << zeros;
     QTest::newRow("one record") << QByteArray::fromStdString(
                                        test::LogLine(kJan1, 5000, "40.00", 1, "300.00", 1))
@@ -37,20 +39,26 @@ class MainWindowSummaryTest : public QObject {
     QTest::newRow("two records on one day")
         << QByteArray::fromStdString(test::LogLine(kJan1, 5000, "40.00", 1, "300.00", 1) +
                                      test::LogLine(kJan1 + 3600, 5350, "30.00", 1, "210.00", 1))
-        << QStringList{"350公里",       "0天",      "0.00公里/天", "30.00升",
-                       "8.57升/百公里", "210.00元", "7.00元/升",   "0.60元/公里"};
+        << QStringList{QStringLiteral("350公里"),       QStringLiteral("0天"),
+                       QStringLiteral("0.00公里/天"),   QStringLiteral("30.00升"),
+                       QStringLiteral("8.57升/百公里"), QStringLiteral("210.00元"),
+                       QStringLiteral("7.00元/升"),     QStringLiteral("0.60元/公里")};
     // 1234 km over 61 days; 98.5 l and 315.2 yuan after the first fill-up.
     QTest::newRow("1234 km, 61 days, 98.5 l, 315.2 yuan")
         << QByteArray::fromStdString(test::LogLine(kJan1, 1000, "40.00", 1, "300.00", 1) +
                                      test::LogLine(kJan1 + 30 * kDay, 1600, "50.00", 1, "160.00", 0) +
                                      test::LogLine(kJan1 + 61 * kDay + 7200, 2234, "48.50", 1, "155.20", 1))
-        << QStringList{"1234公里",      "61天",     "20.23公里/天", "98.50升",
-                       "7.98升/百公里", "315.20元", "3.20元/升",    "0.26元/公里"};
+        << QStringList{QStringLiteral("1234公里"),      QStringLiteral("61天"),
+                       QStringLiteral("20.23公里/天"),  QStringLiteral("98.50升"),
+                       QStringLiteral("7.98升/百公里"), QStringLiteral("315.20元"),
+                       QStringLiteral("3.20元/升"),     QStringLiteral("0.26元/公里")};
     QTest::newRow("last reading below the first")
         << QByteArray::fromStdString(test::LogLine(kJan1, 8000, "40.00", 1, "300.00", 1) +
                                      test::LogLine(kJan1 + 10 * kDay, 7900, "50.00", 1, "350.00", 1))
-        << QStringList{"-100公里",      "10天",     "0.00公里/天", "50.00升",
-                       "0.00升/百公里", "350.00元", "7.00元/升",   "0.00元/公里"};
+        << QStringList{QStringLiteral("-100公里"),      QStringLiteral("10天"),
+                       QStringLiteral("0.00公里/天"),   QStringLiteral("50.00升"),
+                       QStringLiteral("0.00升/百公里"), QStringLiteral("350.00元"),
+                       QStringLiteral("7.00元/升"),     QStringLiteral("0.00元/公里")};
   }
 
   void labelsForTheLoadedLog() {

@@ -220,8 +220,8 @@ void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
     ClickOk(d);
   });
   dlg.OnModify();
-  QCOMPARE(offered, (QStringList{"A", "B", "C"}));
-  QCOMPARE(Column(dlg, 9), (QStringList{"B", "C", "A"}));
+  QCOMPARE(offered, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+  QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
   VerifyRowsShowRecords(dlg);
   QCOMPARE(dlg.SelectedRow(), -1);
 }
@@ -240,7 +240,7 @@ void RecordCommandsTest::modifyToALaterDateMovesTheRowDown() {
     ClickOk(d);
   });
   dlg.OnModify();
-  QCOMPARE(Column(dlg, 9), (QStringList{"B", "C", "A"}));
+  QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
   QCOMPARE(dlg.m_records[2].m_date, kD1 + 9 * kDay);  // same time of day
   VerifyRowsShowRecords(dlg);
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("400公里"), U("300公里")}));
@@ -262,12 +262,12 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
     for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
   });
   dlg.OnOK();  // an earlier opening: every station of the log is merged
-  QCOMPARE(offered, (QStringList{"B", "C", U("西站")}));
+  QCOMPARE(offered, (QStringList{QStringLiteral("B"), QStringLiteral("C"), U("西站")}));
 
   dlg.m_list->selectRow(0);
   dlg.OnDelete();  // no confirmation
   QVERIFY(boxes.texts.empty());
-  QCOMPARE(Column(dlg, 0), (QStringList{"1", "2"}));
+  QCOMPARE(Column(dlg, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("400公里")}));
   VerifyRowsShowRecords(dlg);
   QCOMPARE(dlg.SelectedRow(), -1);
@@ -287,7 +287,7 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
 
   // A deleted station is still offered during the same run.
   dlg.OnOK();
-  QCOMPARE(offered, (QStringList{"B", "C", U("西站")}));
+  QCOMPARE(offered, (QStringList{QStringLiteral("B"), QStringLiteral("C"), U("西站")}));
 }
 
 void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
@@ -314,7 +314,7 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
   QVERIFY(opened.isEmpty());
   QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell);
-  QCOMPARE(opened, QStringList{"1300"});
+  QCOMPARE(opened, QStringList{QStringLiteral("1300")});
 
   // Below the last row: nothing opens.
   const QPoint below(cell.x(), viewport->height() - 3);
@@ -370,7 +370,7 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
     dlg.OnDelete();
     QVERIFY(boxes.texts.empty());
 
-    QCOMPARE(Column(dlg, 9), (QStringList{"A", "C", "D\\x"}));
+    QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D\\x")}));
     VerifyRowsShowRecords(dlg);
     dlg.OnCancel();
   }

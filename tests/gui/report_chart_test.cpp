@@ -95,10 +95,11 @@ Page Render(int reportType) {
   const FuelLogData log = Log();
   {
     ScopedStartDir start(KELVO_SOURCE_RES_DIR);
-    if (!log.RenderTemplate(reportType, log.BuildReportVars(reportType), out.filePath("r.htm").toStdString()))
+    if (!log.RenderTemplate(reportType, log.BuildReportVars(reportType),
+                            out.filePath(QStringLiteral("r.htm")).toStdString()))
       return {};
   }
-  QFile file(out.filePath("r.htm"));
+  QFile file(out.filePath(QStringLiteral("r.htm")));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   Page page;

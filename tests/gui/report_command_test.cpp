@@ -200,7 +200,8 @@ class ReportCommandTest : public QObject {
     const QString name = Path(QStringLiteral("油耗报告"));
     Report(main, {reportType, 1, name});
 
-    QCOMPARE(boxes.Texts(), QStringList({"报告文件已成功保存到" + name + ".html！"}));
+    QCOMPARE(boxes.Texts(),
+             QStringList({QStringLiteral("报告文件已成功保存到") + name + QStringLiteral(".html！")}));
     const QByteArray page = ReadAll(name + QStringLiteral(".html"));
     QVERIFY(page.contains(expected));
     QVERIFY(!page.contains("${"));
@@ -239,8 +240,8 @@ class ReportCommandTest : public QObject {
     boxes.answers = {answer};
     Report(main, {0, 1, name});
 
-    QStringList expected = {"文件" + name + "已存在，是否覆盖？"};
-    if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
+    QStringList expected = {QStringLiteral("文件") + name + QStringLiteral("已存在，是否覆盖？")};
+    if (answer == IDOK) expected << QStringLiteral("报告文件已成功保存到") + name + QStringLiteral("！");
     QCOMPARE(boxes.Texts(), expected);
     QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
     const QByteArray page = ReadAll(name);
@@ -258,8 +259,9 @@ class ReportCommandTest : public QObject {
     MessageBoxRecorder boxes;
     Report(main, {0, 1, name});
 
-    QCOMPARE(boxes.Texts(), QStringList({"文件" + name + "已存在，是否覆盖？",
-                                         "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
+    QCOMPARE(boxes.Texts(), QStringList({QStringLiteral("文件") + name + QStringLiteral("已存在，是否覆盖？"),
+                                         QStringLiteral("创建报告文件失败！请检查文件权限。"),
+                                         QStringLiteral("报告文件保存失败！")}));
     QCOMPARE(boxes.flags[1], unsigned(MB_ICONERROR));
     QCOMPARE(boxes.flags[2], unsigned(MB_OK));
     QVERIFY(QFileInfo(name).isDir());
@@ -298,7 +300,8 @@ class ReportCommandTest : public QObject {
     QFile::remove(args);
     Report(main, {0, 0, QString()});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 10000);
-    QCOMPARE(TempReports(), QStringList({"DOROVIVOZ0.htm", "DOROVIVOZ1.htm"}));
+    QCOMPARE(TempReports(),
+             QStringList({QStringLiteral("DOROVIVOZ0.htm"), QStringLiteral("DOROVIVOZ1.htm")}));
   }
 
   void aMissingOrUnstartableBrowserIsReportedAndTheReportRemoved_data() {

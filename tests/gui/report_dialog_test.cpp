@@ -48,8 +48,10 @@ class ReportDialogTest : public QObject {
   void startsWithRecordReportInTheBrowserAndNoFileRow() {
     CReportDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("生成报告"));
-    QCOMPARE(Items(dlg.m_cbReportType), QStringList({"加油记录报告", "分段油耗报告"}));
-    QCOMPARE(Items(dlg.m_cbAction), QStringList({"直接用浏览器打开", "保存为文件"}));
+    QCOMPARE(Items(dlg.m_cbReportType),
+             QStringList({QStringLiteral("加油记录报告"), QStringLiteral("分段油耗报告")}));
+    QCOMPARE(Items(dlg.m_cbAction),
+             QStringList({QStringLiteral("直接用浏览器打开"), QStringLiteral("保存为文件")}));
     QCOMPARE(dlg.m_cbReportType->currentIndex(), 0);
     QCOMPARE(dlg.m_cbAction->currentIndex(), 0);
     QVERIFY(dlg.m_editFileName->text().isEmpty());
@@ -120,7 +122,7 @@ class ReportDialogTest : public QObject {
     dlg.m_cbAction->setFocus();
     QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
 
-    QCOMPARE(boxes.Texts(), QStringList({"请输入报告文件名！"}));
+    QCOMPARE(boxes.Texts(), QStringList({QStringLiteral("请输入报告文件名！")}));
     QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -209,7 +211,7 @@ class ReportDialogTest : public QObject {
         QCOMPARE(QDir(chooser->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
         auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QVERIFY(types != nullptr);
-        QCOMPARE(Items(types), QStringList({"HTML文件 (*.html;*.htm)"}));
+        QCOMPARE(Items(types), QStringList({QStringLiteral("HTML文件 (*.html;*.htm)")}));
         auto* view = chooser->findChild<QAbstractItemView*>(QStringLiteral("listView"));
         QVERIFY(view != nullptr);
         QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
@@ -225,7 +227,7 @@ class ReportDialogTest : public QObject {
     });
     QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
     seen.sort();
-    QCOMPARE(seen, QStringList({"a.html", "b.htm"}));
+    QCOMPARE(seen, QStringList({QStringLiteral("a.html"), QStringLiteral("b.htm")}));
     QCOMPARE(dlg.m_editFileName->text(), dir.filePath(QStringLiteral("一月.html")));
 
     // An existing file is taken as it is, without a question.

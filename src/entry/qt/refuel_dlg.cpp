@@ -11,7 +11,6 @@
 #include "entry/qt/no_scroll_line_edit.h"
 #include "entry/qt/notes_edit.h"
 #include "entry/round_to.h"
-#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/qt/codepage_qt.h"
@@ -22,8 +21,6 @@
 
 namespace kelvo {
 namespace {
-
-QString Text(const std::string& codePageBytes) { return FromCodePage(codePageBytes); }
 
 // The dates a signed 32-bit time value can hold, in local time.
 QDate FirstTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::min()); }
@@ -38,7 +35,7 @@ CRefuelDlg::~CRefuelDlg() = default;
 void CRefuelDlg::MergeStationNames(const CRecordArray& records) { kelvo::MergeStationNames(records); }
 
 void CRefuelDlg::CreateControls() {
-  setWindowTitle(Text(CP("加油记录")));
+  setWindowTitle(QStringLiteral("加油记录"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
   const DialogBaseUnits units = BaseUnitsOf(font());
@@ -69,7 +66,7 @@ void CRefuelDlg::CreateControls() {
   place(m_odometer, IDC_ODOMETER, 64, 30, 58, 14);
 
   m_fuelType = new QComboBox(this);
-  for (int i = 0; i < kFuelTypeCount; ++i) m_fuelType->addItem(Text(FuelTypeName(i)));
+  for (int i = 0; i < kFuelTypeCount; ++i) m_fuelType->addItem(FromCodePage(FuelTypeName(i)));
   placeCombo(m_fuelType, IDC_FUEL_TYPE, 64, 50, 65, 58);
 
   m_unitPrice = new QLineEdit(this);
@@ -80,13 +77,13 @@ void CRefuelDlg::CreateControls() {
   place(m_amount, IDC_AMOUNT, 64, 110, 58, 14);
 
   m_full = new QComboBox(this);
-  for (int i = 0; i < kFullFlagCount; ++i) m_full->addItem(Text(FullFlagName(i)));
+  for (int i = 0; i < kFullFlagCount; ++i) m_full->addItem(FromCodePage(FullFlagName(i)));
   placeCombo(m_full, IDC_FULL, 64, 130, 31, 46);
 
   m_cbStation = new QComboBox(this);
   m_cbStation->setEditable(true);
   m_cbStation->setLineEdit(new NoScrollLineEdit(m_cbStation));
-  m_cbStation->lineEdit()->setCompleter(nullptr);  // the original offers no inline completion
+  m_cbStation->lineEdit()->setCompleter(nullptr);  // what is typed stays as typed: no inline completion
   m_cbStation->setInsertPolicy(QComboBox::NoInsert);
   placeCombo(m_cbStation, IDC_STATION, 64, 150, 100, 58);
 
@@ -97,24 +94,26 @@ void CRefuelDlg::CreateControls() {
   m_notes->setTabChangesFocus(true);
   place(m_notes, IDC_NOTES, 172, 21, 148, 142);
 
-  m_ok = new QPushButton(Text(CP("确定")), this);
+  m_ok = new QPushButton(QStringLiteral("确定"), this);
   m_ok->setDefault(true);
   place(m_ok, IDOK, 111, 173, 50, 14);
-  m_cancel = new QPushButton(Text(CP("取消")), this);
+  m_cancel = new QPushButton(QStringLiteral("取消"), this);
   place(m_cancel, IDCANCEL, 165, 173, 50, 14);
 
   // Labels.
-  const char* const captions[] = {"日期：",   "里程表读数：", "燃油类型：", "单价：",
-                                  "加油量：", "金额：",       "是否加满：", "加油站："};
+  const QString captions[] = {QStringLiteral("日期："),     QStringLiteral("里程表读数："),
+                              QStringLiteral("燃油类型："), QStringLiteral("单价："),
+                              QStringLiteral("加油量："),   QStringLiteral("金额："),
+                              QStringLiteral("是否加满："), QStringLiteral("加油站：")};
   const int captionY[] = {13, 33, 53, 73, 93, 113, 133, 154};
   for (int i = 0; i < 8; ++i) {
-    place(new QLabel(QString::fromUtf8(captions[i]), this), 0, 7, captionY[i], 56, 8);
+    place(new QLabel(captions[i], this), 0, 7, captionY[i], 56, 8);
   }
-  const char* const unitNames[] = {"公里", "元", "升", "元"};
+  const QString unitNames[] = {QStringLiteral("公里"), QStringLiteral("元"), QStringLiteral("升"),
+                               QStringLiteral("元")};
   const int unitY[] = {33, 73, 93, 113};
-  for (int i = 0; i < 4; ++i)
-    place(new QLabel(QString::fromUtf8(unitNames[i]), this), 0, 126, unitY[i], 20, 8);
-  place(new QLabel(QString::fromUtf8("备注："), this), 0, 173, 10, 40, 8);
+  for (int i = 0; i < 4; ++i) place(new QLabel(unitNames[i], this), 0, 126, unitY[i], 20, 8);
+  place(new QLabel(QStringLiteral("备注："), this), 0, 173, 10, 40, 8);
 
   setFixedSize(DluToPixelsX(327, units), DluToPixelsY(194, units));
 
@@ -182,7 +181,7 @@ bool CRefuelDlg::OnInitDialog() {
   // field keeps the loaded station instead.
   const QString station = m_cbStation->currentText();
   for (const std::string& name : g_stationNames) {
-    m_cbStation->addItem(Text(name));
+    m_cbStation->addItem(FromCodePage(name));
     m_cbStation->setItemData(m_cbStation->count() - 1,
                              QByteArray(name.data(), static_cast<qsizetype>(name.size())), kItemBytesRole);
   }
@@ -214,9 +213,9 @@ double CRefuelDlg::GetEditValue(int nID) const {
 void CRefuelDlg::SetEditValue(int nID, double value) {
   QLineEdit* edit = Edit(nID);
   const std::string text = FormatFixed2(value);
-  const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  // setText() is silent when the text does not change; the original's edit
-  // field reports every write.
+  const QString shown = FromCodePage(text);
+  // setText() is silent when the text does not change; every write goes to
+  // the change handler, whether or not it changes the text.
   if (edit->text() == shown) {
     OnEditChange(nID);
   } else {

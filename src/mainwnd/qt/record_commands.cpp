@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/start_dir.h"
+#include "platform/qt/message_box_qt.h"
 
 namespace kelvo {
 void CFuelLogDlg::OnOK() {
@@ -28,7 +29,7 @@ void CFuelLogDlg::OnOK() {
 void CFuelLogDlg::OnModify() {
   const int k = SelectedRow();
   if (k == -1) {
-    AfxMessageBox(CP("请先选择要修改的记录！ "), MB_OK);
+    AfxMessageBox(QStringLiteral("请先选择要修改的记录！ "), MB_OK);
     return;
   }
   if (k < 0 || k >= static_cast<int>(m_records.size())) return;
@@ -53,7 +54,7 @@ void CFuelLogDlg::OnModify() {
 void CFuelLogDlg::OnDelete() {
   const int k = SelectedRow();
   if (k == -1) {
-    AfxMessageBox(CP("请先选择要删除的记录！ "), MB_OK);
+    AfxMessageBox(QStringLiteral("请先选择要删除的记录！ "), MB_OK);
     return;
   }
   if (k < 0 || k >= static_cast<int>(m_records.size())) return;

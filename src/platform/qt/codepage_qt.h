@@ -1,7 +1,7 @@
 #pragma once
 // Where core text (GB18030 bytes) meets Qt. Bytes that do not decode show as
 // U+FFFD; a text the user did not edit keeps its bytes (callers keep the
-// original std::string and only convert back what was edited).
+// loaded std::string and only convert back what was edited).
 #include <QString>
 #include <string>
 #include <string_view>

@@ -18,8 +18,8 @@
 namespace kelvo {
 namespace {
 
-// What the original read into its 32-character buffer: at most 31 bytes, up
-// to the first NUL.
+// The part of a number field that is parsed: at most its first 31 bytes, up
+// to the first NUL; what follows does not count.
 std::string FieldPrefix(std::string_view text) {
   text = text.substr(0, std::min<size_t>(text.find('\0'), 31));
   return std::string(text);
@@ -57,10 +57,6 @@ std::uint32_t StrToUL32(const char* s, const char** end) {
 const char* SkipBlanks(const char* p) {
   while (IsBlank(*p)) ++p;
   return p;
-}
-
-QString Latin1(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // A text control remembers what it was loaded with, so that saving a text
@@ -115,7 +111,7 @@ bool LocalTm(std::int64_t t, std::tm& tm) {
   return localtime_r(&value, &tm) != nullptr;
 }
 
-// The local date and time of day as the C runtime makes it: a time of day
+// The local date and time of day as mktime makes it: a time of day
 // that the date skips (a daylight-saving gap) moves on.
 std::int64_t MakeLocalTime(const QDate& date, const std::tm& timeOfDay) {
   std::tm tm{};
@@ -201,7 +197,7 @@ void DdxMessage(const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEX
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, std::uint32_t& value) {
   pDX->PrepareEditCtrl(edit);
   if (!pDX->m_bSaveAndValidate) {
-    edit->setText(Latin1(FormatUInt(value)));
+    edit->setText(FromCodePage(FormatUInt(value)));
     return;
   }
   if (!DdxParseUInt(ToCodePage(edit->text()), value)) {
@@ -213,7 +209,7 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, std::uint32_t& value) {
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
   pDX->PrepareEditCtrl(edit);
   if (!pDX->m_bSaveAndValidate) {
-    edit->setText(Latin1(FormatG15(value)));
+    edit->setText(FromCodePage(FormatG15(value)));
     return;
   }
   if (!DdxParseReal(ToCodePage(edit->text()), value)) {

@@ -85,8 +85,8 @@ void DDX_CBString(CDataExchange* pDX, QComboBox* combo, std::string& value);
 // A date and time beyond the 32-bit range is held at the range's end.
 void DDX_DateTimeCtrl(CDataExchange* pDX, QDateTimeEdit* picker, Time32& value);
 
-// The local calendar date of a time value (seconds since 1970 UTC), as the C
-// runtime's local time gives it; invalid when there is none.
+// The local calendar date of a time value (seconds since 1970 UTC), as
+// localtime_r gives it; invalid when there is none.
 QDate LocalDateOf(std::int64_t t);
 
 // Item data role holding an item's code-page bytes; DDX_CBString takes them

@@ -10,6 +10,8 @@
 
 namespace kelvo {
 
+int AfxMessageBox(const QString& text, unsigned flags) { return AfxMessageBox(ToCodePage(text), flags); }
+
 void SetUpMessageBox(QMessageBox& box, const std::string& text, unsigned flags) {
   box.setWindowTitle(QStringLiteral("Kelvo"));
   box.setTextFormat(Qt::PlainText);
