@@ -12,6 +12,11 @@ std::string Utf8ToCodePage(std::string_view utf8);
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
+// Strict forms for text from outside: false (out unspecified) when any byte
+// sequence does not convert, instead of a replacement.
+bool Utf8ToCodePageStrict(std::string_view utf8, std::string& out);
+bool CodePageToUtf8Strict(std::string_view cp, std::string& out);
+
 }  // namespace kelvo
 
 // A fixed text of the program, in the code page. Use with string literals only:

@@ -1,7 +1,9 @@
 #include "platform/local_date.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "platform/codepage.h"
 
@@ -27,6 +29,36 @@ std::string FormatLocalDate(Time32 t) {
   put(out, tm.tm_mday, 2);
   out += CP("日");
   return out;
+}
+
+std::string FormatLocalDateTime(Time32 t) {
+  std::time_t value = t;
+  std::tm tm{};
+  if (localtime_r(&value, &tm) == nullptr) return {};
+  char text[64];
+  const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
+                              tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+}
+
+std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
+  if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+      minute < 0 || minute > 59 || second < 0 || second > 59)
+    return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  tm.tm_isdst = -1;
+  const std::time_t t = std::mktime(&tm);
+  // mktime moves 31 February on to March: such a day is no date.
+  if (t == static_cast<std::time_t>(-1) && !(tm.tm_year == 69 && tm.tm_mon == 11 && tm.tm_mday == 31)) return std::nullopt;
+  if (tm.tm_mday != day || tm.tm_mon != month - 1 || tm.tm_year != year - 1900) return std::nullopt;
+  if (t < std::numeric_limits<Time32>::min() || t > std::numeric_limits<Time32>::max()) return std::nullopt;
+  return static_cast<Time32>(t);
 }
 
 }  // namespace kelvo

@@ -1,0 +1,166 @@
+#include "csv/spreadsheet_import.h"
+
+#include <array>
+
+#include "csv/csv_field.h"
+#include "platform/bytestring.h"
+#include "platform/codepage.h"
+
+namespace kelvo {
+
+namespace {
+
+enum Column { kDate, kOdometer, kVolume, kAmount, kUnitPrice, kFull, kStation, kNotes, kGrade, kColumnKinds };
+
+struct ColumnNames {
+  Column column;
+  std::vector<std::string_view> names;  // normalised, UTF-8
+};
+
+const std::array<ColumnNames, kColumnKinds>& HeaderNames() {
+  static const std::array<ColumnNames, kColumnKinds> names{{
+      {kDate, {"日期", "date", "日期时间", "时间", "datetime", "date time", "加油日期"}},
+      {kOdometer, {"里程表读数", "里程", "里程表", "odometer", "mileage", "odo"}},
+      {kVolume, {"加油量", "油量", "volume", "litres", "liters", "quantity", "fuel volume"}},
+      {kAmount, {"金额", "amount", "cost", "total", "total cost", "总价"}},
+      {kUnitPrice, {"单价", "unit price", "price", "price per litre", "price per liter", "油价"}},
+      {kFull, {"加满", "是否加满", "full", "full tank"}},
+      {kStation, {"加油站", "station", "gas station", "filling station"}},
+      {kNotes, {"备注", "notes", "note", "comment", "comments"}},
+      {kGrade, {"燃油类型", "fuel type", "grade", "fuel grade", "油品"}},
+  }};
+  return names;
+}
+
+bool BlankRow(const CsvRow& row) {
+  for (const std::string& f : row.fields)
+    for (char c : f)
+      if (!IsAsciiSpace(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string NormalisedHeaderName(std::string_view utf8) {
+  std::string s(utf8);
+  auto trim = [&] {
+    while (!s.empty() && IsAsciiSpace(static_cast<unsigned char>(s.front()))) s.erase(0, 1);
+    while (!s.empty() && IsAsciiSpace(static_cast<unsigned char>(s.back()))) s.pop_back();
+  };
+  trim();
+  // "Volume (l)", "金额（元）": the unit is not part of the name.
+  for (const std::string_view open : {std::string_view("("), std::string_view("（")}) {
+    const size_t at = s.rfind(open);
+    if (at != std::string::npos && at > 0 &&
+        (s.back() == ')' || (s.size() >= 3 && s.compare(s.size() - 3, 3, "）") == 0)))
+      s.erase(at);
+  }
+  trim();
+  std::string out;
+  bool blank = false;
+  for (char c : s) {
+    if (c == ' ' || c == '_' || c == '\t') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty()) out += ' ';
+    blank = false;
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+ImportFile ReadSpreadsheetCsv(const ImportText& text) {
+  ImportFile file;
+  std::string_view rest = text.text;
+  const char delimiter = GuessDelimiter(FirstLine(rest));
+  CsvReader reader(rest, delimiter);
+  CsvRow row;
+  bool haveHeader = false;
+  while (!haveHeader && reader.Next(row)) haveHeader = !BlankRow(row);
+  if (!haveHeader) {
+    file.error = Utf8ToCodePage("文件中没有任何内容。");
+    return file;
+  }
+
+  std::array<int, kColumnKinds> at;
+  at.fill(-1);
+  for (int i = 0; i < static_cast<int>(row.fields.size()); ++i) {
+    const std::string name = NormalisedHeaderName(CodePageToUtf8(row.fields[static_cast<size_t>(i)]));
+    for (const ColumnNames& kind : HeaderNames())
+      for (std::string_view alias : kind.names)
+        if (name == alias && at[kind.column] < 0) at[kind.column] = i;
+  }
+  const char* missing = nullptr;
+  if (at[kDate] < 0)
+    missing = "日期（date）";
+  else if (at[kOdometer] < 0)
+    missing = "里程表读数（odometer）";
+  else if (at[kVolume] < 0 && (at[kAmount] < 0 || at[kUnitPrice] < 0))
+    missing = "加油量（volume），或金额（amount）与单价（price）";
+  if (missing != nullptr) {
+    file.error = Utf8ToCodePage(std::string("第") + std::to_string(row.firstLine) + "行的表头中找不到" + missing +
+                                "一栏。");
+    return file;
+  }
+
+  const bool commaDecimal = delimiter != ',';
+  auto field = [&](Column c) -> std::string_view {
+    const int i = at[c];
+    if (i < 0 || i >= static_cast<int>(row.fields.size())) return {};
+    return row.fields[static_cast<size_t>(i)];
+  };
+  auto number = [&](Column c, const char* what, std::optional<double>& out, std::string& reason) {
+    const std::string_view t = field(c);
+    if (at[c] < 0) return;
+    bool blank = true;
+    for (char ch : t) blank = blank && IsAsciiSpace(static_cast<unsigned char>(ch));
+    if (blank) return;
+    out = ParseImportNumber(t, commaDecimal);
+    if (!out && reason.empty()) reason = BadNumberReason(what, t);
+  };
+
+  while (reader.Next(row)) {
+    if (BlankRow(row)) continue;
+    ImportLine line;
+    line.line = row.firstLine;
+    std::string& reason = line.reason;
+    if (row.unterminatedQuote) reason = Utf8ToCodePage("引号没有结束");
+    if (reason.empty() && text.HasBadLine(row.firstLine, row.lastLine))
+      reason = Utf8ToCodePage(text.utf8 ? "含有不是UTF-8文字的字节" : "含有不是GB18030文字的字节");
+
+    ImportValues v;
+    if (reason.empty()) {
+      const DateResult d = ParseImportDate(field(kDate), v.date);
+      if (d != DateResult::Ok) reason = BadDateReason(d, field(kDate));
+    }
+    std::optional<double> odometer;
+    if (reason.empty()) {
+      number(kOdometer, "里程表读数", odometer, reason);
+      if (!odometer && reason.empty()) reason = BadNumberReason("里程表读数", {});
+    }
+    if (reason.empty()) {
+      v.odometer = *odometer;
+      number(kVolume, "加油量", v.volume, reason);
+      number(kAmount, "金额", v.amount, reason);
+      number(kUnitPrice, "单价", v.unitPrice, reason);
+    }
+    if (reason.empty() && at[kFull] >= 0) {
+      const std::optional<bool> full = ParseFullFlag(field(kFull));
+      if (full)
+        v.full = *full;
+      else
+        reason = Utf8ToCodePage("加满一栏无法识别：") + std::string(field(kFull));
+    }
+    if (reason.empty()) {
+      if (at[kGrade] >= 0) v.fuelType = ParseFuelType(field(kGrade));
+      v.station = field(kStation);
+      v.notes = field(kNotes);
+      reason = MakeImportedRecord(v, line.record);
+    }
+    file.lines.push_back(std::move(line));
+  }
+  return file;
+}
+
+}  // namespace kelvo
