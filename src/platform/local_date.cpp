@@ -31,13 +31,19 @@ std::string FormatLocalDate(Time32 t) {
   return out;
 }
 
-std::string FormatLocalDateTime(Time32 t) {
+std::optional<LocalDateTime> ToLocalDateTime(Time32 t) {
   std::time_t value = t;
   std::tm tm{};
-  if (localtime_r(&value, &tm) == nullptr) return {};
+  if (localtime_r(&value, &tm) == nullptr) return std::nullopt;
+  return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string FormatLocalDateTime(Time32 t) {
+  const std::optional<LocalDateTime> d = ToLocalDateTime(t);
+  if (!d) return {};
   char text[64];
-  const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
-                              tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d->year, d->month, d->day,
+                              d->hour, d->minute, d->second);
   return n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
 }
 

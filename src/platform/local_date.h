@@ -12,6 +12,13 @@ using Time32 = std::int32_t;
 // value cannot be converted to local time.
 std::string FormatLocalDate(Time32 t);
 
+// A record date in the local calendar (month 1..12); nothing when it cannot
+// be converted.
+struct LocalDateTime {
+  int year, month, day, hour, minute, second;
+};
+std::optional<LocalDateTime> ToLocalDateTime(Time32 t);
+
 // The local date and time as "yyyy-MM-dd HH:mm:ss" (ASCII); empty when the
 // value cannot be converted to local time.
 std::string FormatLocalDateTime(Time32 t);
