@@ -3,6 +3,7 @@
 #include <array>
 
 #include "csv/csv_field.h"
+#include "csv/import_columns.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
 
@@ -32,43 +33,7 @@ const std::array<ColumnNames, kColumnKinds>& HeaderNames() {
   return names;
 }
 
-bool BlankRow(const CsvRow& row) {
-  for (const std::string& f : row.fields)
-    for (char c : f)
-      if (!IsAsciiSpace(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 }  // namespace
-
-std::string NormalisedHeaderName(std::string_view utf8) {
-  std::string s(utf8);
-  auto trim = [&] {
-    while (!s.empty() && IsAsciiSpace(static_cast<unsigned char>(s.front()))) s.erase(0, 1);
-    while (!s.empty() && IsAsciiSpace(static_cast<unsigned char>(s.back()))) s.pop_back();
-  };
-  trim();
-  // "Volume (l)", "金额（元）": the unit is not part of the name.
-  for (const std::string_view open : {std::string_view("("), std::string_view("（")}) {
-    const size_t at = s.rfind(open);
-    if (at != std::string::npos && at > 0 &&
-        (s.back() == ')' || (s.size() >= 3 && s.compare(s.size() - 3, 3, "）") == 0)))
-      s.erase(at);
-  }
-  trim();
-  std::string out;
-  bool blank = false;
-  for (char c : s) {
-    if (c == ' ' || c == '_' || c == '\t') {
-      blank = true;
-      continue;
-    }
-    if (blank && !out.empty()) out += ' ';
-    blank = false;
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return out;
-}
 
 ImportFile ReadSpreadsheetCsv(const ImportText& text) {
   ImportFile file;
@@ -77,7 +42,7 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
   CsvReader reader(rest, delimiter);
   CsvRow row;
   bool haveHeader = false;
-  while (!haveHeader && reader.Next(row)) haveHeader = !BlankRow(row);
+  while (!haveHeader && reader.Next(row)) haveHeader = !IsBlankRow(row);
   if (!haveHeader) {
     file.error = Utf8ToCodePage("文件中没有任何内容。");
     return file;
@@ -85,11 +50,11 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
 
   std::array<int, kColumnKinds> at;
   at.fill(-1);
-  for (int i = 0; i < static_cast<int>(row.fields.size()); ++i) {
-    const std::string name = NormalisedHeaderName(CodePageToUtf8(row.fields[static_cast<size_t>(i)]));
+  const std::vector<std::string> header = NormalisedHeader(row);
+  for (int i = 0; i < static_cast<int>(header.size()); ++i) {
     for (const ColumnNames& kind : HeaderNames())
       for (std::string_view alias : kind.names)
-        if (name == alias && at[kind.column] < 0) at[kind.column] = i;
+        if (header[static_cast<size_t>(i)] == alias && at[kind.column] < 0) at[kind.column] = i;
   }
   const char* missing = nullptr;
   if (at[kDate] < 0)
@@ -105,29 +70,20 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
   }
 
   const bool commaDecimal = delimiter != ',';
-  auto field = [&](Column c) -> std::string_view {
-    const int i = at[c];
-    if (i < 0 || i >= static_cast<int>(row.fields.size())) return {};
-    return row.fields[static_cast<size_t>(i)];
-  };
+  auto field = [&](Column c) { return FieldAt(row, at[c]); };
   auto number = [&](Column c, const char* what, std::optional<double>& out, std::string& reason) {
     const std::string_view t = field(c);
-    if (at[c] < 0) return;
-    bool blank = true;
-    for (char ch : t) blank = blank && IsAsciiSpace(static_cast<unsigned char>(ch));
-    if (blank) return;
+    if (at[c] < 0 || IsBlankField(t)) return;
     out = ParseImportNumber(t, commaDecimal);
     if (!out && reason.empty()) reason = BadNumberReason(what, t);
   };
 
   while (reader.Next(row)) {
-    if (BlankRow(row)) continue;
+    if (IsBlankRow(row)) continue;
     ImportLine line;
     line.line = row.firstLine;
     std::string& reason = line.reason;
-    if (row.unterminatedQuote) reason = Utf8ToCodePage("引号没有结束");
-    if (reason.empty() && text.HasBadLine(row.firstLine, row.lastLine))
-      reason = Utf8ToCodePage(text.utf8 ? "含有不是UTF-8文字的字节" : "含有不是GB18030文字的字节");
+    reason = RowTextProblem(text, row);
 
     ImportValues v;
     if (reason.empty()) {

@@ -9,9 +9,4 @@ namespace kelvo {
 
 ImportFile ReadSpreadsheetCsv(const ImportText& text);
 
-// A header name reduced for matching (UTF-8 in, UTF-8 out): blanks around it
-// and a trailing unit in parentheses dropped, ASCII letters in lower case,
-// runs of blanks and underscores as one blank.
-std::string NormalisedHeaderName(std::string_view utf8);
-
 }  // namespace kelvo
