@@ -1,6 +1,8 @@
 #include "csv/import_file.h"
 
+#include "csv/fuelio_import.h"
 #include "csv/import_text.h"
+#include "csv/spritmonitor_import.h"
 #include "csv/spreadsheet_import.h"
 #include "platform/codepage.h"
 #include "platform/whole_file.h"
@@ -9,6 +11,8 @@ namespace kelvo {
 
 ImportFile ReadImportBytes(std::string_view bytes) {
   const ImportText text = DecodeImportText(bytes);
+  if (LooksLikeFuelioBackup(text.text)) return ReadFuelioBackup(text);
+  if (LooksLikeSpritmonitor(text.text)) return ReadSpritmonitorFuelings(text);
   return ReadSpreadsheetCsv(text);
 }
 
