@@ -1,7 +1,7 @@
 // The window menu's CSV commands: export the records for spreadsheets, and
 // import records from a spreadsheet or another fuel log.
-#include <QFile>
 #include <sys/stat.h>
+#include <QFile>
 
 #include "app/fuel_log_dlg.h"
 #include "csv/csv_export.h"
@@ -37,7 +37,8 @@ void CFuelLogDlg::OnExportCsv() {
 
   const std::string name = ToCodePage(*chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK) return;
+  if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK)
+    return;
   std::string reason;
   if (ExportCsv(m_records, path, reason))
     AfxMessageBox(CP("记录已导出到") + name + CP("！"));

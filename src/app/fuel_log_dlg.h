@@ -56,9 +56,9 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void SaveAfterCommand();
   void OnReport();
   // The window menu's further commands.
-  void OnChart();      // the chart window, opened or brought to the front
-  void OnExportCsv();  // the records as a CSV file
-  void OnImportCsv();  // records from a CSV file, after a preview
+  void OnChart();                   // the chart window, opened or brought to the front
+  void OnExportCsv();               // the records as a CSV file
+  void OnImportCsv();               // records from a CSV file, after a preview
   void OnCancel();                  // Exit, Escape: SaveLog, then end
   void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
   void OnSysCommand(unsigned nID);  // IDM_ABOUTBOX (low four bits ignored): the About box

@@ -9,7 +9,7 @@ namespace kelvo {
 
 // The header row's names (UTF-8), in order.
 inline constexpr const char* kCsvColumns[] = {"日期", "里程表读数", "行驶里程", "加油量", "燃油类型", "单价",
-                                              "金额", "加满", "油耗估算", "加油站", "备注"};
+                                              "金额", "加满",       "油耗估算", "加油站", "备注"};
 
 // The whole file. The records' computed members (distance, estimate) must be
 // up to date.

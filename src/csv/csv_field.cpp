@@ -5,8 +5,8 @@
 namespace kelvo {
 
 void AppendCsvField(std::string& out, std::string_view text) {
-  const bool edgeBlank =
-      !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t');
+  const bool edgeBlank = !text.empty() && (text.front() == ' ' || text.back() == ' ' ||
+                                           text.front() == '\t' || text.back() == '\t');
   if (!edgeBlank && text.find_first_of(",\";\t\r\n") == std::string_view::npos) {
     out += text;
     return;

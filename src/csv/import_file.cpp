@@ -2,8 +2,8 @@
 
 #include "csv/fuelio_import.h"
 #include "csv/import_text.h"
-#include "csv/spritmonitor_import.h"
 #include "csv/spreadsheet_import.h"
+#include "csv/spritmonitor_import.h"
 #include "platform/codepage.h"
 #include "platform/whole_file.h"
 

@@ -75,7 +75,8 @@ std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal
   buf[text.size()] = '\0';
   if (commaDecimal) {
     char* comma = std::strchr(buf, ',');
-    if (comma != nullptr && std::strchr(buf, '.') == nullptr && std::strchr(comma + 1, ',') == nullptr) *comma = '.';
+    if (comma != nullptr && std::strchr(buf, '.') == nullptr && std::strchr(comma + 1, ',') == nullptr)
+      *comma = '.';
   }
   const char* end = nullptr;
   const double v = ParseStrtod(buf, &end);
@@ -141,7 +142,8 @@ int ParseFuelType(std::string_view text) {
 }
 
 std::string BadDateReason(DateResult result, std::string_view text) {
-  if (result == DateResult::OutOfRange) return Utf8ToCodePage("日期超出日志能保存的范围：") + std::string(text);
+  if (result == DateResult::OutOfRange)
+    return Utf8ToCodePage("日期超出日志能保存的范围：") + std::string(text);
   if (TrimmedView(text).empty()) return Utf8ToCodePage("缺少日期");
   return Utf8ToCodePage("日期无法识别：") + std::string(text);
 }

@@ -64,8 +64,8 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
   else if (at[kVolume] < 0 && (at[kAmount] < 0 || at[kUnitPrice] < 0))
     missing = "加油量（volume），或金额（amount）与单价（price）";
   if (missing != nullptr) {
-    file.error = Utf8ToCodePage(std::string("第") + std::to_string(row.firstLine) + "行的表头中找不到" + missing +
-                                "一栏。");
+    file.error = Utf8ToCodePage(std::string("第") + std::to_string(row.firstLine) + "行的表头中找不到" +
+                                missing + "一栏。");
     return file;
   }
 

@@ -13,10 +13,10 @@ struct Columns {
 };
 
 Columns FindColumns(const std::vector<std::string>& header) {
-  return {FindColumn(header, {"date"}),        FindColumn(header, {"odometer"}),
-          FindColumn(header, {"quantity"}),    FindColumn(header, {"total price"}),
-          FindColumn(header, {"type"}),        FindColumn(header, {"note"}),
-          FindColumn(header, {"company"}),     FindColumn(header, {"location"})};
+  return {FindColumn(header, {"date"}),     FindColumn(header, {"odometer"}),
+          FindColumn(header, {"quantity"}), FindColumn(header, {"total price"}),
+          FindColumn(header, {"type"}),     FindColumn(header, {"note"}),
+          FindColumn(header, {"company"}),  FindColumn(header, {"location"})};
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ std::string UnitPriceTip(const ChartPoint& point) {
 }
 
 std::string SpendingTip(const MonthAmount& month) {
-  return FormatInt(month.year) + CP("年") + (month.month < 10 ? "0" : "") + FormatInt(month.month) + CP("月：") +
-         FormatFixed2(month.amount) + CP("元");
+  return FormatInt(month.year) + CP("年") + (month.month < 10 ? "0" : "") + FormatInt(month.month) +
+         CP("月：") + FormatFixed2(month.amount) + CP("元");
 }
 
 std::string MonthLabel(const MonthAmount& month) {

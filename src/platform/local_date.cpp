@@ -60,8 +60,8 @@ std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int 
   tm.tm_sec = second;
   tm.tm_isdst = -1;
   const std::time_t t = std::mktime(&tm);
-  // mktime moves 31 February on to March: such a day is no date.
-  if (t == static_cast<std::time_t>(-1) && !(tm.tm_year == 69 && tm.tm_mon == 11 && tm.tm_mday == 31)) return std::nullopt;
+  // With a 64-bit time_t every year up to 9999 converts; mktime moves
+  // 31 February on to March, and such a day is no date.
   if (tm.tm_mday != day || tm.tm_mon != month - 1 || tm.tm_year != year - 1900) return std::nullopt;
   if (t < std::numeric_limits<Time32>::min() || t > std::numeric_limits<Time32>::max()) return std::nullopt;
   return static_cast<Time32>(t);

@@ -99,7 +99,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".new-%012llx", static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
+    std::snprintf(suffix, sizeof suffix, ".new-%012llx",
+                  static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
     tmpPath = path + suffix;
     fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;

@@ -19,7 +19,9 @@ Time32 At(int y, int mo, int d, int h, int mi) { return *MakeLocalTime(y, mo, d,
 
 class CommaDecimalLocale {
  public:
-  CommaDecimalLocale() : m_saved(std::setlocale(LC_ALL, nullptr)) { ok = std::setlocale(LC_ALL, "de_DE.UTF-8"); }
+  CommaDecimalLocale() : m_saved(std::setlocale(LC_ALL, nullptr)) {
+    ok = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  }
   ~CommaDecimalLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
   bool ok;
 
@@ -41,14 +43,16 @@ TEST(CsvExport, WritesEveryColumnAsTheListShowsItWithQuotingAndDotDecimals) {
   const std::string expected =
       "\xEF\xBB\xBF"
       "日期,里程表读数,行驶里程,加油量,燃油类型,单价,金额,加满,油耗估算,加油站,备注\r\n"
-      "2024-01-06 09:12:00,23150,,42.15,93#无铅汽油,7.62,321.18,是,2.47,中石化,\"路况：畅通, 好\r\n说\"\"快\"\"\"\r\n"
+      "2024-01-06 09:12:00,23150,,42.15,93#无铅汽油,7.62,321.18,是,2.47,中石化,\"路况：畅通, "
+      "好\r\n说\"\"快\"\"\"\r\n"
       "2024-01-20 08:00:00,23588,438,20.00,90#无铅汽油,7.71,154.20,否,2.47,Shell,\r\n"
       "2024-02-03 10:05:00,23960,372,0.00,97#无铅汽油,,0.00,是,,,\r\n";
   EXPECT_EQ(BuildCsv(log.m_records), expected);
 }
 
 TEST(CsvExport, EmptyLogIsTheHeaderAlone) {
-  EXPECT_EQ(BuildCsv({}), "\xEF\xBB\xBF日期,里程表读数,行驶里程,加油量,燃油类型,单价,金额,加满,油耗估算,加油站,备注\r\n");
+  EXPECT_EQ(BuildCsv({}),
+            "\xEF\xBB\xBF日期,里程表读数,行驶里程,加油量,燃油类型,单价,金额,加满,油耗估算,加油站,备注\r\n");
 }
 
 // The log's own bytes come back: export, then import into an empty folder.

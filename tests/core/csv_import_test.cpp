@@ -13,7 +13,9 @@ namespace {
 
 using namespace csvtest;
 
-Time32 At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return *MakeLocalTime(y, mo, d, h, mi, s); }
+Time32 At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return *MakeLocalTime(y, mo, d, h, mi, s);
+}
 
 std::string Utf8(const std::string& cp) { return CodePageToUtf8(cp); }
 
@@ -67,7 +69,8 @@ TEST_F(CsvImport, EachLineIsCheckedAgainstTheLogsLimits) {
       {"not a number", "2024-03-01,100,10 L,70,7,是,,", "加油量不是数字：10 L"},
       {"missing odometer", "2024-03-01,,10,70,7,是,,", "缺少里程表读数"},
       {"after the log's dates", "2038-01-20,100,10,70,7,是,,", "日期超出日志能保存的范围：2038-01-20"},
-      {"before the log's dates", "1901-12-01 08:00,100,10,70,7,是,,", "日期超出日志能保存的范围：1901-12-01 08:00"},
+      {"before the log's dates", "1901-12-01 08:00,100,10,70,7,是,,",
+       "日期超出日志能保存的范围：1901-12-01 08:00"},
       {"no date", ",100,10,70,7,是,,", "缺少日期"},
       {"unknown full flag", "2024-03-01,100,10,70,7,maybe,,", "加满一栏无法识别：maybe"},
       {"station too long", "2024-03-01,100,10,70,7,是," + station256 + ",", "加油站名称超过255字节"},
@@ -91,9 +94,12 @@ TEST_F(CsvImport, ColumnsFoundByTheirNamesInAnyOrderAndSeparator) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {"tabs, English", "Odometer\tLiters\tTotal\tDate\tGrade\r\n23150\t42.15\t321.18\t2024-01-05 09:12:30\t97\r\n"},
-      {"semicolons, units in the names", "Date;Mileage (km);Quantity (l);Cost (€)\n2024-01-05T09:12:30;23150;42,15;321,18\n"},
-      {"Chinese short names, no BOM", "油量,日期,里程,金额,燃油类型\n42.15,2024/01/05 09:12:30,23150,321.18,97#无铅汽油\n"},
+      {"tabs, English",
+       "Odometer\tLiters\tTotal\tDate\tGrade\r\n23150\t42.15\t321.18\t2024-01-05 09:12:30\t97\r\n"},
+      {"semicolons, units in the names",
+       "Date;Mileage (km);Quantity (l);Cost (€)\n2024-01-05T09:12:30;23150;42,15;321,18\n"},
+      {"Chinese short names, no BOM",
+       "油量,日期,里程,金额,燃油类型\n42.15,2024/01/05 09:12:30,23150,321.18,97#无铅汽油\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +165,8 @@ TEST_F(CsvImport, AddedRecordsTakeThePlacesThatAddGivesThem) {
     CRecordArray log = byAdd.m_records;
     std::vector<RefuelRecord> added;
     for (int i = 0; i < 15; ++i) {
-      const RefuelRecord r = Rec(static_cast<Time32>(gen() % 6) * 86400, static_cast<std::uint32_t>(100 + i), 1, 1, 1);
+      const RefuelRecord r =
+          Rec(static_cast<Time32>(gen() % 6) * 86400, static_cast<std::uint32_t>(100 + i), 1, 1, 1);
       byAdd.InsertRecord(r);
       added.push_back(r);
     }

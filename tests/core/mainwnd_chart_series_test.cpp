@@ -33,8 +33,8 @@ TEST(ChartSeries, StretchesMonthsAndPricesOfALogWithPartialFillUpsAndAWrappedRea
   const ChartSeries s = MakeChartSeries(log.m_records);
 
   // (25 + 20) l over 600 km from the brim-full 5 January; 32 l over 400 km from 10 March.
-  EXPECT_EQ(Pairs(s.consumption), (std::vector<std::pair<Time32, double>>{{Day(2024, 1, 5), 7.5},
-                                                                        {Day(2024, 3, 10), 8.0}}));
+  EXPECT_EQ(Pairs(s.consumption),
+            (std::vector<std::pair<Time32, double>>{{Day(2024, 1, 5), 7.5}, {Day(2024, 3, 10), 8.0}}));
   ASSERT_EQ(s.spending.size(), 3u);  // February without a fill-up included
   EXPECT_EQ(MonthLabel(s.spending[0]), "2024-01");
   EXPECT_DOUBLE_EQ(s.spending[0].amount, 450);

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include <QAction>
-#include <QBarSet>
 #include <QBarSeries>
+#include <QBarSet>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -143,7 +143,9 @@ void CsvChartCommandsTest::exportAsksBeforeReplacingAFileAndNamesIt() {
   dlg.OnExportCsv();
   QCOMPARE(boxes.texts.back(), "记录已导出到" + name + "！");
   const QByteArray csv = ReadFile(path);
-  QVERIFY(csv.startsWith("\xEF\xBB\xBF" "日期,里程表读数,"));
+  QVERIFY(
+      csv.startsWith("\xEF\xBB\xBF"
+                     "日期,里程表读数,"));
   QVERIFY(csv.contains("\r\n2024-01-06 09:12:00,23150,,42.15,93#无铅汽油,7.62,321.18,是,,,\r\n"));
 }
 
@@ -177,9 +179,8 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   QSignalSpy changed(&dlg, &CFuelLogDlg::recordsChanged);
 
   {
-    DialogScript<CImportPreviewDlg> cancel([](CImportPreviewDlg& d) {
-      QTest::mouseClick(d.m_btnCancel, Qt::LeftButton);
-    });
+    DialogScript<CImportPreviewDlg> cancel(
+        [](CImportPreviewDlg& d) { QTest::mouseClick(d.m_btnCancel, Qt::LeftButton); });
     dlg.OnImportCsv();
     QCOMPARE(cancel.runs, 1);
   }
@@ -196,7 +197,8 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   });
   dlg.OnImportCsv();
   QVERIFY(boxes.texts.empty());
-  QCOMPARE(summary, U("将添加2条记录。\n1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。\n1行无法使用："));
+  QCOMPARE(summary,
+           U("将添加2条记录。\n1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。\n1行无法使用："));
   QCOMPARE(problems, QStringList{U("第5行：日期无法识别：2024-02-31")});
   QCOMPARE(changed.count(), 1);
   // Recalculated, listed and summed as after Add.
@@ -207,7 +209,8 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
 
   // The same file again: nothing to add, the Import button is off.
   bool importEnabled = true;
-  DialogScript<CImportPreviewDlg> again([&](CImportPreviewDlg& d) { importEnabled = d.m_btnImport->isEnabled(); });
+  DialogScript<CImportPreviewDlg> again(
+      [&](CImportPreviewDlg& d) { importEnabled = d.m_btnImport->isEnabled(); });
   dlg.OnImportCsv();
   QVERIFY(!importEnabled);
   QCOMPARE(dlg.m_records.size(), size_t(3));
@@ -231,17 +234,20 @@ void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
 
   // Records arrive through an import; the chart follows the command.
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
-  WriteFile(csv, "date,odometer,volume,amount,full\n2024-01-06,1000,40,300,1\n2024-01-20,1300,20,150,0\n"
-                 "2024-03-02,1600,25,200,1\n");
+  WriteFile(csv,
+            "date,odometer,volume,amount,full\n2024-01-06,1000,40,300,1\n2024-01-20,1300,20,150,0\n"
+            "2024-03-02,1600,25,200,1\n");
   ExistingChooserStub chooser(csv);
-  DialogScript<CImportPreviewDlg> confirm([](CImportPreviewDlg& d) { QTest::mouseClick(d.m_btnImport, Qt::LeftButton); });
+  DialogScript<CImportPreviewDlg> confirm(
+      [](CImportPreviewDlg& d) { QTest::mouseClick(d.m_btnImport, Qt::LeftButton); });
   dlg.OnImportCsv();
   QVERIFY(!chart->m_lblEmpty->isVisible());
   QCOMPARE(chart->m_consumption->count(), 1);
   QCOMPARE(chart->m_consumption->at(0).y(), 7.5);
   QCOMPARE(chart->m_price->count(), 3);
   QCOMPARE(chart->m_spending->barSets().first()->count(), 3);  // January to March
-  QCOMPARE(chart->ConsumptionTipAt(chart->m_consumption->at(0).x() + 1000), U("2024年01月06日：7.50升/百公里"));
+  QCOMPARE(chart->ConsumptionTipAt(chart->m_consumption->at(0).x() + 1000),
+           U("2024年01月06日：7.50升/百公里"));
   QCOMPARE(chart->SpendingTipAt(1), U("2024年02月：0.00元"));
 
   // Delete the closing fill-up: the stretch is gone.

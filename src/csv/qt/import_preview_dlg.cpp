@@ -14,9 +14,11 @@
 namespace kelvo {
 
 std::string ImportSummaryText(const ImportPreview& preview) {
-  std::string text = CP("将添加") + FormatInt(static_cast<std::int32_t>(preview.toAdd.size())) + CP("条记录。");
+  std::string text =
+      CP("将添加") + FormatInt(static_cast<std::int32_t>(preview.toAdd.size())) + CP("条记录。");
   if (preview.alreadyInLog > 0)
-    text += "\n" + FormatInt(preview.alreadyInLog) + CP("条记录已在日志中（日期、里程表读数和加油量相同），将跳过。");
+    text += "\n" + FormatInt(preview.alreadyInLog) +
+            CP("条记录已在日志中（日期、里程表读数和加油量相同），将跳过。");
   if (!preview.problems.empty())
     text += "\n" + FormatInt(static_cast<std::int32_t>(preview.problems.size())) + CP("行无法使用：");
   return text;

@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "platform/clock.h"
@@ -180,7 +180,7 @@ void CChartWindow::Redraw() {
   std::vector<double> amounts;
   for (const MonthAmount& m : m_series.spending) {
     set->append(m.amount);
-    months.append(QString::fromStdString(MonthLabel(m)));
+    months.append(FromCodePage(MonthLabel(m)));
     amounts.push_back(m.amount);
   }
   m_spending->append(set);
