@@ -37,14 +37,22 @@ void BM_ImportCsv(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string path = NewScratchDir("import") + "/in.csv";
   {
-    const FuelLogData data = LoadedLog(n);
+    FuelLogData data = LoadedLog(n);
+    // Readings and amounts within what a record may hold, so that every line
+    // becomes a record (the generated log runs past 1,000,000 km).
+    for (RefuelRecord& r : data.m_records) {
+      r.m_odometer %= 1000000;
+      if (r.m_amount > 500) r.m_amount = 500;
+    }
     std::string reason;
     if (!ExportCsv(data.m_records, path, reason)) state.SkipWithError("export failed");
   }
   for (auto _ : state) {
     FuelLogData log;
     ImportPreview preview = MakeImportPreview(log.m_records, ReadImportFile(path));
-    if (static_cast<int>(preview.toAdd.size()) + preview.alreadyInLog != n) state.SkipWithError("lines lost");
+    const int lines = static_cast<int>(preview.toAdd.size() + preview.problems.size()) + preview.alreadyInLog;
+    if (lines != n) state.SkipWithError("lines lost");
+    state.counters["refused"] = static_cast<double>(preview.problems.size());
     AddImportedRecords(log.m_records, std::move(preview.toAdd));
     log.Recalculate();
     benchmark::DoNotOptimize(log.m_totalVolume);

@@ -24,9 +24,23 @@ void AppendInt(std::string& out, std::int64_t v) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// One record's line, its texts still in the code page.
-void AppendRecord(std::string& out, const RefuelRecord& r) {
-  out += FormatLocalDateTime(r.m_date);
+struct Writer {
+  LocalDateTimeCache dates;
+  CodePageToUtf8Converter utf8;
+  std::string scratch;
+};
+
+// A text field: converted to UTF-8, then quoted as it needs (quotes, commas
+// and line breaks are never part of a double-byte character).
+void AppendText(std::string& out, Writer& w, std::string_view cp) {
+  w.scratch.clear();
+  w.utf8.Append(cp, w.scratch);
+  AppendCsvField(out, w.scratch);
+}
+
+// One record's line.
+void AppendRecord(std::string& out, Writer& w, const RefuelRecord& r) {
+  if (const std::optional<LocalDateTime> d = w.dates.At(r.m_date)) AppendLocalDateTime(out, *d);
   out += ',';
   // The reading as the list shows it ("%d" of the unsigned value).
   AppendInt(out, static_cast<std::int32_t>(r.m_odometer));
@@ -35,39 +49,38 @@ void AppendRecord(std::string& out, const RefuelRecord& r) {
   out += ',';
   AppendFixed2(out, r.m_volume);
   out += ',';
-  AppendCsvField(out, FuelTypeName(r.m_fuelType));
+  AppendText(out, w, FuelTypeName(r.m_fuelType));
   out += ',';
   if (r.m_volume > 1e-6) AppendFixed2(out, r.m_amount / r.m_volume);
   out += ',';
   AppendFixed2(out, r.m_amount);
   out += ',';
-  out += FullFlagName(r.m_full != 0 ? 0 : 1);
+  out += r.m_full != 0 ? "是" : "否";
   out += ',';
   if (r.m_consumption >= 0.0) AppendFixed2(out, r.m_consumption);
   out += ',';
   // The texts as the list and the dialog show them: up to a stray NUL.
-  AppendCsvField(out, std::string_view(r.m_station.c_str()));
+  AppendText(out, w, std::string_view(r.m_station.c_str()));
   out += ',';
-  AppendCsvField(out, std::string_view(r.m_notes.c_str()));
+  AppendText(out, w, std::string_view(r.m_notes.c_str()));
   out += "\r\n";
 }
 
 }  // namespace
 
 std::string BuildCsv(const CRecordArray& records) {
-  // Built in the code page, where quotes, commas and line breaks are never
-  // part of a double-byte character, then converted once.
-  std::string cp;
-  cp.reserve(records.size() * 96 + 128);
+  std::string out = "\xEF\xBB\xBF";
+  out.reserve(records.size() * 120 + 128);
   bool first = true;
   for (const char* name : kCsvColumns) {
-    if (!first) cp += ',';
+    if (!first) out += ',';
     first = false;
-    cp += Utf8ToCodePage(name);
+    out += name;
   }
-  cp += "\r\n";
-  for (const RefuelRecord& r : records) AppendRecord(cp, r);
-  return "\xEF\xBB\xBF" + CodePageToUtf8(cp);
+  out += "\r\n";
+  Writer writer;
+  for (const RefuelRecord& r : records) AppendRecord(out, writer, r);
+  return out;
 }
 
 bool ExportCsv(const CRecordArray& records, const std::string& path, std::string& reason) {

@@ -1,5 +1,6 @@
 #include "csv/import_columns.h"
 
+#include "csv/import_record.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
 
@@ -66,9 +67,9 @@ bool IsBlankRow(const CsvRow& row) {
 }
 
 std::string RowTextProblem(const ImportText& text, const CsvRow& row) {
-  if (row.unterminatedQuote) return Utf8ToCodePage("引号没有结束");
+  if (row.unterminatedQuote) return ReasonText("引号没有结束");
   if (text.HasBadLine(row.firstLine, row.lastLine))
-    return Utf8ToCodePage(text.utf8 ? "含有不是UTF-8文字的字节" : "含有不是GB18030文字的字节");
+    return ReasonText(text.utf8 ? "含有不是UTF-8文字的字节" : "含有不是GB18030文字的字节");
   return {};
 }
 

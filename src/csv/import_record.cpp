@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "log/record_texts.h"
 #include "platform/bytestring.h"
@@ -25,7 +26,7 @@ double TwoDecimals(double v) {
 }
 
 std::string OutOfRange(const char* what, const char* range) {
-  return Utf8ToCodePage(std::string(what) + "超出范围（" + range + "）");
+  return ReasonText(std::string(what) + "超出范围（" + range + "）");
 }
 
 // Line breaks as the log keeps them: CR LF.
@@ -66,6 +67,13 @@ bool Take(std::string_view& s, char c) {
 }
 
 }  // namespace
+
+const std::string& ReasonText(const std::string& utf8) {
+  static std::unordered_map<std::string, std::string> converted;
+  auto it = converted.find(utf8);
+  if (it == converted.end()) it = converted.emplace(utf8, Utf8ToCodePage(utf8)).first;
+  return it->second;
+}
 
 std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal) {
   text = TrimmedView(text);
@@ -142,15 +150,14 @@ int ParseFuelType(std::string_view text) {
 }
 
 std::string BadDateReason(DateResult result, std::string_view text) {
-  if (result == DateResult::OutOfRange)
-    return Utf8ToCodePage("日期超出日志能保存的范围：") + std::string(text);
-  if (TrimmedView(text).empty()) return Utf8ToCodePage("缺少日期");
-  return Utf8ToCodePage("日期无法识别：") + std::string(text);
+  if (result == DateResult::OutOfRange) return ReasonText("日期超出日志能保存的范围：") + std::string(text);
+  if (TrimmedView(text).empty()) return ReasonText("缺少日期");
+  return ReasonText("日期无法识别：") + std::string(text);
 }
 
 std::string BadNumberReason(const char* what, std::string_view text) {
-  if (TrimmedView(text).empty()) return Utf8ToCodePage(std::string("缺少") + what);
-  return Utf8ToCodePage(std::string(what) + "不是数字：") + std::string(text);
+  if (TrimmedView(text).empty()) return ReasonText(std::string("缺少") + what);
+  return ReasonText(std::string(what) + "不是数字：") + std::string(text);
 }
 
 std::string MakeImportedRecord(const ImportValues& v, RefuelRecord& record) {
@@ -162,7 +169,7 @@ std::string MakeImportedRecord(const ImportValues& v, RefuelRecord& record) {
   record.m_odometer = static_cast<std::uint32_t>(odometer);
 
   const bool priceUsable = v.unitPrice.has_value() && *v.unitPrice > 1e-6;
-  if (!v.volume && !(v.amount && priceUsable)) return Utf8ToCodePage("缺少加油量（或金额与单价）");
+  if (!v.volume && !(v.amount && priceUsable)) return ReasonText("缺少加油量（或金额与单价）");
   if ((!v.volume || !v.amount) && v.unitPrice && !(*v.unitPrice >= 0.0 && *v.unitPrice <= kUnitPriceMax))
     return OutOfRange("单价", "0至100");
 
@@ -186,9 +193,9 @@ std::string MakeImportedRecord(const ImportValues& v, RefuelRecord& record) {
   Trim(record.m_station);
   Trim(record.m_notes);
   if (record.m_station.find('\0') != std::string::npos || record.m_notes.find('\0') != std::string::npos)
-    return Utf8ToCodePage("文字中含有空字符");
+    return ReasonText("文字中含有空字符");
   if (record.m_station.size() > static_cast<size_t>(kStationMaxBytes))
-    return Utf8ToCodePage("加油站名称超过255字节");
+    return ReasonText("加油站名称超过255字节");
   return {};
 }
 

@@ -62,6 +62,10 @@ std::optional<bool> ParseFullFlag(std::string_view text);
 // without '#'); 1 (93#无铅汽油) for any other text.
 int ParseFuelType(std::string_view text);
 
+// A reason's fixed text (UTF-8) in the code page, converted once per run:
+// a file can refuse many lines for the same reason.
+const std::string& ReasonText(const std::string& utf8);
+
 // Reasons (code page) shared by the forms.
 std::string BadDateReason(DateResult result, std::string_view text);
 std::string BadNumberReason(const char* what, std::string_view text);  // what: UTF-8

@@ -4,6 +4,7 @@
 
 #include "csv/csv_field.h"
 #include "csv/import_columns.h"
+#include "csv/import_record.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
 
@@ -106,7 +107,7 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
       if (full)
         v.full = *full;
       else
-        reason = Utf8ToCodePage("加满一栏无法识别：") + std::string(field(kFull));
+        reason = ReasonText("加满一栏无法识别：") + std::string(field(kFull));
     }
     if (reason.empty()) {
       if (at[kGrade] >= 0) v.fuelType = ParseFuelType(field(kGrade));

@@ -2,6 +2,7 @@
 
 #include "csv/csv_field.h"
 #include "csv/import_columns.h"
+#include "csv/import_record.h"
 #include "platform/codepage.h"
 
 namespace kelvo {
@@ -66,7 +67,7 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
       else if (kind == 2.0)
         v.full = false;
       else
-        reason = Utf8ToCodePage("不是有效的加油记录（类型") + std::string(type) + Utf8ToCodePage("）");
+        reason = ReasonText("不是有效的加油记录（类型") + std::string(type) + ReasonText("）");
     }
     if (reason.empty()) {
       v.odometer = *odometer;

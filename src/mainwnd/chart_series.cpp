@@ -26,6 +26,7 @@ std::int64_t NextMonthStart(int year, int month) {
 ChartSeries MakeChartSeries(const CRecordArray& records) {
   ChartSeries series;
   series.unitPrice.reserve(records.size());
+  series.consumption.reserve(records.size() / 2);
   std::int64_t monthEnd = std::numeric_limits<std::int64_t>::min();  // the current month's end
   for (const RefuelRecord& r : records) {
     if (r.m_full && r.m_consumption >= 0.0) series.consumption.push_back({r.m_date, r.m_consumption});

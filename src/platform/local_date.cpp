@@ -38,13 +38,68 @@ std::optional<LocalDateTime> ToLocalDateTime(Time32 t) {
   return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+void AppendLocalDateTime(std::string& out, const LocalDateTime& d) {
+  char text[32];
+  char* p = text;
+  auto put = [&p](int n, int width) {
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    for (auto length = end - digits; length < width; ++length) *p++ = '0';
+    for (char* q = digits; q != end; ++q) *p++ = *q;
+  };
+  put(d.year, 4);
+  *p++ = '-';
+  put(d.month, 2);
+  *p++ = '-';
+  put(d.day, 2);
+  *p++ = ' ';
+  put(d.hour, 2);
+  *p++ = ':';
+  put(d.minute, 2);
+  *p++ = ':';
+  put(d.second, 2);
+  out.append(text, p);
+}
+
 std::string FormatLocalDateTime(Time32 t) {
   const std::optional<LocalDateTime> d = ToLocalDateTime(t);
-  if (!d) return {};
-  char text[64];
-  const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d->year, d->month, d->day,
-                              d->hour, d->minute, d->second);
-  return n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+  std::string out;
+  if (d) AppendLocalDateTime(out, *d);
+  return out;
+}
+
+std::optional<LocalDateTime> LocalDateTimeCache::At(Time32 t) {
+  if (t >= m_from && t <= m_to) {
+    // Days since 1970 to the civil calendar (proleptic Gregorian).
+    const std::int64_t local = t + m_offset;
+    std::int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    const std::int64_t secs = local - days * 86400;
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t doe = days - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+    return LocalDateTime{year,
+                         month,
+                         day,
+                         static_cast<int>(secs / 3600),
+                         static_cast<int>(secs / 60 % 60),
+                         static_cast<int>(secs % 60)};
+  }
+  std::time_t value = t;
+  std::tm tm{};
+  if (localtime_r(&value, &tm) == nullptr) return std::nullopt;
+  std::time_t ahead = value + 14 * 86400;
+  std::tm later{};
+  m_from = t;
+  m_to = t;
+  m_offset = tm.tm_gmtoff;
+  if (localtime_r(&ahead, &later) != nullptr && later.tm_gmtoff == tm.tm_gmtoff) m_to = ahead;
+  return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
