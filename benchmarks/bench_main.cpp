@@ -116,6 +116,11 @@ int main(int argc, char* argv[]) {
             std::string(command) + " at 1,000", std::string("BM_") + command + small, 150.0);
   timeRow("Record report, 100,000 records", "BM_RecordReport" + large, "write as many bytes, 4 KiB pieces",
           "BM_WriteReportSizedFile" + large, 3.0);
+  timeRow("CSV export, 100,000 records", "BM_ExportCsv" + large, "SaveLog", "BM_SaveLog" + large, 2.0);
+  timeRow("CSV import, 100,000 lines, preview included", "BM_ImportCsv" + large, "LoadLog",
+          "BM_LoadLog" + large, 3.0);
+  timeRow("Chart data, 100,000 records", "BM_ChartSeries" + large, "one Recalculate",
+          "BM_Recalculate" + large, 3.0);
   timeRow("Start to window shown, empty log", "BM_StartEmptyLog", "bare Qt dialog", "BM_StartBareDialog",
           1.3);
   timeRow("Start to window shown, 100,000 records", "BM_StartFullLog", "Kelvo, empty log", "BM_StartEmptyLog",

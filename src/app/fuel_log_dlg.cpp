@@ -149,6 +149,15 @@ bool CFuelLogDlg::OnInitDialog() {
   m_sysMenu = new QMenu(this);
   QAction* about = m_sysMenu->addAction(QStringLiteral("关于Kelvo(&A)..."));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+  m_sysMenu->addSeparator();
+  QAction* chart = m_sysMenu->addAction(QStringLiteral("油耗图表(&C)..."));
+  chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  addAction(chart);  // Ctrl+G works in the main window with the menu closed
+  connect(chart, &QAction::triggered, this, [this] { OnChart(); });
+  QAction* exportCsv = m_sysMenu->addAction(QStringLiteral("导出CSV(&E)..."));
+  connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
+  QAction* importCsv = m_sysMenu->addAction(QStringLiteral("导入CSV(&I)..."));
+  connect(importCsv, &QAction::triggered, this, [this] { OnImportCsv(); });
 
   setWindowIcon(m_hIcon);
   SetUpList();

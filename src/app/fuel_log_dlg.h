@@ -55,6 +55,10 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void CommandDone();
   void SaveAfterCommand();
   void OnReport();
+  // The window menu's further commands.
+  void OnChart();                   // the chart window, opened or brought to the front
+  void OnExportCsv();               // the records as a CSV file
+  void OnImportCsv();               // records from a CSV file, after a preview
   void OnCancel();                  // Exit, Escape: SaveLog, then end
   void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
   // A termination signal or the end of the desktop session: the dialogs open
@@ -73,7 +77,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
 
   // The control of the given template identifier, or null before OnInitDialog.
   QWidget* ControlById(int id) const;
-  // The window menu (its one entry opens the About box).
+  // The window menu: the About box, the chart window and the CSV commands.
   QMenu* SystemMenu() const { return m_sysMenu; }
 
   // Control members, bound to the template's controls.

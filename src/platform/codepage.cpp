@@ -7,13 +7,11 @@
 namespace kelvo {
 namespace {
 
-// Converts with iconv; an input sequence that does not convert is replaced
-// by `replacement` (already in the target encoding) and skipped one byte.
-std::string Convert(const char* to, const char* from, std::string_view in, std::string_view replacement) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-  std::string out;
-  out.reserve(in.size() * 2 + 8);
+// Runs iconv on in with an open descriptor, appending to out; a sequence
+// that does not convert becomes `replacement` (or ends it with false when
+// strict is set).
+bool ConvertWith(iconv_t cd, std::string_view in, std::string_view replacement, bool strict,
+                 std::string& out) {
   char* src = const_cast<char*>(in.data());
   size_t srcLeft = in.size();
   char buf[4096];
@@ -25,20 +23,125 @@ std::string Convert(const char* to, const char* from, std::string_view in, std::
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL (cut off at the end): replace one byte and go on.
+      if (strict) return false;
       out.append(replacement);
       ++src;
       --srcLeft;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
+  return true;
+}
+
+// Converts with iconv; an input sequence that does not convert is replaced
+// by `replacement` (already in the target encoding) and skipped one byte.
+// With strict set, the first sequence that does not convert ends it with false.
+bool Convert(const char* to, const char* from, std::string_view in, std::string_view replacement, bool strict,
+             std::string& out) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    out.assign(in);
+    return !strict;
+  }
+  out.clear();
+  out.reserve(in.size() * 2 + 8);
+  const bool ok = ConvertWith(cd, in, replacement, strict, out);
   iconv_close(cd);
-  return out;
+  return ok;
 }
 
 }  // namespace
 
-std::string Utf8ToCodePage(std::string_view utf8) { return Convert("GB18030", "UTF-8", utf8, "?"); }
+std::string Utf8ToCodePage(std::string_view utf8) {
+  std::string out;
+  Convert("GB18030", "UTF-8", utf8, "?", false, out);
+  return out;
+}
 
-std::string CodePageToUtf8(std::string_view cp) { return Convert("UTF-8", "GB18030", cp, "\xEF\xBF\xBD"); }
+std::string CodePageToUtf8(std::string_view cp) {
+  std::string out;
+  Convert("UTF-8", "GB18030", cp, "\xEF\xBF\xBD", false, out);
+  return out;
+}
+
+CodePageToUtf8Converter::CodePageToUtf8Converter() : m_cd(iconv_open("UTF-8", "GB18030")) {}
+
+CodePageToUtf8Converter::~CodePageToUtf8Converter() {
+  if (m_cd != reinterpret_cast<void*>(-1)) iconv_close(static_cast<iconv_t>(m_cd));
+}
+
+void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
+  if (m_cd == reinterpret_cast<void*>(-1)) {
+    out.append(cp);
+    return;
+  }
+  iconv_t cd = static_cast<iconv_t>(m_cd);
+  if (m_pairs == nullptr) {
+    static Utf8Char table[126 * 191];
+    static bool made = false;
+    if (!made) {
+      for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+          Utf8Char& c = table[(lead - 0x81) * 191 + (trail - 0x40)];
+          c.length = 0;
+          if (trail == 0x7F) continue;
+          const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+          std::string utf8;
+          if (ConvertWith(cd, std::string_view(pair, 2), {}, true, utf8) && utf8.size() <= 3) {
+            c.length = static_cast<unsigned char>(utf8.size());
+            for (size_t k = 0; k < utf8.size(); ++k) c.bytes[k] = utf8[k];
+          }
+          iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+      made = true;
+    }
+    m_pairs = table;
+  }
+  size_t i = 0;
+  while (i < cp.size()) {
+    const auto c = static_cast<unsigned char>(cp[i]);
+    if (c < 0x80) {
+      size_t j = i + 1;
+      while (j < cp.size() && static_cast<unsigned char>(cp[j]) < 0x80) ++j;
+      out.append(cp.data() + i, j - i);
+      i = j;
+      continue;
+    }
+    if (c >= 0x81 && c <= 0xFE && i + 1 < cp.size()) {
+      const auto t = static_cast<unsigned char>(cp[i + 1]);
+      if (t >= 0x40 && t <= 0xFE) {
+        const Utf8Char& u = m_pairs[(c - 0x81) * 191 + (t - 0x40)];
+        if (u.length > 0) {
+          out.append(u.bytes, u.length);
+          i += 2;
+          continue;
+        }
+      }
+    }
+    // A four-byte code (lead, digit, lead, digit) goes through iconv; any
+    // other byte that starts no character becomes U+FFFD, as in CodePageToUtf8.
+    auto between = [&](size_t k, unsigned char lo, unsigned char hi) {
+      const auto b = static_cast<unsigned char>(cp[k]);
+      return b >= lo && b <= hi;
+    };
+    if (i + 3 < cp.size() && between(i, 0x81, 0xFE) && between(i + 1, 0x30, 0x39) &&
+        between(i + 2, 0x81, 0xFE) && between(i + 3, 0x30, 0x39)) {
+      ConvertWith(cd, cp.substr(i, 4), "\xEF\xBF\xBD", false, out);
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      i += 4;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+}
+
+bool Utf8ToCodePageStrict(std::string_view utf8, std::string& out) {
+  return Convert("GB18030", "UTF-8", utf8, {}, true, out);
+}
+
+bool CodePageToUtf8Strict(std::string_view cp, std::string& out) {
+  return Convert("UTF-8", "GB18030", cp, {}, true, out);
+}
 
 }  // namespace kelvo

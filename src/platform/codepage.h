@@ -12,6 +12,33 @@ std::string Utf8ToCodePage(std::string_view utf8);
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
+// GB18030 -> UTF-8 for many short texts: one converter for all of them,
+// ASCII copied as it is. Bytes that do not decode become U+FFFD.
+class CodePageToUtf8Converter {
+ public:
+  CodePageToUtf8Converter();
+  ~CodePageToUtf8Converter();
+  CodePageToUtf8Converter(const CodePageToUtf8Converter&) = delete;
+  CodePageToUtf8Converter& operator=(const CodePageToUtf8Converter&) = delete;
+
+  void Append(std::string_view cp, std::string& out);
+
+ private:
+  void* m_cd;
+  // UTF-8 of every two-byte code (lead 0x81..0xFE, trail 0x40..0xFE), made
+  // with iconv on first use; length 0 where the pair is no character.
+  struct Utf8Char {
+    unsigned char length;
+    char bytes[3];
+  };
+  const Utf8Char* m_pairs = nullptr;
+};
+
+// Strict forms for text from outside: false (out unspecified) when any byte
+// sequence does not convert, instead of a replacement.
+bool Utf8ToCodePageStrict(std::string_view utf8, std::string& out);
+bool CodePageToUtf8Strict(std::string_view cp, std::string& out);
+
 }  // namespace kelvo
 
 // A fixed text of the program, in the code page. Use with string literals only:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kelvo {
@@ -10,5 +11,36 @@ using Time32 = std::int32_t;
 // The local calendar date as "%Y年%m月%d日" in the code page; empty when the
 // value cannot be converted to local time.
 std::string FormatLocalDate(Time32 t);
+
+// A record date in the local calendar (month 1..12); nothing when it cannot
+// be converted.
+struct LocalDateTime {
+  int year, month, day, hour, minute, second;
+};
+std::optional<LocalDateTime> ToLocalDateTime(Time32 t);
+
+// The local date and time as "yyyy-MM-dd HH:mm:ss" (ASCII); empty when the
+// value cannot be converted to local time.
+std::string FormatLocalDateTime(Time32 t);
+void AppendLocalDateTime(std::string& out, const LocalDateTime& d);  // the same text
+
+// ToLocalDateTime for many dates in date order, with few calls into the C
+// library: the UTC offset found at one date holds up to the date 14 days on
+// when the offset there is the same (no time zone changes its offset twice
+// within 14 days); dates in that span are worked out from the offset.
+class LocalDateTimeCache {
+ public:
+  std::optional<LocalDateTime> At(Time32 t);
+
+ private:
+  std::int64_t m_from = 1;  // the span [m_from, m_to] with offset m_offset
+  std::int64_t m_to = 0;
+  std::int64_t m_offset = 0;
+};
+
+// A local calendar date and time of day (month 1..12) as a record date;
+// nothing when the fields are no real date and time or the moment lies
+// outside what a record date can hold.
+std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int minute, int second);
 
 }  // namespace kelvo

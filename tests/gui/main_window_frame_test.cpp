@@ -189,8 +189,11 @@ class MainWindowFrameTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
     QMenu* menu = w.dlg.SystemMenu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().first()->text(), QStringLiteral("关于Kelvo(&A)..."));
+    QStringList entries;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) entries << action->text();
+    QCOMPARE(entries, (QStringList{QStringLiteral("关于Kelvo(&A)..."), QStringLiteral("油耗图表(&C)..."),
+                                   QStringLiteral("导出CSV(&E)..."), QStringLiteral("导入CSV(&I)...")}));
 
     auto rightClick = [&](QWidget* target, QPoint pos) {
       QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));

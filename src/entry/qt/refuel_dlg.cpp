@@ -162,16 +162,16 @@ void CRefuelDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_DateTimeCtrl(pDX, m_date, m_tmDate);
   DDX_CBIndex(pDX, m_full, m_nFullIndex);
   DDX_Text(pDX, m_odometer, m_uOdometer);
-  DDV_MinMaxUInt(pDX, m_uOdometer, 0, 1000000);
+  DDV_MinMaxUInt(pDX, m_uOdometer, 0, kOdometerMax);
   DDX_Text(pDX, m_amount, m_dAmount);
-  DDV_MinMaxDouble(pDX, m_dAmount, 0.0, 500.0);
+  DDV_MinMaxDouble(pDX, m_dAmount, 0.0, kAmountMax);
   DDX_Text(pDX, m_volume, m_dVolume);
-  DDV_MinMaxDouble(pDX, m_dVolume, 0.0, 100.0);
+  DDV_MinMaxDouble(pDX, m_dVolume, 0.0, kVolumeMax);
   DDX_Text(pDX, m_unitPrice, m_dUnitPrice);
-  DDV_MinMaxDouble(pDX, m_dUnitPrice, 0.0, 100.0);
+  DDV_MinMaxDouble(pDX, m_dUnitPrice, 0.0, kUnitPriceMax);
   DDX_CBIndex(pDX, m_fuelType, m_nFuelType);
   DDX_CBString(pDX, m_cbStation, m_strStation);
-  DDV_MaxChars(pDX, m_strStation, 255);
+  DDV_MaxChars(pDX, m_strStation, kStationMaxBytes);
   DDX_Text(pDX, m_notes, m_strNotes);
 }
 

@@ -1,0 +1,21 @@
+// The window menu's chart command (Ctrl+G): one chart window beside the
+// main window, following every change of the records.
+#include "app/fuel_log_dlg.h"
+#include "mainwnd/qt/chart_window.h"
+
+namespace kelvo {
+
+void CFuelLogDlg::OnChart() {
+  auto* window = findChild<CChartWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (window == nullptr) {
+    window = new CChartWindow(m_records, this);
+    connect(this, &CFuelLogDlg::recordsChanged, window, &CChartWindow::Refresh);
+    // Closing the main window closes it too.
+    connect(this, &QDialog::finished, window, &QWidget::close);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,75 @@
+// The window menu's CSV commands: export the records for spreadsheets, and
+// import records from a spreadsheet or another fuel log.
+#include <sys/stat.h>
+#include <QFile>
+
+#include "app/fuel_log_dlg.h"
+#include "csv/csv_export.h"
+#include "csv/import_file.h"
+#include "csv/import_preview.h"
+#include "csv/qt/import_preview_dlg.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/existing_file_chooser.h"
+#include "platform/qt/file_chooser.h"
+
+namespace kelvo {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+void CFuelLogDlg::OnExportCsv() {
+  FileChooserRequest request;
+  request.parent = this;
+  request.filter = QStringLiteral("CSV文件 (*.csv)");
+  request.defaultSuffix = QStringLiteral("csv");
+  request.initialName = QStringLiteral("kelvo.csv");
+  const std::optional<QString> chosen = ChooseOpenFile(request);
+  if (!chosen || chosen->isEmpty()) return;
+
+  const std::string name = ToCodePage(*chosen);
+  const std::string path = QFile::encodeName(*chosen).toStdString();
+  if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK)
+    return;
+  std::string reason;
+  if (ExportCsv(m_records, path, reason))
+    AfxMessageBox(CP("记录已导出到") + name + CP("！"));
+  else
+    AfxMessageBox(CP("导出失败：") + name + CP("，") + reason + CP("。"), MB_ICONERROR);
+}
+
+void CFuelLogDlg::OnImportCsv() {
+  FileChooserRequest request;
+  request.parent = this;
+  request.filter = QStringLiteral("CSV文件 (*.csv *.txt)");
+  const std::optional<QString> chosen = ChooseExistingFile(request);
+  if (!chosen || chosen->isEmpty()) return;
+
+  const std::string name = ToCodePage(*chosen);
+  ImportFile file = ReadImportFile(QFile::encodeName(*chosen).toStdString());
+  if (!file.error.empty()) {
+    AfxMessageBox(CP("无法导入") + name + CP("：") + file.error, MB_ICONERROR);
+    return;
+  }
+  ImportPreview preview = MakeImportPreview(m_records, std::move(file));
+  CImportPreviewDlg dlg(preview, *chosen, this);
+  if (ExecDialog(dlg) != QDialog::Accepted || preview.toAdd.empty()) return;
+
+  // One command, ending as Add ends.
+  AddImportedRecords(m_records, std::move(preview.toAdd));
+  Recalculate();
+  UpdateSummary();
+  FillList();
+  RefreshComputedColumns();
+  CommandDone();
+}
+
+}  // namespace kelvo

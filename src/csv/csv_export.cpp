@@ -1,0 +1,90 @@
+#include "csv/csv_export.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "csv/csv_field.h"
+#include "log/record_texts.h"
+#include "platform/codepage.h"
+#include "platform/local_date.h"
+#include "platform/numbers.h"
+#include "platform/whole_file.h"
+
+namespace kelvo {
+
+namespace {
+
+void AppendFixed2(std::string& out, double v) {
+  char buf[330];
+  out.append(buf, PutFixed2(buf, buf + sizeof buf, v));
+}
+
+void AppendInt(std::string& out, std::int64_t v) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+struct Writer {
+  LocalDateTimeCache dates;
+  CodePageToUtf8Converter utf8;
+  std::string scratch;
+};
+
+// A text field: converted to UTF-8, then quoted as it needs (quotes, commas
+// and line breaks are never part of a double-byte character).
+void AppendText(std::string& out, Writer& w, std::string_view cp) {
+  w.scratch.clear();
+  w.utf8.Append(cp, w.scratch);
+  AppendCsvField(out, w.scratch);
+}
+
+// One record's line.
+void AppendRecord(std::string& out, Writer& w, const RefuelRecord& r) {
+  if (const std::optional<LocalDateTime> d = w.dates.At(r.m_date)) AppendLocalDateTime(out, *d);
+  out += ',';
+  // The reading as the list shows it ("%d" of the unsigned value).
+  AppendInt(out, static_cast<std::int32_t>(r.m_odometer));
+  out += ',';
+  if (r.m_distance != 0) AppendInt(out, r.m_distance);
+  out += ',';
+  AppendFixed2(out, r.m_volume);
+  out += ',';
+  AppendText(out, w, FuelTypeName(r.m_fuelType));
+  out += ',';
+  if (r.m_volume > 1e-6) AppendFixed2(out, r.m_amount / r.m_volume);
+  out += ',';
+  AppendFixed2(out, r.m_amount);
+  out += ',';
+  out += r.m_full != 0 ? "是" : "否";
+  out += ',';
+  if (r.m_consumption >= 0.0) AppendFixed2(out, r.m_consumption);
+  out += ',';
+  // The texts as the list and the dialog show them: up to a stray NUL.
+  AppendText(out, w, std::string_view(r.m_station.c_str()));
+  out += ',';
+  AppendText(out, w, std::string_view(r.m_notes.c_str()));
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::string BuildCsv(const CRecordArray& records) {
+  std::string out = "\xEF\xBB\xBF";
+  out.reserve(records.size() * 120 + 128);
+  bool first = true;
+  for (const char* name : kCsvColumns) {
+    if (!first) out += ',';
+    first = false;
+    out += name;
+  }
+  out += "\r\n";
+  Writer writer;
+  for (const RefuelRecord& r : records) AppendRecord(out, writer, r);
+  return out;
+}
+
+bool ExportCsv(const CRecordArray& records, const std::string& path, std::string& reason) {
+  return WriteFileAtomically(path, BuildCsv(records), reason);
+}
+
+}  // namespace kelvo

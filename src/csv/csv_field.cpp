@@ -1,0 +1,103 @@
+#include "csv/csv_field.h"
+
+#include <cstring>
+
+namespace kelvo {
+
+void AppendCsvField(std::string& out, std::string_view text) {
+  const bool edgeBlank = !text.empty() && (text.front() == ' ' || text.back() == ' ' ||
+                                           text.front() == '\t' || text.back() == '\t');
+  if (!edgeBlank && text.find_first_of(",\";\t\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+CsvReader::CsvReader(std::string_view text, char delimiter, int firstLine)
+    : m_text(text), m_delimiter(delimiter), m_line(firstLine) {}
+
+bool CsvReader::Next(CsvRow& row) {
+  if (m_pos >= m_text.size()) return false;
+  row.firstLine = m_line;
+  row.fields.clear();
+  row.unterminatedQuote = false;
+  const char* const base = m_text.data();
+  const size_t n = m_text.size();
+  size_t i = m_pos;
+  std::string field;
+  for (;;) {
+    field.clear();
+    if (i < n && base[i] == '"') {
+      // Quoted: up to a quote that is not doubled; line breaks are part of it.
+      ++i;
+      for (;;) {
+        const void* q = std::memchr(base + i, '"', n - i);
+        const size_t end = q ? static_cast<size_t>(static_cast<const char*>(q) - base) : n;
+        for (size_t k = i; k < end; ++k)
+          if (base[k] == '\n') ++m_line;
+        field.append(base + i, end - i);
+        if (q == nullptr) {
+          row.unterminatedQuote = true;
+          i = n;
+          break;
+        }
+        i = end + 1;
+        if (i < n && base[i] == '"') {
+          field += '"';
+          ++i;
+          continue;
+        }
+        break;
+      }
+      // Anything between the closing quote and the delimiter is kept as it is.
+      while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
+    } else {
+      size_t k = i;
+      while (k < n && base[k] != m_delimiter && base[k] != '\n' && base[k] != '\r') ++k;
+      field.assign(base + i, k - i);
+      i = k;
+    }
+    row.fields.push_back(std::move(field));
+    if (i < n && base[i] == m_delimiter) {
+      ++i;
+      continue;
+    }
+    break;
+  }
+  // The line end: LF, CR LF or a lone CR.
+  row.lastLine = m_line;
+  if (i < n && base[i] == '\r') ++i;
+  if (i < n && base[i] == '\n') ++i;
+  ++m_line;
+  m_pos = i;
+  return true;
+}
+
+char GuessDelimiter(std::string_view headerLine) {
+  int comma = 0, semicolon = 0, tab = 0;
+  bool quoted = false;
+  for (char c : headerLine) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    comma += c == ',';
+    semicolon += c == ';';
+    tab += c == '\t';
+  }
+  if (tab > comma && tab >= semicolon) return '\t';
+  if (semicolon > comma) return ';';
+  return ',';
+}
+
+std::string_view FirstLine(std::string_view text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+}  // namespace kelvo

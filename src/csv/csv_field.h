@@ -1,0 +1,47 @@
+#pragma once
+// RFC 4180 fields: writing one, and reading a file's rows.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo {
+
+// Appends text as one field: quoted (inner quotes doubled) when it holds a
+// comma, a quote, a semicolon, a tab, a line break or blanks at either end.
+void AppendCsvField(std::string& out, std::string_view text);
+
+// One row of a CSV text; fields unquoted. Lines are counted from 1; a quoted
+// field may run over several lines.
+struct CsvRow {
+  int firstLine = 0;
+  int lastLine = 0;
+  std::vector<std::string> fields;
+  bool unterminatedQuote = false;
+};
+
+class CsvReader {
+ public:
+  // text: the whole file (without a byte-order mark); delimiter ',', ';' or '\t'.
+  CsvReader(std::string_view text, char delimiter, int firstLine = 1);
+
+  // The next row; false at the end. A blank line is a row with one empty field.
+  bool Next(CsvRow& row);
+  // The text not yet read, and the line it starts on.
+  std::string_view Rest() const { return m_text.substr(m_pos); }
+  int Line() const { return m_line; }
+
+ private:
+  std::string_view m_text;
+  size_t m_pos = 0;
+  char m_delimiter;
+  int m_line;
+};
+
+// The delimiter of a header line: whichever of tab, semicolon and comma it
+// holds most of outside quotes (comma when none).
+char GuessDelimiter(std::string_view headerLine);
+
+// The first line of text (up to LF, without CR).
+std::string_view FirstLine(std::string_view text);
+
+}  // namespace kelvo

@@ -1,0 +1,30 @@
+#pragma once
+// What an import would do, worked out before anything changes, and doing it.
+#include <string>
+#include <vector>
+
+#include "csv/import_record.h"
+#include "log/refuel_record.h"
+
+namespace kelvo {
+
+struct ImportProblem {
+  int line = 0;
+  std::string reason;  // code page
+};
+
+struct ImportPreview {
+  std::vector<RefuelRecord> toAdd;  // in the file's order
+  int alreadyInLog = 0;             // lines whose record the log (or an earlier line) holds
+  std::vector<ImportProblem> problems;
+};
+
+// A record counts as already there when one has the same date to the minute,
+// the same odometer reading and the same volume (to the hundredth litre).
+ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file);
+
+// Inserts the records as Add inserts them one after another: each after every
+// record of its date. The caller recalculates.
+void AddImportedRecords(CRecordArray& records, std::vector<RefuelRecord> added);
+
+}  // namespace kelvo

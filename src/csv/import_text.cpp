@@ -1,0 +1,98 @@
+#include "csv/import_text.h"
+
+#include <algorithm>
+
+#include "platform/codepage.h"
+
+namespace kelvo {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at p (shortest form, no surrogates,
+// at most U+10FFFF), or 0.
+size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = p[0];
+  auto cont = [&](size_t k) { return p + k < end && (p[k] & 0xC0) == 0x80; };
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (!cont(1) || !cont(2)) return 0;
+    if (c == 0xE0 && p[1] < 0xA0) return 0;
+    if (c == 0xED && p[1] >= 0xA0) return 0;
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (!cont(1) || !cont(2) || !cont(3)) return 0;
+    if (c == 0xF0 && p[1] < 0x90) return 0;
+    if (c == 0xF4 && p[1] >= 0x90) return 0;
+    return 4;
+  }
+  return 0;
+}
+
+// The same for GB18030's byte structure: one byte, a lead and a trail byte,
+// or four bytes alternating lead and digit.
+size_t Gb18030SequenceLength(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = p[0];
+  if (c < 0x80) return 1;
+  if (c == 0x80 || c == 0xFF || p + 1 >= end) return 0;
+  const unsigned char t = p[1];
+  if ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFE)) return 2;
+  if (t >= 0x30 && t <= 0x39 && p + 3 < end && p[2] >= 0x81 && p[2] <= 0xFE && p[3] >= 0x30 && p[3] <= 0x39)
+    return 4;
+  return 0;
+}
+
+template <typename SequenceLength>
+std::vector<int> BadLines(std::string_view text, SequenceLength length) {
+  std::vector<int> bad;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  int line = 1;
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      if (c == '\n') ++line;
+      ++p;
+      continue;
+    }
+    const size_t n = length(p, end);
+    if (n == 0) {
+      if (bad.empty() || bad.back() != line) bad.push_back(line);
+      ++p;
+    } else {
+      p += n;
+    }
+  }
+  return bad;
+}
+
+}  // namespace
+
+bool ImportText::HasBadLine(int first, int last) const {
+  auto it = std::lower_bound(badLines.begin(), badLines.end(), first);
+  return it != badLines.end() && *it <= last;
+}
+
+ImportText DecodeImportText(std::string_view bytes) {
+  ImportText result;
+  const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if (bom) bytes.remove_prefix(3);
+  std::vector<int> utf8Bad = BadLines(bytes, Utf8SequenceLength);
+  if (!bom && !utf8Bad.empty()) {
+    std::vector<int> gbBad = BadLines(bytes, Gb18030SequenceLength);
+    if (gbBad.size() <= utf8Bad.size()) {
+      result.utf8 = false;
+      result.text.assign(bytes);
+      result.badLines = std::move(gbBad);
+      return result;
+    }
+  }
+  // Well-formed UTF-8 always converts: GB18030 covers all of Unicode. Bytes
+  // that are no UTF-8 become '?' on lines that are marked bad.
+  result.text = Utf8ToCodePage(bytes);
+  result.badLines = std::move(utf8Bad);
+  return result;
+}
+
+}  // namespace kelvo

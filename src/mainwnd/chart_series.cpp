@@ -1,0 +1,77 @@
+#include "mainwnd/chart_series.h"
+
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+#include "platform/codepage.h"
+#include "platform/local_date.h"
+#include "platform/numbers.h"
+
+namespace kelvo {
+
+namespace {
+
+// The first moment of the month after (year, month), as a record date; the
+// end of the range when that lies beyond it.
+std::int64_t NextMonthStart(int year, int month) {
+  const int y = month == 12 ? year + 1 : year;
+  const int m = month == 12 ? 1 : month + 1;
+  const std::optional<Time32> t = MakeLocalTime(y, m, 1, 0, 0, 0);
+  return t ? *t : std::int64_t{std::numeric_limits<Time32>::max()} + 1;
+}
+
+}  // namespace
+
+ChartSeries MakeChartSeries(const CRecordArray& records) {
+  ChartSeries series;
+  series.unitPrice.reserve(records.size());
+  series.consumption.reserve(records.size() / 2);
+  std::int64_t monthEnd = std::numeric_limits<std::int64_t>::min();  // the current month's end
+  for (const RefuelRecord& r : records) {
+    if (r.m_full && r.m_consumption >= 0.0) series.consumption.push_back({r.m_date, r.m_consumption});
+    if (r.m_volume > 1e-6) series.unitPrice.push_back({r.m_date, r.m_amount / r.m_volume});
+
+    // The records are in date order: a new month needs the calendar only
+    // once, the rest of its records compare with its end.
+    if (r.m_date >= monthEnd) {
+      const std::optional<LocalDateTime> d = ToLocalDateTime(r.m_date);
+      if (!d) continue;
+      if (!series.spending.empty()) {
+        // Months without a fill-up between the last one and this one.
+        MonthAmount gap = series.spending.back();
+        for (;;) {
+          gap.month = gap.month == 12 ? 1 : gap.month + 1;
+          if (gap.month == 1) ++gap.year;
+          if (gap.year > d->year || (gap.year == d->year && gap.month >= d->month)) break;
+          series.spending.push_back({gap.year, gap.month, 0.0});
+        }
+      }
+      series.spending.push_back({d->year, d->month, 0.0});
+      monthEnd = NextMonthStart(d->year, d->month);
+    }
+    series.spending.back().amount += r.m_amount;
+  }
+  return series;
+}
+
+std::string ConsumptionTip(const ChartPoint& point) {
+  return FormatLocalDate(point.date) + CP("：") + FormatFixed2(point.value) + CP("升/百公里");
+}
+
+std::string UnitPriceTip(const ChartPoint& point) {
+  return FormatLocalDate(point.date) + CP("：") + FormatFixed2(point.value) + CP("元/升");
+}
+
+std::string SpendingTip(const MonthAmount& month) {
+  return FormatInt(month.year) + CP("年") + (month.month < 10 ? "0" : "") + FormatInt(month.month) +
+         CP("月：") + FormatFixed2(month.amount) + CP("元");
+}
+
+std::string MonthLabel(const MonthAmount& month) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
+  return text;
+}
+
+}  // namespace kelvo

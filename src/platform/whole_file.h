@@ -1,0 +1,22 @@
+#pragma once
+// Whole files in one piece: reading one in, and writing one so that the old
+// file stays whole until the new one is complete.
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+// Reads a regular file whole. On failure false, with a short reason (code
+// page) for a message box.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason);
+
+// Writes bytes to a new file beside path, syncs it and renames it over path
+// (a link at path is replaced, not followed). An existing file keeps its
+// permissions. On failure path is untouched, the new file removed, and a
+// reason (code page) given.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason);
+
+// The reason for an errno value, as ReadWholeFile and WriteFileAtomically give it.
+std::string FileErrorReason(int error);
+
+}  // namespace kelvo

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+
+#include "csv/csv_export.h"
+#include "csv/import_file.h"
+#include "csv/import_preview.h"
+#include "csv_test_support.h"
+#include "log/fuel_log_data.h"
+#include "platform/local_date.h"
+
+namespace kelvo {
+namespace {
+
+using namespace csvtest;
+
+Time32 At(int y, int mo, int d, int h, int mi) { return *MakeLocalTime(y, mo, d, h, mi, 0); }
+
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale() : m_saved(std::setlocale(LC_ALL, nullptr)) {
+    ok = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  }
+  ~CommaDecimalLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+  bool ok;
+
+ private:
+  std::string m_saved;
+};
+
+TEST(CsvExport, WritesEveryColumnAsTheListShowsItWithQuotingAndDotDecimals) {
+  ScopedTimeZone tz("Asia/Shanghai");
+  CommaDecimalLocale locale;  // "." whatever the locale; runs without it too
+  FuelLogData log;
+  log.m_records = {
+      Rec(At(2024, 1, 6, 9, 12), 23150, 42.15, 321.18, 1, 1, "中石化", "路况：畅通, 好\r\n说\"快\""),
+      Rec(At(2024, 1, 20, 8, 0), 23588, 20.0, 154.2, 0, 0, "Shell"),
+      Rec(At(2024, 2, 3, 10, 5), 23960, 0.0, 0.0, 1, 2),
+  };
+  log.Recalculate();
+
+  const std::string expected =
+      "\xEF\xBB\xBF"
+      "日期,里程表读数,行驶里程,加油量,燃油类型,单价,金额,加满,油耗估算,加油站,备注\r\n"
+      "2024-01-06 09:12:00,23150,,42.15,93#无铅汽油,7.62,321.18,是,2.47,中石化,\"路况：畅通, "
+      "好\r\n说\"\"快\"\"\"\r\n"
+      "2024-01-20 08:00:00,23588,438,20.00,90#无铅汽油,7.71,154.20,否,2.47,Shell,\r\n"
+      "2024-02-03 10:05:00,23960,372,0.00,97#无铅汽油,,0.00,是,,,\r\n";
+  EXPECT_EQ(BuildCsv(log.m_records), expected);
+}
+
+TEST(CsvExport, EmptyLogIsTheHeaderAlone) {
+  EXPECT_EQ(BuildCsv({}),
+            "\xEF\xBB\xBF日期,里程表读数,行驶里程,加油量,燃油类型,单价,金额,加满,油耗估算,加油站,备注\r\n");
+}
+
+// The log's own bytes come back: export, then import into an empty folder.
+TEST(CsvExport, ExportThenImportIntoAnEmptyFolderGivesTheSameLogBytes) {
+  ScopedTimeZone tz("Asia/Shanghai");
+  std::string csv;
+  std::string logBytes;
+  {
+    TempStartDir dir;
+    WriteBytes(dir.File("zav.dat"), ReadBytes(KELVO_TEST_DATA "/sample/zav.dat"));
+    FuelLogData log;
+    log.LoadLog();
+    ASSERT_GT(log.m_records.size(), 5u);
+    log.Recalculate();
+    log.SaveLog();  // the log as this program writes it
+    logBytes = ReadBytes(dir.File("zav.dat"));
+    std::string reason;
+    ASSERT_TRUE(ExportCsv(log.m_records, dir.File("out.csv"), reason)) << reason;
+    csv = ReadBytes(dir.File("out.csv"));
+  }
+  TempStartDir empty;
+  FuelLogData log;
+  ImportPreview preview = MakeImportPreview(log.m_records, ReadImportBytes(csv));
+  EXPECT_TRUE(preview.problems.empty());
+  EXPECT_EQ(preview.alreadyInLog, 0);
+  AddImportedRecords(log.m_records, std::move(preview.toAdd));
+  log.Recalculate();
+  log.SaveLog();
+  EXPECT_EQ(ReadBytes(empty.File("zav.dat")), logBytes);
+}
+
+TEST(CsvExport, ReplacesAWholeFileOrLeavesItAlone) {
+  TempStartDir dir;
+  const CRecordArray records{Rec(1704503520, 100, 10, 70, 1)};
+  std::string reason;
+
+  WriteBytes(dir.File("old.csv"), "old");
+  ASSERT_TRUE(ExportCsv(records, dir.File("old.csv"), reason)) << reason;
+  EXPECT_EQ(ReadBytes(dir.File("old.csv")), BuildCsv(records));
+
+  // A folder in the file's place, and a folder that does not exist: a reason, nothing left behind.
+  std::filesystem::create_directory(dir.File("taken.csv"));
+  EXPECT_FALSE(ExportCsv(records, dir.File("taken.csv"), reason));
+  EXPECT_FALSE(reason.empty());
+  reason.clear();
+  EXPECT_FALSE(ExportCsv(records, dir.File("missing/out.csv"), reason));
+  EXPECT_FALSE(reason.empty());
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path)) ++entries;
+  EXPECT_EQ(entries, 2);  // old.csv and the folder
+}
+
+}  // namespace
+}  // namespace kelvo

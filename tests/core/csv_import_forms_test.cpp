@@ -1,0 +1,68 @@
+// The other fuel logs' files: Fuelio's backup and Spritmonitor's fuelings.
+#include <gtest/gtest.h>
+
+#include "csv/import_file.h"
+#include "csv_test_support.h"
+#include "platform/local_date.h"
+
+namespace kelvo {
+namespace {
+
+using namespace csvtest;
+
+Time32 At(int y, int mo, int d, int h = 0, int mi = 0) { return *MakeLocalTime(y, mo, d, h, mi, 0); }
+
+class CsvImportForms : public ::testing::Test {
+ protected:
+  ScopedTimeZone m_tz{"Asia/Shanghai"};
+};
+
+TEST_F(CsvImportForms, FuelioLogSectionInMilesAndUsGallons) {
+  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/fuelio_backup_miles_us_gallons.csv");
+  ASSERT_EQ(file.error, "");
+  ASSERT_EQ(file.lines.size(), 3u);  // the log's rows only, not the cost categories
+  // 10000 mi = 16093.44 km; 10 US gal = 37.854 l.
+  EXPECT_EQ(file.lines[0].record,
+            Rec(At(2024, 3, 10, 16, 1), 16093, 37.85, 35.0, 1, 1, "Springfield", "first, full"));
+  EXPECT_EQ(file.lines[1].record,
+            Rec(At(2024, 3, 20, 8, 30), 16576, 18.93, 17.5, 0, 1, "Shelbyville", "half\r\ntank"));
+  EXPECT_EQ(file.lines[2].line, 9);
+  EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "日期无法识别：2024-13-01 08:30");
+}
+
+TEST_F(CsvImportForms, FuelioUnitsAsItsHeaderNamesThem) {
+  struct Case {
+    const char* odo;
+    const char* fuel;
+    std::uint32_t km;
+    double litres;
+  };
+  for (const Case& c :
+       {Case{"Odo (km)", "Fuel (litres)", 1000, 10.0}, Case{"Odo (mi)", "Fuel (imp gallons)", 1609, 45.46},
+        Case{"Odo (km)", "Fuel (us gallons)", 1000, 37.85}}) {
+    SCOPED_TRACE(std::string(c.odo) + " " + c.fuel);
+    const std::string csv = std::string("\"## Log\"\n\"Data\",\"") + c.odo + "\",\"" + c.fuel +
+                            "\",\"Full\",\"Price (optional)\"\n\"2024-03-10\",\"1000\",\"10\",\"1\",\"50\"\n";
+    const ImportFile file = ReadImportBytes(csv);
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.lines.size(), 1u);
+    EXPECT_EQ(file.lines[0].record.m_odometer, c.km);
+    EXPECT_DOUBLE_EQ(file.lines[0].record.m_volume, c.litres);
+  }
+  EXPECT_FALSE(ReadImportBytes("\"## Vehicle\"\n\"Name\"\n\"Car\"\n").error.empty());  // no log section
+}
+
+TEST_F(CsvImportForms, SpritmonitorTypesFullPartialFirstAndInvalid) {
+  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/spritmonitor_fuelings.csv");
+  ASSERT_EQ(file.error, "");
+  ASSERT_EQ(file.lines.size(), 4u);
+  EXPECT_EQ(file.lines[0].record,
+            Rec(At(2010, 2, 23), 50000, 40.0, 52.0, 1, 1, "Aral Berlin", "Erste; Tankung"));
+  EXPECT_EQ(file.lines[1].record, Rec(At(2010, 3, 5), 50600, 38.5, 50.05, 1, 1, "Shell"));
+  EXPECT_EQ(file.lines[2].record, Rec(At(2010, 3, 12), 50800, 12.0, 15.6, 0, 1));
+  EXPECT_EQ(file.lines[3].line, 5);
+  EXPECT_EQ(CodePageToUtf8(file.lines[3].reason), "不是有效的加油记录（类型0）");
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "csv_test_support.h"
+#include "log/fuel_log_data.h"
+#include "mainwnd/chart_series.h"
+#include "platform/local_date.h"
+
+namespace kelvo {
+namespace {
+
+using namespace csvtest;
+
+Time32 Day(int y, int mo, int d) { return *MakeLocalTime(y, mo, d, 8, 0, 0); }
+
+std::vector<std::pair<Time32, double>> Pairs(const std::vector<ChartPoint>& points) {
+  std::vector<std::pair<Time32, double>> out;
+  for (const ChartPoint& p : points) out.emplace_back(p.date, p.value);
+  return out;
+}
+
+TEST(ChartSeries, StretchesMonthsAndPricesOfALogWithPartialFillUpsAndAWrappedReading) {
+  ScopedTimeZone tz("Asia/Shanghai");
+  FuelLogData log;
+  log.m_records = {
+      Rec(Day(2024, 1, 5), 1000, 40, 300, 1),
+      Rec(Day(2024, 1, 20), 1300, 20, 150, 0),  // partial: inside the first stretch
+      Rec(Day(2024, 3, 2), 1600, 25, 200, 1),
+      Rec(Day(2024, 3, 10), 1500, 30, 240, 1),  // reading below the one before: no estimate
+      Rec(Day(2024, 3, 20), 1900, 32, 256, 1),
+      Rec(Day(2024, 3, 25), 1950, 0, 0, 0),  // no volume: no unit price
+  };
+  log.Recalculate();
+  const ChartSeries s = MakeChartSeries(log.m_records);
+
+  // (25 + 20) l over 600 km from the brim-full 5 January; 32 l over 400 km from 10 March.
+  EXPECT_EQ(Pairs(s.consumption),
+            (std::vector<std::pair<Time32, double>>{{Day(2024, 1, 5), 7.5}, {Day(2024, 3, 10), 8.0}}));
+  ASSERT_EQ(s.spending.size(), 3u);  // February without a fill-up included
+  EXPECT_EQ(MonthLabel(s.spending[0]), "2024-01");
+  EXPECT_DOUBLE_EQ(s.spending[0].amount, 450);
+  EXPECT_EQ(MonthLabel(s.spending[1]), "2024-02");
+  EXPECT_DOUBLE_EQ(s.spending[1].amount, 0);
+  EXPECT_DOUBLE_EQ(s.spending[2].amount, 696);
+  EXPECT_EQ(s.unitPrice.size(), 5u);
+  EXPECT_DOUBLE_EQ(s.unitPrice[4].value, 8.0);
+
+  EXPECT_EQ(CodePageToUtf8(ConsumptionTip(s.consumption[0])), "2024年01月05日：7.50升/百公里");
+  EXPECT_EQ(CodePageToUtf8(UnitPriceTip(s.unitPrice[0])), "2024年01月05日：7.50元/升");
+  EXPECT_EQ(CodePageToUtf8(SpendingTip(s.spending[1])), "2024年02月：0.00元");
+}
+
+TEST(ChartSeries, MonthsRunAcrossTheYearAndAnEmptyLogHasNoFigures) {
+  ScopedTimeZone tz("Asia/Shanghai");
+  FuelLogData log;
+  log.Recalculate();
+  const ChartSeries empty = MakeChartSeries(log.m_records);
+  EXPECT_TRUE(empty.consumption.empty() && empty.spending.empty() && empty.unitPrice.empty());
+
+  // 31 December 23:30 and 1 January 00:30 local time fall in two months.
+  log.m_records = {Rec(*MakeLocalTime(2023, 12, 31, 23, 30, 0), 100, 10, 70, 1),
+                   Rec(*MakeLocalTime(2024, 1, 1, 0, 30, 0), 200, 10, 80, 1)};
+  log.Recalculate();
+  const ChartSeries s = MakeChartSeries(log.m_records);
+  ASSERT_EQ(s.spending.size(), 2u);
+  EXPECT_EQ(MonthLabel(s.spending[0]), "2023-12");
+  EXPECT_DOUBLE_EQ(s.spending[0].amount, 70);
+  EXPECT_EQ(MonthLabel(s.spending[1]), "2024-01");
+  EXPECT_DOUBLE_EQ(s.spending[1].amount, 80);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,265 @@
+// The window menu's chart, export and import commands on the real main
+// window: opened from the menu and with Ctrl+G, the chooser and boxes
+// answered through their seams, the preview driven as a user would.
+#include <QtTest>
+
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QValueAxis>
+
+#include "app/fuel_log_dlg.h"
+#include "csv/qt/import_preview_dlg.h"
+#include "mainwnd/qt/chart_window.h"
+#include "platform/codepage.h"
+#include "platform/qt/codepage_qt.h"
+#include "platform/qt/existing_file_chooser.h"
+#include "support/main_window_support.h"
+#include "support/seams.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+constexpr long kDay = 86400;
+constexpr long kD1 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Answers the chooser for a file to read.
+class ExistingChooserStub {
+ public:
+  explicit ExistingChooserStub(std::optional<QString> answer) : m_answer(std::move(answer)) {
+    m_previous = SetExistingFileChooser([this](const FileChooserRequest& request) {
+      requests.push_back(request);
+      return m_answer;
+    });
+  }
+  ~ExistingChooserStub() { SetExistingFileChooser(m_previous); }
+  std::vector<FileChooserRequest> requests;
+
+ private:
+  std::optional<QString> m_answer;
+  FileChooser m_previous;
+};
+
+CChartWindow* ChartOf(CFuelLogDlg& dlg) { return dlg.findChild<CChartWindow*>(); }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Column(const CFuelLogDlg& dlg, int column) {
+  QStringList texts;
+  const QAbstractItemModel* model = dlg.m_list->model();
+  for (int r = 0; r < model->rowCount(); ++r) texts << model->index(r, column).data().toString();
+  return texts;
+}
+
+}  // namespace
+
+class CsvChartCommandsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void windowMenuAndCtrlGOpenEachCommand();
+  void exportAsksBeforeReplacingAFileAndNamesIt();
+  void exportFailureGivesTheReason();
+  void importAddsNothingUntilThePreviewIsConfirmed();
+  void chartFollowsTheRecordsAndClosesWithTheMainWindow();
+};
+
+void CsvChartCommandsTest::windowMenuAndCtrlGOpenEachCommand() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 23150, "42.15", 1, "321.18", 1));
+  CFuelLogDlg dlg;
+  dlg.show();
+  dlg.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  ChooserStub saveChooser(std::nullopt);
+  ExistingChooserStub openChooser(std::nullopt);
+  MessageBoxRecorder boxes;
+
+  auto fromMenu = [&](Qt::Key mnemonic) {
+    QTest::keyClick(&dlg, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(dlg.SystemMenu()->isVisible());
+    QTest::keyClick(dlg.SystemMenu(), mnemonic);
+    QTRY_VERIFY(!dlg.SystemMenu()->isVisible());
+  };
+  fromMenu(Qt::Key_C);
+  QTRY_VERIFY(ChartOf(dlg) && ChartOf(dlg)->isVisible());
+  CChartWindow* chart = ChartOf(dlg);
+  QVERIFY(chart->isWindow());
+  chart->close();
+
+  fromMenu(Qt::Key_E);
+  QTRY_COMPARE(saveChooser.requests.size(), size_t(1));
+  QCOMPARE(saveChooser.requests[0].defaultSuffix, QStringLiteral("csv"));
+  fromMenu(Qt::Key_I);
+  QTRY_COMPARE(openChooser.requests.size(), size_t(1));
+  QVERIFY(boxes.texts.empty());  // cancelled choosers: nothing asked, nothing done
+
+  dlg.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  QTest::keyClick(&dlg, Qt::Key_G, Qt::ControlModifier);
+  QTRY_VERIFY(chart->isVisible());
+  QCOMPARE(dlg.findChildren<CChartWindow*>().size(), 1);  // one window, shown again
+}
+
+void CsvChartCommandsTest::exportAsksBeforeReplacingAFileAndNamesIt() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 23150, "42.15", 1, "321.18", 1));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const QString path = dir.Path() + U("/导出.csv");
+  WriteFile(path, "keep");
+  ChooserStub chooser(path);
+  MessageBoxRecorder boxes;
+
+  boxes.answers = {IDCANCEL};
+  dlg.OnExportCsv();
+  QCOMPARE(ReadFile(path), QByteArray("keep"));
+  const std::string name = path.toStdString();  // the recorder keeps texts as UTF-8
+  QCOMPARE(boxes.texts, (std::vector<std::string>{"文件" + name + "已存在，是否覆盖？"}));
+  QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
+
+  boxes.texts.clear();
+  boxes.answers = {IDOK};
+  dlg.OnExportCsv();
+  QCOMPARE(boxes.texts.back(), "记录已导出到" + name + "！");
+  const QByteArray csv = ReadFile(path);
+  QVERIFY(
+      csv.startsWith("\xEF\xBB\xBF"
+                     "日期,里程表读数,"));
+  QVERIFY(csv.contains("\r\n2024-01-06 09:12:00,23150,,42.15,93#无铅汽油,7.62,321.18,是,,,\r\n"));
+}
+
+void CsvChartCommandsTest::exportFailureGivesTheReason() {
+  TempStartDir dir;
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  ChooserStub chooser(dir.Path() + QStringLiteral("/missing/out.csv"));
+  MessageBoxRecorder boxes;
+  dlg.OnExportCsv();
+  QCOMPARE(boxes.texts.size(), size_t(1));
+  QVERIFY(boxes.texts[0].starts_with("导出失败："));
+  QVERIFY(boxes.texts[0].find("文件或文件夹不存在") != std::string::npos);
+  QCOMPARE(boxes.flags[0], unsigned(MB_ICONERROR));
+}
+
+void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 23150, "42.15", 1, "321.18", 1, "A"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  WriteFile(csv,
+            "date;odometer;litres;cost;full;station\n"
+            "2024-01-06 09:12;23150;42,15;321,18;yes;A\n"  // already in the log
+            "2024-01-20 08:00;23588;38,70;294,89;no;B\n"
+            "2024-02-03 10:05;23960;20,00;154,20;yes;C\n"
+            "2024-02-31;24000;10;70;yes;D\n");
+  ExistingChooserStub chooser(csv);
+  MessageBoxRecorder boxes;
+  QSignalSpy changed(&dlg, &CFuelLogDlg::recordsChanged);
+
+  {
+    DialogScript<CImportPreviewDlg> cancel(
+        [](CImportPreviewDlg& d) { QTest::mouseClick(d.m_btnCancel, Qt::LeftButton); });
+    dlg.OnImportCsv();
+    QCOMPARE(cancel.runs, 1);
+  }
+  QCOMPARE(dlg.m_records.size(), size_t(1));
+  QCOMPARE(changed.count(), 0);
+
+  QString summary;
+  QStringList problems;
+  DialogScript<CImportPreviewDlg> confirm([&](CImportPreviewDlg& d) {
+    summary = d.m_lblSummary->text();
+    for (int i = 0; i < d.m_listProblems->count(); ++i) problems << d.m_listProblems->item(i)->text();
+    QVERIFY(d.m_btnImport->isEnabled());
+    QTest::mouseClick(d.m_btnImport, Qt::LeftButton);
+  });
+  dlg.OnImportCsv();
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(summary,
+           U("将添加2条记录。\n1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。\n1行无法使用："));
+  QCOMPARE(problems, QStringList{U("第5行：日期无法识别：2024-02-31")});
+  QCOMPARE(changed.count(), 1);
+  // Recalculated, listed and summed as after Add.
+  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("438公里"), U("372公里")}));
+  QCOMPARE(Column(dlg, 9), (QStringList{"A", "B", "C"}));
+  QCOMPARE(Column(dlg, 8)[0], U("7.25升/百公里"));  // (38.70 + 20.00) l over 810 km
+  QCOMPARE(dlg.m_valTotalDistance->text(), U("810公里"));
+
+  // The same file again: nothing to add, the Import button is off.
+  bool importEnabled = true;
+  DialogScript<CImportPreviewDlg> again(
+      [&](CImportPreviewDlg& d) { importEnabled = d.m_btnImport->isEnabled(); });
+  dlg.OnImportCsv();
+  QVERIFY(!importEnabled);
+  QCOMPARE(dlg.m_records.size(), size_t(3));
+  QCOMPARE(changed.count(), 1);
+}
+
+void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
+  TempStartDir dir;
+  CFuelLogDlg dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  dlg.OnChart();
+  CChartWindow* chart = ChartOf(dlg);
+  QVERIFY(chart && chart->isVisible());
+  // An empty log: a note, empty series, axes with their units.
+  QVERIFY(chart->m_lblEmpty->isVisible());
+  QCOMPARE(chart->m_consumption->count(), 0);
+  QCOMPARE(chart->m_consumptionY->titleText(), U("升/百公里"));
+  QCOMPARE(chart->m_spendingY->titleText(), U("元"));
+  QCOMPARE(chart->m_priceY->titleText(), U("元/升"));
+
+  // Records arrive through an import; the chart follows the command.
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  WriteFile(csv,
+            "date,odometer,volume,amount,full\n2024-01-06,1000,40,300,1\n2024-01-20,1300,20,150,0\n"
+            "2024-03-02,1600,25,200,1\n");
+  ExistingChooserStub chooser(csv);
+  DialogScript<CImportPreviewDlg> confirm(
+      [](CImportPreviewDlg& d) { QTest::mouseClick(d.m_btnImport, Qt::LeftButton); });
+  dlg.OnImportCsv();
+  QVERIFY(!chart->m_lblEmpty->isVisible());
+  QCOMPARE(chart->m_consumption->count(), 1);
+  QCOMPARE(chart->m_consumption->at(0).y(), 7.5);
+  QCOMPARE(chart->m_price->count(), 3);
+  QCOMPARE(chart->m_spending->barSets().first()->count(), 3);  // January to March
+  QCOMPARE(chart->ConsumptionTipAt(chart->m_consumption->at(0).x() + 1000),
+           U("2024年01月06日：7.50升/百公里"));
+  QCOMPARE(chart->SpendingTipAt(1), U("2024年02月：0.00元"));
+
+  // Delete the closing fill-up: the stretch is gone.
+  dlg.m_list->selectRow(2);
+  dlg.OnDelete();
+  QCOMPARE(chart->m_consumption->count(), 0);
+  QCOMPARE(chart->m_price->count(), 2);
+
+  dlg.OnCancel();  // Exit
+  QVERIFY(!dlg.isVisible());
+  QVERIFY(!chart->isVisible());
+}
+
+QTEST_MAIN(CsvChartCommandsTest)
+#include "csv_chart_commands_test.moc"
