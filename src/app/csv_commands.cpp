@@ -12,7 +12,6 @@
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_runner.h"
-#include "platform/qt/existing_file_chooser.h"
 #include "platform/qt/file_chooser.h"
 
 namespace kelvo {
@@ -29,10 +28,13 @@ bool Exists(const std::string& path) {
 void CFuelLogDlg::OnExportCsv() {
   FileChooserRequest request;
   request.parent = this;
+  // Any name, new or not; the program asks its own question before replacing a file.
+  request.form = FileChooserRequest::Form::kSave;
+  request.confirmOverwrite = false;
   request.filter = QStringLiteral("CSV文件 (*.csv)");
   request.defaultSuffix = QStringLiteral("csv");
   request.initialName = QStringLiteral("kelvo.csv");
-  const std::optional<QString> chosen = ChooseOpenFile(request);
+  const std::optional<QString> chosen = ChooseFile(request);
   if (!chosen || chosen->isEmpty()) return;
 
   const std::string name = ToCodePage(*chosen);
@@ -49,8 +51,9 @@ void CFuelLogDlg::OnExportCsv() {
 void CFuelLogDlg::OnImportCsv() {
   FileChooserRequest request;
   request.parent = this;
+  request.form = FileChooserRequest::Form::kOpen;
   request.filter = QStringLiteral("CSV文件 (*.csv *.txt)");
-  const std::optional<QString> chosen = ChooseExistingFile(request);
+  const std::optional<QString> chosen = ChooseFile(request);
   if (!chosen || chosen->isEmpty()) return;
 
   const std::string name = ToCodePage(*chosen);

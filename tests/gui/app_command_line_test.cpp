@@ -47,21 +47,21 @@ class AppCommandLineTest : public QObject {
     QTest::addColumn<QString>("dir");  // "-" for none
     using A = CommandLine::Action;
     QTest::newRow("nothing") << QStringList{} << A::Start << false << "-";
-    QTest::newRow("DIR") << QStringList{"car"} << A::Start << false << "car";
-    QTest::newRow("data folder") << QStringList{"--data-folder"} << A::Start << true << "-";
-    QTest::newRow("DIR after --") << QStringList{"--", "-car"} << A::Start << false << "-car";
+    QTest::newRow("DIR") << QStringList{QStringLiteral("car")} << A::Start << false << QStringLiteral("car");
+    QTest::newRow("data folder") << QStringList{QStringLiteral("--data-folder")} << A::Start << true << QStringLiteral("-");
+    QTest::newRow("DIR after --") << QStringList{QStringLiteral("--"), QStringLiteral("-car")} << A::Start << false << QStringLiteral("-car");
     QTest::newRow("Qt's own options pass")
-        << QStringList{"-style", "Fusion", "-reverse", "car"} << A::Start << false << "car";
-    QTest::newRow("--help") << QStringList{"--help"} << A::Help << false << "-";
-    QTest::newRow("-h with DIR") << QStringList{"car", "-h"} << A::Help << false << "-";
-    QTest::newRow("--version") << QStringList{"--version"} << A::Version << false << "-";
-    QTest::newRow("-v") << QStringList{"-v"} << A::Version << false << "-";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << A::UsageError << false << "-";
-    QTest::newRow("unknown short option") << QStringList{"-x", "car"} << A::UsageError << false << "-";
-    QTest::newRow("option value missing") << QStringList{"-style"} << A::UsageError << false << "-";
-    QTest::newRow("second DIR") << QStringList{"car", "van"} << A::UsageError << false << "-";
+        << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-reverse"), QStringLiteral("car")} << A::Start << false << QStringLiteral("car");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << A::Help << false << QStringLiteral("-");
+    QTest::newRow("-h with DIR") << QStringList{QStringLiteral("car"), QStringLiteral("-h")} << A::Help << false << QStringLiteral("-");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << A::Version << false << QStringLiteral("-");
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << A::Version << false << QStringLiteral("-");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << A::UsageError << false << QStringLiteral("-");
+    QTest::newRow("unknown short option") << QStringList{QStringLiteral("-x"), QStringLiteral("car")} << A::UsageError << false << QStringLiteral("-");
+    QTest::newRow("option value missing") << QStringList{QStringLiteral("-style")} << A::UsageError << false << QStringLiteral("-");
+    QTest::newRow("second DIR") << QStringList{QStringLiteral("car"), QStringLiteral("van")} << A::UsageError << false << QStringLiteral("-");
     QTest::newRow("DIR and data folder")
-        << QStringList{"car", "--data-folder"} << A::UsageError << true << "-";
+        << QStringList{QStringLiteral("car"), QStringLiteral("--data-folder")} << A::UsageError << true << QStringLiteral("-");
   }
 
   void parsesEachForm() {
@@ -88,13 +88,13 @@ class AppCommandLineTest : public QObject {
     const QString usage = QStringLiteral("Usage: kelvo [options] [DIR]");
     const QString missing = m_scratch.filePath(QStringLiteral("missing"));
     const QString file = m_scratch.filePath(QStringLiteral("file"));
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << 0
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
                                << QStringLiteral("Kelvo %1").arg(QLatin1String(ProgramVersion()))
                                << QString();
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
                                     << QStringLiteral("kelvo: Unknown option 'bogus'.");
-    QTest::newRow("second DIR") << QStringList{"a", "b"} << 2 << QString()
+    QTest::newRow("second DIR") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << 2 << QString()
                                 << QStringLiteral("kelvo: Only one DIR may be given.");
     QTest::newRow("missing DIR")
         << QStringList{missing} << 1 << QString()

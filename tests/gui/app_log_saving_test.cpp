@@ -235,7 +235,7 @@ class AppLogSavingTest : public QObject {
       if (!queue.empty()) queue.pop_front();
       return answer;
     });
-    if (how == "exit")
+    if (how == QStringLiteral("exit"))
       QTest::mouseClick(dlg.m_btnExit, Qt::LeftButton);
     else
       dlg.close();
@@ -277,7 +277,7 @@ class AppLogSavingTest : public QObject {
     struct stat st {};
     QVERIFY(lstat(dir.LogPath().c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     QCOMPARE(QDir(dir.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-             QStringList{"zav.dat"});
+             QStringList{QStringLiteral("zav.dat")});
   }
 
   // The end of the session with the record dialog open: the dialog is

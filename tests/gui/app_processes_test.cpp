@@ -89,7 +89,7 @@ class AppProcessesTest : public QObject {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kChildEnv, dir.Path());
+    env.insert(QString::fromLatin1(kChildEnv), dir.Path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start();

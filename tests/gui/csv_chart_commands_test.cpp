@@ -20,7 +20,6 @@
 #include "mainwnd/qt/chart_window.h"
 #include "platform/codepage.h"
 #include "platform/qt/codepage_qt.h"
-#include "platform/qt/existing_file_chooser.h"
 #include "support/main_window_support.h"
 #include "support/seams.h"
 
@@ -33,23 +32,6 @@ constexpr long kDay = 86400;
 constexpr long kD1 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Answers the chooser for a file to read.
-class ExistingChooserStub {
- public:
-  explicit ExistingChooserStub(std::optional<QString> answer) : m_answer(std::move(answer)) {
-    m_previous = SetExistingFileChooser([this](const FileChooserRequest& request) {
-      requests.push_back(request);
-      return m_answer;
-    });
-  }
-  ~ExistingChooserStub() { SetExistingFileChooser(m_previous); }
-  std::vector<FileChooserRequest> requests;
-
- private:
-  std::optional<QString> m_answer;
-  FileChooser m_previous;
-};
 
 CChartWindow* ChartOf(CFuelLogDlg& dlg) { return dlg.findChild<CChartWindow*>(); }
 
@@ -91,8 +73,7 @@ void CsvChartCommandsTest::windowMenuAndCtrlGOpenEachCommand() {
   dlg.show();
   dlg.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dlg));
-  ChooserStub saveChooser(std::nullopt);
-  ExistingChooserStub openChooser(std::nullopt);
+  ChooserStub chooser(std::nullopt);
   MessageBoxRecorder boxes;
 
   auto fromMenu = [&](Qt::Key mnemonic) {
@@ -108,10 +89,14 @@ void CsvChartCommandsTest::windowMenuAndCtrlGOpenEachCommand() {
   chart->close();
 
   fromMenu(Qt::Key_E);
-  QTRY_COMPARE(saveChooser.requests.size(), size_t(1));
-  QCOMPARE(saveChooser.requests[0].defaultSuffix, QStringLiteral("csv"));
+  QTRY_COMPARE(chooser.requests.size(), size_t(1));
+  QCOMPARE(chooser.requests[0].defaultSuffix, QStringLiteral("csv"));
+  // A new file can be named; the program asks its own overwrite question.
+  QVERIFY(chooser.requests[0].form == FileChooserRequest::Form::kSave);
+  QVERIFY(!chooser.requests[0].confirmOverwrite);
   fromMenu(Qt::Key_I);
-  QTRY_COMPARE(openChooser.requests.size(), size_t(1));
+  QTRY_COMPARE(chooser.requests.size(), size_t(2));
+  QVERIFY(chooser.requests[1].form == FileChooserRequest::Form::kOpen);
   QVERIFY(boxes.texts.empty());  // cancelled choosers: nothing asked, nothing done
 
   dlg.activateWindow();
@@ -174,7 +159,7 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
             "2024-01-20 08:00;23588;38,70;294,89;no;B\n"
             "2024-02-03 10:05;23960;20,00;154,20;yes;C\n"
             "2024-02-31;24000;10;70;yes;D\n");
-  ExistingChooserStub chooser(csv);
+  ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
   QSignalSpy changed(&dlg, &CFuelLogDlg::recordsChanged);
 
@@ -203,7 +188,7 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   QCOMPARE(changed.count(), 1);
   // Recalculated, listed and summed as after Add.
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("438公里"), U("372公里")}));
-  QCOMPARE(Column(dlg, 9), (QStringList{"A", "B", "C"}));
+  QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
   QCOMPARE(Column(dlg, 8)[0], U("7.25升/百公里"));  // (38.70 + 20.00) l over 810 km
   QCOMPARE(dlg.m_valTotalDistance->text(), U("810公里"));
 
@@ -237,7 +222,7 @@ void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
   WriteFile(csv,
             "date,odometer,volume,amount,full\n2024-01-06,1000,40,300,1\n2024-01-20,1300,20,150,0\n"
             "2024-03-02,1600,25,200,1\n");
-  ExistingChooserStub chooser(csv);
+  ChooserStub chooser(csv);
   DialogScript<CImportPreviewDlg> confirm(
       [](CImportPreviewDlg& d) { QTest::mouseClick(d.m_btnImport, Qt::LeftButton); });
   dlg.OnImportCsv();
