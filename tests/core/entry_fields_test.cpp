@@ -6,32 +6,23 @@
 #include "entry/refuel_fields.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "support/fixed_clock.h"
+#include "support/make_record.h"
 
 using namespace kelvo;
+using namespace kelvo::test;
 
 namespace {
 
-// Fixes "now" for one test.
-class FixedClock {
- public:
-  explicit FixedClock(std::int64_t now) : previous_(SetClock([now] { return now; })) {}
-  ~FixedClock() { SetClock(previous_); }
-
- private:
-  ClockFunction previous_;
-};
-
 RefuelRecord Sample() {
-  RefuelRecord r;
-  r.m_date = 1150000000;
-  r.m_odometer = 12345;
-  r.m_volume = 30.0;
-  r.m_amount = 100.0;
-  r.m_fuelType = 2;
-  r.m_full = 1;
-  r.m_station = "Shell";
-  r.m_notes = "x";
-  return r;
+  return MakeRecord({.date = 1150000000,
+                     .odometer = 12345,
+                     .volume = 30.0,
+                     .fuelType = 2,
+                     .amount = 100.0,
+                     .full = 1,
+                     .station = "Shell",
+                     .notes = "x"});
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include "log/log_file.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
+#include "support/make_record.h"
 
 namespace kelvo {
 namespace {
+
+using test::MakeRecord;
 
 namespace fs = std::filesystem;
 
@@ -55,26 +58,25 @@ class LogFileTest : public ::testing::Test {
   std::string m_savedStartDir;
 };
 
-RefuelRecord Rec(Time32 date, std::uint32_t odo, double vol, int type, double amount, int full,
-                 std::string station, std::string notes) {
-  RefuelRecord r;
-  r.m_date = date;
-  r.m_odometer = odo;
-  r.m_volume = vol;
-  r.m_fuelType = type;
-  r.m_amount = amount;
-  r.m_full = full;
-  r.m_station = std::move(station);
-  r.m_notes = std::move(notes);
-  return r;
-}
-
 TEST_F(LogFileTest, SaveWritesCrLfLinesAndLoadRestoresThem) {
   FuelLogData d;
+  d.InsertRecord(MakeRecord({.date = 1700000000,
+                             .odometer = 12345,
+                             .volume = 40.5,
+                             .fuelType = 1,
+                             .amount = 300.25,
+                             .full = 1,
+                             .station = "\xD6\xD0\xCA\xAF\xBB\xAF",
+                             .notes = "a\tb\r\nc\\d\x95\x5C"}));
+  d.InsertRecord(MakeRecord({.date = 1700086400,
+                             .odometer = 3000000000u,
+                             .volume = 12.3456,
+                             .fuelType = 2,
+                             .amount = 0.004,
+                             .full = 0,
+                             .notes = "notes only"}));
   d.InsertRecord(
-      Rec(1700000000, 12345, 40.5, 1, 300.25, 1, "\xD6\xD0\xCA\xAF\xBB\xAF", "a\tb\r\nc\\d\x95\x5C"));
-  d.InsertRecord(Rec(1700086400, 3000000000u, 12.3456, 2, 0.004, 0, "", "notes only"));
-  d.InsertRecord(Rec(-86400, 0, 0, 0, 0, 0, "", ""));
+      MakeRecord({.date = -86400, .odometer = 0, .volume = 0, .fuelType = 0, .amount = 0, .full = 0}));
   d.SaveLog();
   EXPECT_EQ(ReadLog(),
             "-86400\t0\t0.00\t0\t0.00\t0\t\t\r\n"
@@ -166,8 +168,22 @@ TEST_F(LogFileTest, DatesLoadIntoOrderAndEqualDatesKeepFileOrder) {
 TEST_F(LogFileTest, SavedTextsEndAtAStrayNul) {
   using namespace std::string_literals;
   FuelLogData d;
-  d.InsertRecord(Rec(5, 6, 1, 0, 2, 1, "ab\0cd"s, "x\\y\0\tz"s));
-  d.InsertRecord(Rec(7, 8, 1, 0, 2, 0, "\0hidden"s, "\t\0"s));
+  d.InsertRecord(MakeRecord({.date = 5,
+                             .odometer = 6,
+                             .volume = 1,
+                             .fuelType = 0,
+                             .amount = 2,
+                             .full = 1,
+                             .station = "ab\0cd"s,
+                             .notes = "x\\y\0\tz"s}));
+  d.InsertRecord(MakeRecord({.date = 7,
+                             .odometer = 8,
+                             .volume = 1,
+                             .fuelType = 0,
+                             .amount = 2,
+                             .full = 0,
+                             .station = "\0hidden"s,
+                             .notes = "\t\0"s}));
   d.SaveLog();
   EXPECT_EQ(ReadLog(),
             "5\t6\t1.00\t0\t2.00\t1\tab\tx\\\\y\r\n"
@@ -194,7 +210,13 @@ TEST_F(LogFileTest, LoadedOrderIsThatOfInsertingLineByLine) {
     for (int i = 0; i < count; ++i) {
       const std::string station = std::to_string(i);
       file += std::to_string(dates[i]) + "\t0\t0\t0\t0\t0\t" + station + "\r\n";
-      expected.InsertRecord(Rec(dates[i], 0, 0, 0, 0, 0, station, ""));
+      expected.InsertRecord(MakeRecord({.date = dates[i],
+                                        .odometer = 0,
+                                        .volume = 0,
+                                        .fuelType = 0,
+                                        .amount = 0,
+                                        .full = 0,
+                                        .station = station}));
     }
     const FuelLogData loaded = Load(file);
     ASSERT_EQ(loaded.m_records.size(), expected.m_records.size());
@@ -243,7 +265,8 @@ TEST_F(LogFileTest, NumbersUseADotUnderACommaLocale) {
   std::string saved = std::setlocale(LC_ALL, nullptr);
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
   FuelLogData d;
-  d.InsertRecord(Rec(1, 2, 33.333, 0, 1234.5, 1, "", ""));
+  d.InsertRecord(
+      MakeRecord({.date = 1, .odometer = 2, .volume = 33.333, .fuelType = 0, .amount = 1234.5, .full = 1}));
   d.SaveLog();
   std::string bytes = ReadLog();
   FuelLogData back;

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "log/fuel_log_data.h"
+#include "support/make_record.h"
 
 namespace kelvo {
 namespace {
 
-RefuelRecord Dated(Time32 date, std::string station = {}) {
-  RefuelRecord r;
-  r.m_date = date;
-  r.m_station = std::move(station);
-  return r;
-}
+using test::MakeRecord;
 
 std::vector<Time32> Dates(const FuelLogData& d) {
   std::vector<Time32> out;
@@ -29,9 +25,9 @@ class InsertRecordTest : public ::testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertRecordTest, GoesToUpperBoundOfItsDate) {
   FuelLogData d;
-  for (Time32 t : {100, 200, 200, 300}) d.InsertRecord(Dated(t));
+  for (Time32 t : {100, 200, 200, 300}) d.InsertRecord(MakeRecord({.date = t}));
   const InsertCase& c = GetParam();
-  EXPECT_EQ(d.InsertRecord(Dated(c.date, "new")), c.index);
+  EXPECT_EQ(d.InsertRecord(MakeRecord({.date = c.date, .station = "new"})), c.index);
   EXPECT_EQ(d.m_records[c.index].m_station, "new");
   EXPECT_EQ(d.m_records.size(), 5u);
   EXPECT_TRUE(std::is_sorted(d.m_records.begin(), d.m_records.end(),
@@ -46,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Dates, InsertRecordTest,
 
 TEST(InsertRecord, EmptyArrayAndEqualDatesKeepArrivalOrder) {
   FuelLogData d;
-  EXPECT_EQ(d.InsertRecord(Dated(7, "a")), 0);
-  EXPECT_EQ(d.InsertRecord(Dated(7, "b")), 1);
-  EXPECT_EQ(d.InsertRecord(Dated(3, "c")), 0);
-  EXPECT_EQ(d.InsertRecord(Dated(7, "d")), 3);
+  EXPECT_EQ(d.InsertRecord(MakeRecord({.date = 7, .station = "a"})), 0);
+  EXPECT_EQ(d.InsertRecord(MakeRecord({.date = 7, .station = "b"})), 1);
+  EXPECT_EQ(d.InsertRecord(MakeRecord({.date = 3, .station = "c"})), 0);
+  EXPECT_EQ(d.InsertRecord(MakeRecord({.date = 7, .station = "d"})), 3);
   std::vector<std::string> stations;
   for (const auto& r : d.m_records) stations.push_back(r.m_station);
   EXPECT_EQ(stations, (std::vector<std::string>{"c", "a", "b", "d"}));
@@ -60,7 +56,7 @@ TEST(InsertRecord, EmptyArrayAndEqualDatesKeepArrivalOrder) {
 
 TEST(RemoveAt, FirstLastAndOnly) {
   FuelLogData d;
-  for (Time32 t : {1, 2, 3, 4}) d.InsertRecord(Dated(t));
+  for (Time32 t : {1, 2, 3, 4}) d.InsertRecord(MakeRecord({.date = t}));
   d.RemoveAt(0);
   EXPECT_EQ(Dates(d), (std::vector<Time32>{2, 3, 4}));
   d.RemoveAt(2);

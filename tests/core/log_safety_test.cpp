@@ -22,11 +22,13 @@
 #include "log/log_error.h"
 #include "log/log_leftovers.h"
 #include "platform/start_dir.h"
+#include "support/make_record.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeRecord;
 
 constexpr int kCannotDrop = 99;
 constexpr uid_t kNobody = 65534;
@@ -175,7 +177,7 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
         FuelLogData d;
         d.LoadLog();
         d.m_records.resize(1);
-        d.InsertRecord(RefuelRecord{300, 1400, 0, 0.0, 0, 0.0, 0, 0.0, "new", ""});
+        d.InsertRecord(MakeRecord({.date = 300, .odometer = 1400, .station = "new"}));
         return d.SaveLog() ? 0 : 1;
       },
       true);
@@ -256,9 +258,9 @@ TEST_F(LogSafety, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
       "other.new-0123456789ab",
       "notes.txt",
   };
-  for (const char* name : {"zav.dat", "zav.dat.new-0123456789a", "zav.dat.new-0123456789abc",
-                           "zav.dat.new-0123456789AB", "other.new-0123456789ab", "notes.txt",
-                           "zav.dat.new-0123456789ab", "zav.dat.new-ffffffffffff"})
+  for (const char* name :
+       {"zav.dat", "zav.dat.new-0123456789a", "zav.dat.new-0123456789abc", "zav.dat.new-0123456789AB",
+        "other.new-0123456789ab", "notes.txt", "zav.dat.new-0123456789ab", "zav.dat.new-ffffffffffff"})
     WriteBytes(m_dir + "/" + name, "x");
   fs::create_directory(m_dir + "/zav.dat.new-dir000000000");
   fs::create_symlink(m_dir + "/notes.txt", m_dir + "/zav.dat.new-link00000000");
@@ -325,7 +327,8 @@ TEST_F(LogSafety, BareCrAtTheVeryEndStaysInTheLastField) {
   } cases[] = {
       {"CR at the end of the file", "1\t2\t3\t1\t4\t1\ts\tn\x81\r", "n\x81\r"},
       {"CR LF at the end", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n", "n\x81"},
-      {"CR LF then a last line with CR", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n1\t2\t3\t1\t4\t1\ts\tm\x81\r", "n\x81"},
+      {"CR LF then a last line with CR", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n1\t2\t3\t1\t4\t1\ts\tm\x81\r",
+       "n\x81"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,13 +1,19 @@
 // The two shipped templates: sound GB18030 pages that render every key of
 // their report and leave nothing unsubstituted.
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "log/fuel_log_data.h"
-#include "report_test_support.h"
+#include "platform/codepage.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -100,11 +106,11 @@ TEST(ShippedTemplates, RenderEveryKeyOfTheirReportAndNoPlaceholder) {
     for (const std::string& key : loopKeys[shipped.reportType]) EXPECT_TRUE(sets[0].contains(key)) << key;
     for (const std::string& key : summaryKeys) EXPECT_TRUE(sets.back().contains(key)) << key;
 
-    ScratchDir out;
-    MessageRecorder boxes;
+    TempDir out;
+    MessageBoxRecorder boxes;
     ScopedStartDir start(kResDir);
     ASSERT_TRUE(log.RenderTemplate(shipped.reportType, sets, (out / "report.htm").string()));
-    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(boxes.texts.empty());
     const std::string page = ReadFile(out / "report.htm");
 
     EXPECT_FALSE(Contains(page, "${"));
