@@ -95,22 +95,24 @@ TEST(RefuelFields, EmptyNotesLoadAsTheTemplate) {
 TEST(RefuelFields, NotesOnStore) {
   const std::string tmpl = NotesTemplate();
   struct Case {
+    const char* name;
     std::string notes, stored;
   } cases[] = {
-      {tmpl, ""},
-      {tmpl + "\r\n\r\n \t", ""},  // followed only by blank lines
-      {"\r\n" + tmpl, ""},         // leading blanks are trimmed too
-      {tmpl + "x", tmpl + "x"},    // any other change keeps the whole text
-      {CP("路况：好") + "\r\n" + CP("空调使用："), CP("路况：好") + "\r\n" + CP("空调使用：")},
-      {"  a\r\nb \r\n", "a\r\nb"},
-      {"", ""},
+      {"the untouched template is not stored", tmpl, ""},
+      {"template followed only by blank lines", tmpl + "\r\n\r\n \t", ""},
+      {"leading blanks are trimmed too", "\r\n" + tmpl, ""},
+      {"any other change keeps the whole text", tmpl + "x", tmpl + "x"},
+      {"a filled-in template is kept", CP("路况：好") + "\r\n" + CP("空调使用："),
+       CP("路况：好") + "\r\n" + CP("空调使用：")},
+      {"blanks around are trimmed", "  a\r\nb \r\n", "a\r\nb"},
+      {"empty stays empty", "", ""},
   };
   for (const Case& c : cases) {
     RefuelFields f;
     f.m_strNotes = c.notes;
     RefuelRecord r;
     f.FieldsToRecord(r);
-    EXPECT_EQ(r.m_notes, c.stored) << CodePageToUtf8(c.notes);
+    EXPECT_EQ(r.m_notes, c.stored) << c.name;
   }
 }
 

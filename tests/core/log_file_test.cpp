@@ -16,7 +16,10 @@
 #include "log/log_file.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
+#include "support/files.h"
+#include "support/guards.h"
 #include "support/make_record.h"
+#include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
@@ -27,26 +30,9 @@ namespace fs = std::filesystem;
 
 class LogFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kelvo-log-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    m_savedStartDir = g_startDir;
-    g_startDir = m_dir;
-  }
-  void TearDown() override {
-    g_startDir = m_savedStartDir;
-    fs::remove_all(m_dir);
-  }
-
   std::string LogPath() const { return m_dir + "/zav.dat"; }
-  void WriteLog(const std::string& bytes) const { std::ofstream(LogPath(), std::ios::binary) << bytes; }
-  std::string ReadLog() const {
-    std::ifstream in(LogPath(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  void WriteLog(const std::string& bytes) const { test::WriteFile(LogPath(), bytes); }
+  std::string ReadLog() const { return test::ReadFile(LogPath()); }
   FuelLogData Load(const std::string& bytes) const {
     WriteLog(bytes);
     FuelLogData d;
@@ -54,8 +40,9 @@ class LogFileTest : public ::testing::Test {
     return d;
   }
 
-  std::string m_dir;
-  std::string m_savedStartDir;
+  test::TempDir m_tmp{"kelvo-log"};
+  const std::string m_dir = m_tmp.str();
+  test::ScopedStartDir m_startDir{m_dir};
 };
 
 TEST_F(LogFileTest, SaveWritesCrLfLinesAndLoadRestoresThem) {
@@ -99,19 +86,22 @@ TEST_F(LogFileTest, SaveWritesCrLfLinesAndLoadRestoresThem) {
 
 TEST_F(LogFileTest, LinesOfFiveToNineFields) {
   struct Case {
+    const char* name;
     std::string line;
     size_t records;
     std::string station, notes;
   };
   const std::vector<Case> cases = {
-      {"100\t200\t1.5\t0\t2.5", 0, "", ""},
-      {"100\t200\t1.5\t0\t2.5\t1", 1, "", ""},
-      {"100\t200\t1.5\t0\t2.5\t1\tS\\\\", 1, "S\\", ""},
-      {"100\t200\t1.5\t0\t2.5\t1\t\tN\\r\\n", 1, "", "N\r\n"},
-      {"100\t200\t1.5\t0\t2.5\t1\tS\tN\textra", 1, "S", "N"},
-      {" 100 \t 200\t 1.5 \t0\t2.5\t 1 \t  S  \t N ", 1, "S", "N"},
+      {"five fields are too few", "100\t200\t1.5\t0\t2.5", 0, "", ""},
+      {"six fields: no station, no notes", "100\t200\t1.5\t0\t2.5\t1", 1, "", ""},
+      {"seven fields: an escaped station", "100\t200\t1.5\t0\t2.5\t1\tS\\\\", 1, "S\\", ""},
+      {"eight fields: escaped line break in the notes", "100\t200\t1.5\t0\t2.5\t1\t\tN\\r\\n", 1, "",
+       "N\r\n"},
+      {"a ninth field is ignored", "100\t200\t1.5\t0\t2.5\t1\tS\tN\textra", 1, "S", "N"},
+      {"blanks around every field are trimmed", " 100 \t 200\t 1.5 \t0\t2.5\t 1 \t  S  \t N ", 1, "S", "N"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     for (const char* end : {"\r\n", "\n", ""}) {
       FuelLogData d = Load(c.line + end);
       ASSERT_EQ(d.m_records.size(), c.records) << c.line;

@@ -17,6 +17,7 @@ std::vector<Time32> Dates(const FuelLogData& d) {
 }
 
 struct InsertCase {
+  const char* name;
   Time32 date;
   int index;
 };
@@ -34,11 +35,14 @@ TEST_P(InsertRecordTest, GoesToUpperBoundOfItsDate) {
                              [](const auto& a, const auto& b) { return a.m_date < b.m_date; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, InsertRecordTest,
-                         ::testing::Values(InsertCase{200, 3}, InsertCase{50, 0}, InsertCase{300, 4},
-                                           InsertCase{100, 1}, InsertCase{400, 4},
-                                           InsertCase{-5, 0},  // before 1970 sorts first
-                                           InsertCase{INT32_MIN, 0}, InsertCase{INT32_MAX, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, InsertRecordTest,
+    ::testing::Values(InsertCase{"AfterBothEqualDates", 200, 3}, InsertCase{"BeforeAll", 50, 0},
+                      InsertCase{"AfterTheEqualLastDate", 300, 4},
+                      InsertCase{"AfterTheEqualFirstDate", 100, 1}, InsertCase{"AfterAll", 400, 4},
+                      InsertCase{"Before1970SortsFirst", -5, 0}, InsertCase{"EarliestTime", INT32_MIN, 0},
+                      InsertCase{"LatestTime", INT32_MAX, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InsertRecord, EmptyArrayAndEqualDatesKeepArrivalOrder) {
   FuelLogData d;

@@ -22,7 +22,9 @@
 #include "log/log_error.h"
 #include "log/log_leftovers.h"
 #include "platform/start_dir.h"
+#include "support/guards.h"
 #include "support/make_record.h"
+#include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
@@ -68,21 +70,11 @@ int InChild(const std::function<int()>& body, bool dropRights) {
 
 class LogSafety : public ::testing::Test {
  protected:
+  // Both folders open to others: a child without privileges must reach them.
   void SetUp() override {
-    char tmpl[] = "/tmp/kelvo-safety-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_root = tmpl;
     chmod(m_root.c_str(), 0755);
-    m_dir = m_root + "/start";
     fs::create_directory(m_dir);
     chmod(m_dir.c_str(), 0755);
-    m_saved = g_startDir;
-    g_startDir = m_dir;
-  }
-  void TearDown() override {
-    g_startDir = m_saved;
-    chmod(m_dir.c_str(), 0755);
-    fs::remove_all(m_root);
   }
   std::string Log() const { return m_dir + "/zav.dat"; }
 
@@ -98,7 +90,10 @@ class LogSafety : public ::testing::Test {
     return d.SaveLog() ? 0 : 1;
   }
 
-  std::string m_root, m_dir, m_saved;
+  test::TempDir m_tmp{"kelvo-safety"};
+  const std::string m_root = m_tmp.str();
+  const std::string m_dir = m_root + "/start";
+  test::ScopedStartDir m_startDir{m_dir};
 };
 
 TEST_F(LogSafety, LinkedLogIsSavedThroughItsLink) {

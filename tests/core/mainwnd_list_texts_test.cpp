@@ -29,12 +29,13 @@ TEST(MainwndListTexts, CellsByTheColumnRules) {
   const Time32 oct5 = 1728057600;  // 2024-10-05 00:00 in Shanghai (UTC+8)
   const std::string sinopec = Utf8ToCodePage("中石化北四环站");
   struct Case {
+    const char* name;
     RefuelRecord record;
     int row;
     std::vector<std::string> cells;
   } cases[] = {
-      // The first record: distance unknown, no estimate.
-      {MakeRecord({.date = oct5,
+      {"first record: distance unknown, no estimate",
+       MakeRecord({.date = oct5,
                    .odometer = 12000,
                    .distance = 0,
                    .volume = 40.5,
@@ -47,8 +48,8 @@ TEST(MainwndListTexts, CellsByTheColumnRules) {
        0,
        {"1", "2024年10月05日", "12000公里", "未知", "40.50升", "93#无铅汽油", "301.32元", "是", "不可计算",
         "中石化北四环站"}},
-      // A reading below the previous one, an unknown grade, an estimate of 0.
-      {MakeRecord({.date = oct5 + 86400 * 31,
+      {"reading below the previous one, unknown grade, estimate 0",
+       MakeRecord({.date = oct5 + 86400 * 31,
                    .odometer = 11880,
                    .distance = -120,
                    .volume = 0.005,
@@ -59,7 +60,8 @@ TEST(MainwndListTexts, CellsByTheColumnRules) {
                    .notes = "not shown"}),
        1,
        {"2", "2024年11月05日", "11880公里", "-120公里", "0.01升", "", "2.67元", "否", "0.00升/百公里", ""}},
-      {MakeRecord({.date = oct5,
+      {"six-digit row number, negative grade, any nonzero full flag",
+       MakeRecord({.date = oct5,
                    .odometer = 500,
                    .distance = 350,
                    .volume = 30.0,
@@ -71,7 +73,8 @@ TEST(MainwndListTexts, CellsByTheColumnRules) {
                    .notes = "not shown"}),
        99999,
        {"100000", "2024年10月05日", "500公里", "350公里", "30.00升", "", "210.00元", "是", "不可计算", "x"}},
-      {MakeRecord({.date = oct5,
+      {"largest reading shows as -1, estimate rounded",
+       MakeRecord({.date = oct5,
                    .odometer = 4294967295u,
                    .distance = 7,
                    .volume = 1.0,
@@ -83,7 +86,8 @@ TEST(MainwndListTexts, CellsByTheColumnRules) {
        2,
        {"3", "2024年10月05日", "-1公里", "7公里", "1.00升", "90#无铅汽油", "1.00元", "是", "8.46升/百公里",
         ""}},
-      {MakeRecord({.date = 0,
+      {"the epoch, reading 0",
+       MakeRecord({.date = 0,
                    .odometer = 0,
                    .distance = 1,
                    .volume = 1.0,
@@ -96,7 +100,7 @@ TEST(MainwndListTexts, CellsByTheColumnRules) {
        {"4", "1970年01月01日", "0公里", "1公里", "1.00升", "97#无铅汽油", "1.00元", "否", "12.00升/百公里",
         ""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Cells(c.record, c.row), c.cells) << "row " << c.row;
+  for (const Case& c : cases) EXPECT_EQ(Cells(c.record, c.row), c.cells) << c.name;
 }
 
 TEST(MainwndListTexts, StationBytesPassUnchanged) {

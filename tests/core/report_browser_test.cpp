@@ -29,31 +29,37 @@ using Args = std::vector<std::string>;
 TEST(ComposeBrowserCommand, FieldCodesAndQuoting) {
   const std::string f = "/tmp/x y;$(touch z)`id`'\"\\.htm";  // one argument, whatever it holds
   const struct {
+    const char* name;
     std::string exec;
     std::optional<Args> argv;
   } cases[] = {
-      {"prog %u --extra --more", Args{"prog", f}},
-      {"prog --new-window %U", Args{"prog", "--new-window", f}},
-      {"prog", Args{"prog", f}},
-      {"prog  -a\t-b ", Args{"prog", "-a", "-b", f}},
-      {"prog --url=%u --y", Args{"prog", "--url=" + f}},
-      {"\"/opt/my browser/bin\" --x %f", Args{"/opt/my browser/bin", "--x", f}},
-      {"prog \"a \\\\\\\\ b\" \"\" %F", Args{"prog", "a \\ b", "", f}},
-      {"prog \"\\\\$HOME \\\\`x\\\\` \\\\\"q\\\\\"\"", Args{"prog", "$HOME `x` \"q\"", f}},
-      {"prog a\\sb", Args{"prog", "a", "b", f}},
-      {"prog 100%% %u", Args{"prog", "100%", f}},
-      {"prog %i %c %k %u", Args{"prog", "--icon", "web", "Web", "/apps/p.desktop", f}},
-      {"prog %d %D %n %N %v %m -x%m %u", Args{"prog", "-x", f}},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-      {"prog \"unclosed %u", std::nullopt},
-      {"prog %z", std::nullopt},
-      {"prog %", std::nullopt},
-      {"%u", std::nullopt},
-      {"\"\" %u", std::nullopt},
+      {"%u takes the file; what follows it is dropped", "prog %u --extra --more", Args{"prog", f}},
+      {"%U takes the file too", "prog --new-window %U", Args{"prog", "--new-window", f}},
+      {"no field code: the file is appended", "prog", Args{"prog", f}},
+      {"runs of blanks and a tab split arguments", "prog  -a\t-b ", Args{"prog", "-a", "-b", f}},
+      {"%u inside an argument", "prog --url=%u --y", Args{"prog", "--url=" + f}},
+      {"a quoted program path with a blank", "\"/opt/my browser/bin\" --x %f",
+       Args{"/opt/my browser/bin", "--x", f}},
+      {"escaped backslash and an empty quoted argument", "prog \"a \\\\\\\\ b\" \"\" %F",
+       Args{"prog", "a \\ b", "", f}},
+      {"escaped $, ` and \" inside quotes", "prog \"\\\\$HOME \\\\`x\\\\` \\\\\"q\\\\\"\"",
+       Args{"prog", "$HOME `x` \"q\"", f}},
+      {"\\s in the command is a blank", "prog a\\sb", Args{"prog", "a", "b", f}},
+      {"%% is a literal percent", "prog 100%% %u", Args{"prog", "100%", f}},
+      {"%i, %c and %k expand to icon, name and file", "prog %i %c %k %u",
+       Args{"prog", "--icon", "web", "Web", "/apps/p.desktop", f}},
+      {"deprecated codes are dropped", "prog %d %D %n %N %v %m -x%m %u", Args{"prog", "-x", f}},
+      {"empty command", "", std::nullopt},
+      {"blank command", "   ", std::nullopt},
+      {"unclosed quote", "prog \"unclosed %u", std::nullopt},
+      {"unknown field code", "prog %z", std::nullopt},
+      {"percent at the end", "prog %", std::nullopt},
+      {"a field code as the program", "%u", std::nullopt},
+      {"an empty program name", "\"\" %u", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComposeBrowserCommand({c.exec, "Web", "web", "/apps/p.desktop"}, f), c.argv) << c.exec;
+    EXPECT_EQ(ComposeBrowserCommand({c.exec, "Web", "web", "/apps/p.desktop"}, f), c.argv)
+        << c.name << ": " << c.exec;
   }
   EXPECT_EQ(ComposeBrowserCommand({"prog %i %u", "", "", ""}, "F"), (Args{"prog", "F"}));
 }

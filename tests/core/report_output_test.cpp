@@ -22,20 +22,21 @@ namespace {
 
 TEST(ReportSaveName, AppendsHtmlUnlessTheNameEndsInHtmlOrHtm) {
   const struct {
+    const char* name;
     std::string in, out;
   } cases[] = {
-      {"report", "report.html"},
-      {"Report.HTML", "Report.HTML"},
-      {"report.Htm", "report.Htm"},
-      {"report.txt", "report.txt.html"},
-      {"report.html ", "report.html .html"},
-      {"dir.html/report", "dir.html/report.html"},
-      {".htm", ".htm"},
-      {"htm", "htm.html"},
-      {"", ".html"},
-      {"\xB1\xA8\xB8\xE6.HtMl", "\xB1\xA8\xB8\xE6.HtMl"},  // 报告.HtMl
+      {"no extension", "report", "report.html"},
+      {".html in any case", "Report.HTML", "Report.HTML"},
+      {".htm in any case", "report.Htm", "report.Htm"},
+      {"another extension", "report.txt", "report.txt.html"},
+      {"a blank after the extension", "report.html ", "report.html .html"},
+      {"only the last path part counts", "dir.html/report", "dir.html/report.html"},
+      {"the extension alone", ".htm", ".htm"},
+      {"htm without the point", "htm", "htm.html"},
+      {"empty", "", ".html"},
+      {"a Chinese name", "\xB1\xA8\xB8\xE6.HtMl", "\xB1\xA8\xB8\xE6.HtMl"},  // 报告.HtMl
   };
-  for (const auto& c : cases) EXPECT_EQ(ReportSaveName(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(ReportSaveName(c.in), c.out) << c.name << ": " << c.in;
 }
 
 class SaveReportTest : public ::testing::Test {
@@ -176,15 +177,20 @@ TEST(TempReportDir, TmpdirWhenItIsAWritableDirectoryElseTmp) {
   WriteFile(dir / "file", "");
   const std::string d = dir.path().string();
   const struct {
+    const char* name;
     std::optional<std::string> tmpdir;
     std::string expected;
   } cases[] = {
-      {d, d + "/"},  {d + "/", d + "/"},        {std::nullopt, "/tmp/"},
-      {"", "/tmp/"}, {d + "/missing", "/tmp/"}, {d + "/file", "/tmp/"},
+      {"a folder", d, d + "/"},
+      {"a folder with a slash", d + "/", d + "/"},
+      {"unset", std::nullopt, "/tmp/"},
+      {"empty", "", "/tmp/"},
+      {"no such folder", d + "/missing", "/tmp/"},
+      {"a file, not a folder", d + "/file", "/tmp/"},
   };
   for (const auto& c : cases) {
     ScopedEnv env("TMPDIR", c.tmpdir);
-    EXPECT_EQ(TempReportDir(), c.expected) << c.tmpdir.value_or("(unset)");
+    EXPECT_EQ(TempReportDir(), c.expected) << c.name << ": " << c.tmpdir.value_or("(unset)");
   }
 }
 

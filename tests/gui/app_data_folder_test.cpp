@@ -32,16 +32,17 @@ class AppDataFolderTest : public QObject {
 
  private Q_SLOTS:
   void folderFollowsTheBaseDirectoryRules() {
-    test::ScopedEnvVar xdg("XDG_DATA_HOME"), home("HOME");
+    test::ScopedEnv xdg("XDG_DATA_HOME"), home("HOME");
     const struct {
+      const char* name;
       const char* xdg;
       const char* home;
       std::string expected;
     } cases[] = {
-        {"/data/me", "/home/me", "/data/me/kelvo"},
-        {nullptr, "/home/me", "/home/me/.local/share/kelvo"},
-        {"", "/home/me/", "/home/me/.local/share/kelvo"},
-        {"relative/path", "/home/me", "/home/me/.local/share/kelvo"},  // relative values are ignored
+        {"XDG_DATA_HOME set", "/data/me", "/home/me", "/data/me/kelvo"},
+        {"XDG_DATA_HOME unset", nullptr, "/home/me", "/home/me/.local/share/kelvo"},
+        {"XDG_DATA_HOME empty, HOME with a slash", "", "/home/me/", "/home/me/.local/share/kelvo"},
+        {"a relative XDG_DATA_HOME is ignored", "relative/path", "/home/me", "/home/me/.local/share/kelvo"},
     };
     for (const auto& c : cases) {
       if (c.xdg)
@@ -49,7 +50,9 @@ class AppDataFolderTest : public QObject {
       else
         unsetenv("XDG_DATA_HOME");
       setenv("HOME", c.home, 1);
-      QCOMPARE(DataFolderPath(), c.expected);
+      const std::string got = DataFolderPath();
+      QVERIFY2(got == c.expected, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name),
+                                                                          QString::fromStdString(got))));
     }
   }
 

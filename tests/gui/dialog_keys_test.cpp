@@ -47,8 +47,9 @@ Subject Make(const QString& which) {
     auto* dlg = new CFuelLogDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{"add", dlg->m_btnAdd},       {"modify", dlg->m_btnModify}, {"delete", dlg->m_btnDelete},
-                 {"report", dlg->m_btnReport}, {"exit", dlg->m_btnExit},     {"list", dlg->m_list}};
+    s.widgets = {{"add", ButtonOf(*dlg, IDC_ADD)},       {"modify", ButtonOf(*dlg, IDC_MODIFY)},
+                 {"delete", ButtonOf(*dlg, IDC_DELETE)}, {"report", ButtonOf(*dlg, IDC_REPORT)},
+                 {"exit", ButtonOf(*dlg, IDC_EXIT)},     {"list", ListOf(*dlg)}};
   } else if (which == "record") {
     auto* dlg = new CRefuelDlg;
     s.dialog.reset(dlg);

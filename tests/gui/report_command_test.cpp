@@ -80,19 +80,6 @@ QByteArray Cp(const QString& text) {
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-RefuelRecord Record(Time32 date, std::uint32_t odometer, double volume, double amount, bool full,
-                    const QString& station) {
-  RefuelRecord record;
-  record.m_date = date;
-  record.m_odometer = odometer;
-  record.m_volume = volume;
-  record.m_amount = amount;
-  record.m_full = full ? 1 : 0;
-  record.m_fuelType = 1;
-  record.m_station = ToCodePage(station);
-  return record;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Ending)
@@ -104,7 +91,7 @@ class ReportCommandTest : public QObject {
   std::unique_ptr<QTemporaryDir> m_root;
   QString m_start;
   QString m_tmp;
-  std::vector<std::unique_ptr<ScopedEnvVar>> m_env;
+  std::vector<std::unique_ptr<ScopedEnv>> m_env;
   std::unique_ptr<ScopedStartDir> m_startDir;
 
   QString Path(const QString& relative) const { return m_root->filePath(relative); }
@@ -147,10 +134,27 @@ class ReportCommandTest : public QObject {
   // A log whose station name carries markup: it reaches the report as it is.
   void FillLog(CFuelLogDlg& main) {
     const Time32 day = 86400, start = 1704412800;
-    main.m_records = {
-        Record(start, 52310, 35.0, 262.5, true, QStringLiteral("中石化")),
-        Record(start + 10 * day, 52700, 30.0, 228.0, true, QStringLiteral("<b>壳牌</b> & 洗车")),
-        Record(start + 21 * day, 53110, 33.0, 247.5, true, QStringLiteral("中石油"))};
+    main.m_records = {MakeRecord({.date = start,
+                                  .odometer = 52310,
+                                  .volume = 35.0,
+                                  .fuelType = 1,
+                                  .amount = 262.5,
+                                  .full = true,
+                                  .station = ToCodePage(QStringLiteral("中石化"))}),
+                      MakeRecord({.date = start + 10 * day,
+                                  .odometer = 52700,
+                                  .volume = 30.0,
+                                  .fuelType = 1,
+                                  .amount = 228.0,
+                                  .full = true,
+                                  .station = ToCodePage(QStringLiteral("<b>壳牌</b> & 洗车"))}),
+                      MakeRecord({.date = start + 21 * day,
+                                  .odometer = 53110,
+                                  .volume = 33.0,
+                                  .fuelType = 1,
+                                  .amount = 247.5,
+                                  .full = true,
+                                  .station = ToCodePage(QStringLiteral("中石油"))})};
     main.Recalculate();
   }
 
@@ -176,7 +180,7 @@ class ReportCommandTest : public QObject {
         {"XDG_CURRENT_DESKTOP", QString()},
     };
     for (const auto& [name, value] : env)
-      m_env.push_back(std::make_unique<ScopedEnvVar>(name, value.toUtf8()));
+      m_env.push_back(std::make_unique<ScopedEnv>(name, value.toStdString()));
   }
 
   void cleanup() {
@@ -200,7 +204,7 @@ class ReportCommandTest : public QObject {
     const QString name = Path(QStringLiteral("油耗报告"));
     Report(main, {reportType, 1, name});
 
-    QCOMPARE(boxes.Texts(), QStringList({"报告文件已成功保存到" + name + ".html！"}));
+    QCOMPARE(Texts(boxes), QStringList({"报告文件已成功保存到" + name + ".html！"}));
     const QByteArray page = ReadAll(name + QStringLiteral(".html"));
     QVERIFY(page.contains(expected));
     QVERIFY(!page.contains("${"));
@@ -241,7 +245,7 @@ class ReportCommandTest : public QObject {
 
     QStringList expected = {"文件" + name + "已存在，是否覆盖？"};
     if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
-    QCOMPARE(boxes.Texts(), expected);
+    QCOMPARE(Texts(boxes), expected);
     QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
     const QByteArray page = ReadAll(name);
     if (answer == IDOK)
@@ -258,8 +262,8 @@ class ReportCommandTest : public QObject {
     MessageBoxRecorder boxes;
     Report(main, {0, 1, name});
 
-    QCOMPARE(boxes.Texts(), QStringList({"文件" + name + "已存在，是否覆盖？",
-                                         "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
+    QCOMPARE(Texts(boxes), QStringList({"文件" + name + "已存在，是否覆盖？",
+                                        "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
     QCOMPARE(boxes.flags[1], unsigned(MB_ICONERROR));
     QCOMPARE(boxes.flags[2], unsigned(MB_OK));
     QVERIFY(QFileInfo(name).isDir());
@@ -322,7 +326,7 @@ class ReportCommandTest : public QObject {
     MessageBoxRecorder boxes;
     Report(main, {0, 0, QString()});
 
-    QCOMPARE(boxes.Texts(), QStringList({message}));
+    QCOMPARE(Texts(boxes), QStringList({message}));
     QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(TempReports().isEmpty());
     QVERIFY(!QFile::exists(Path(QStringLiteral("args.txt"))));
