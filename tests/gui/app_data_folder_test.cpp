@@ -8,24 +8,12 @@
 #include <cstdlib>
 
 #include "app/data_folder.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
 
 using namespace kelvo;
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using test::ReadBytes;
+using test::WriteBytes;
 
 class AppDataFolderTest : public QObject {
   Q_OBJECT
@@ -58,12 +46,12 @@ class AppDataFolderTest : public QObject {
 
   void firstStartCreatesTheFolderWithTheTemplates() {
     QTemporaryDir shipped, home;
-    WriteFile(shipped.filePath("template1.html"), "<p>one</p>");
-    WriteFile(shipped.filePath("template2.html"), "<p>two</p>");
+    WriteBytes(shipped.filePath("template1.html"), "<p>one</p>");
+    WriteBytes(shipped.filePath("template2.html"), "<p>two</p>");
     const QString folder = home.filePath(".local/share/kelvo");
     QVERIFY(PrepareDataFolder(folder.toStdString(), {"/nonexistent", shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder + "/template1.html"), QByteArray("<p>one</p>"));
-    QCOMPARE(ReadFile(folder + "/template2.html"), QByteArray("<p>two</p>"));
+    QCOMPARE(ReadBytes(folder + "/template1.html"), QByteArray("<p>one</p>"));
+    QCOMPARE(ReadBytes(folder + "/template2.html"), QByteArray("<p>two</p>"));
     QVERIFY(!QFile::exists(folder + "/zav.dat"));  // the first close makes the log
     struct stat info {};
     QCOMPARE(stat(home.filePath(".local").toLocal8Bit().constData(), &info), 0);
@@ -74,35 +62,35 @@ class AppDataFolderTest : public QObject {
 
   void theUsersOwnTemplatesAreNeverReplaced() {
     QTemporaryDir shipped, folder, elsewhere;
-    WriteFile(shipped.filePath("template1.html"), "shipped one");
-    WriteFile(shipped.filePath("template2.html"), "shipped two");
-    WriteFile(folder.filePath("template1.html"), "my own");
+    WriteBytes(shipped.filePath("template1.html"), "shipped one");
+    WriteBytes(shipped.filePath("template2.html"), "shipped two");
+    WriteBytes(folder.filePath("template1.html"), "my own");
     // A link in the user's folder is not written through.
     const QString target = elsewhere.filePath("target.html");
     QVERIFY(QFile::link(target, folder.filePath("template2.html")));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath("template1.html")), QByteArray("my own"));
+    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("my own"));
     QVERIFY(!QFile::exists(target));
     // A template the user deleted comes back at the next start.
     QVERIFY(QFile::remove(folder.filePath("template1.html")));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath("template1.html")), QByteArray("shipped one"));
+    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("shipped one"));
   }
 
   void theInstalledTemplatesComeFirst() {
     QTemporaryDir installed, source, folder;
-    WriteFile(installed.filePath("template1.html"), "installed");
-    WriteFile(source.filePath("template1.html"), "source");
-    WriteFile(source.filePath("template2.html"), "source two");
+    WriteBytes(installed.filePath("template1.html"), "installed");
+    WriteBytes(source.filePath("template1.html"), "source");
+    WriteBytes(source.filePath("template2.html"), "source two");
     QVERIFY(PrepareDataFolder(folder.path().toStdString(),
                               {installed.path().toStdString(), source.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath("template1.html")), QByteArray("installed"));
-    QCOMPARE(ReadFile(folder.filePath("template2.html")), QByteArray("source two"));
+    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("installed"));
+    QCOMPARE(ReadBytes(folder.filePath("template2.html")), QByteArray("source two"));
   }
 
   void aFolderThatCannotBeMadeIsReported() {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("file"), "x");
+    WriteBytes(dir.filePath("file"), "x");
     QVERIFY(!PrepareDataFolder(dir.filePath("file/kelvo").toStdString(), {}));
     QVERIFY(!PrepareDataFolder(std::string(), {}));
   }

@@ -13,6 +13,7 @@
 #include "app/fuel_log_dlg.h"
 #include "platform/qt/codepage_qt.h"
 #include "report/qt/report_dlg.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
 
 using namespace kelvo;
@@ -64,17 +65,6 @@ DialogRunner Choose(Choice choice, int* runs, bool* leftOpen) {
   };
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray Cp(const QString& text) {
   const std::string bytes = ToCodePage(text);
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
@@ -102,19 +92,19 @@ class ReportCommandTest : public QObject {
     const QString script = Path(QStringLiteral("fake browser/browse"));
     const QString args = Path(QStringLiteral("args.txt"));
     QDir().mkpath(QFileInfo(script).path());
-    WriteAll(script, QStringLiteral("#!/bin/sh\n"
-                                    ": > '%1.part'\n"
-                                    "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1.part'; done\n"
-                                    "mv '%1.part' '%1'\n")
-                         .arg(args)
-                         .toUtf8());
+    WriteBytes(script, QStringLiteral("#!/bin/sh\n"
+                                      ": > '%1.part'\n"
+                                      "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1.part'; done\n"
+                                      "mv '%1.part' '%1'\n")
+                           .arg(args)
+                           .toUtf8());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QString line = exec;
     line.replace(QStringLiteral("BROWSER"), u'"' + script + u'"');
-    WriteAll(Path(QStringLiteral("config/mimeapps.list")),
-             "[Default Applications]\ntext/html=fakebrowser.desktop\n");
-    WriteAll(Path(QStringLiteral("data/applications/fakebrowser.desktop")),
-             "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + line.toUtf8() + "\n");
+    WriteBytes(Path(QStringLiteral("config/mimeapps.list")),
+               "[Default Applications]\ntext/html=fakebrowser.desktop\n");
+    WriteBytes(Path(QStringLiteral("data/applications/fakebrowser.desktop")),
+               "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + line.toUtf8() + "\n");
     return args;
   }
 
@@ -205,7 +195,7 @@ class ReportCommandTest : public QObject {
     Report(main, {reportType, 1, name});
 
     QCOMPARE(Texts(boxes), QStringList({"报告文件已成功保存到" + name + ".html！"}));
-    const QByteArray page = ReadAll(name + QStringLiteral(".html"));
+    const QByteArray page = ReadBytes(name + QStringLiteral(".html"));
     QVERIFY(page.contains(expected));
     QVERIFY(!page.contains("${"));
     QVERIFY(TempReports().isEmpty());
@@ -236,7 +226,7 @@ class ReportCommandTest : public QObject {
   void anExistingFileIsOverwrittenOnlyAfterOk() {
     QFETCH(int, answer);
     const QString name = Path(QStringLiteral("旧报告.HTM"));
-    WriteAll(name, "old report");
+    WriteBytes(name, "old report");
     CFuelLogDlg main;
     FillLog(main);
     MessageBoxRecorder boxes;
@@ -247,7 +237,7 @@ class ReportCommandTest : public QObject {
     if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
     QCOMPARE(Texts(boxes), expected);
     QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
-    const QByteArray page = ReadAll(name);
+    const QByteArray page = ReadBytes(name);
     if (answer == IDOK)
       QVERIFY(page.contains(Cp(QStringLiteral("加油记录报告"))));
     else
@@ -293,9 +283,9 @@ class ReportCommandTest : public QObject {
     QVERIFY(boxes.texts.empty());
     const QString temp = m_tmp + QStringLiteral("/DOROVIVOZ0.htm");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 10000);
-    QCOMPARE(QString::fromUtf8(ReadAll(args)).split(u'\n', Qt::SkipEmptyParts),
+    QCOMPARE(QString::fromUtf8(ReadBytes(args)).split(u'\n', Qt::SkipEmptyParts),
              leading + QStringList({temp}));
-    QVERIFY(ReadAll(temp).contains(Cp(QStringLiteral("分段油耗报告"))));
+    QVERIFY(ReadBytes(temp).contains(Cp(QStringLiteral("分段油耗报告"))));
     QVERIFY(!QFile::exists(Path(QStringLiteral("start/ignored.html"))));
 
     // The report stays for the browser; the next one takes the next number.
@@ -318,7 +308,7 @@ class ReportCommandTest : public QObject {
     QFETCH(QString, message);
     if (!exec.isEmpty()) {
       const QString noexec = Path(QStringLiteral("plain file"));
-      WriteAll(noexec, "#!/bin/sh\n");
+      WriteBytes(noexec, "#!/bin/sh\n");
       RegisterBrowser(QString(exec).replace(QStringLiteral("NOEXEC"), u'"' + noexec + u'"'));
     }
     CFuelLogDlg main;

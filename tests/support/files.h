@@ -6,7 +6,8 @@
 
 namespace kelvo::test {
 
-std::string ReadFile(const std::filesystem::path& path);                    // empty when it cannot be read
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);  // created or truncated
+std::string ReadFile(const std::filesystem::path& path);  // empty when it cannot be read
+// Created or truncated; true when every byte was written.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace kelvo::test
