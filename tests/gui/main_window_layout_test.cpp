@@ -153,10 +153,18 @@ class MainWindowLayoutTest : public QObject {
     QVERIFY(units.cy >= 10 && units.cy <= 18);
     // Rounded half away from zero, like the system's MulDiv.
     const struct {
+      const char* name;
       int a, b, c, result;
-    } cases[] = {{3, 6, 4, 5},      {-3, 6, 4, -5}, {5, 12, 8, 8},
-                 {283, 12, 8, 425}, {7, 7, 4, 12},  {1, 1, 0, -1}};
-    for (const auto& c : cases) QCOMPARE(MulDiv(c.a, c.b, c.c), c.result);
+    } cases[] = {{"a half rounds up", 3, 6, 4, 5},
+                 {"a negative half rounds down", -3, 6, 4, -5},
+                 {"half of a dialog unit", 5, 12, 8, 8},
+                 {"a large product's half", 283, 12, 8, 425},
+                 {"below the half rounds down", 7, 7, 4, 12},
+                 {"division by zero gives -1", 1, 1, 0, -1}};
+    for (const auto& c : cases) {
+      const int got = MulDiv(c.a, c.b, c.c);
+      QVERIFY2(got == c.result, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name)).arg(got)));
+    }
     // Rectangles convert their corners, so that neighbours stay adjacent.
     const DialogBaseUnits six{6, 12};
     QCOMPARE(DluToPixels(7, 262, 50, 14, six), QRect(11, 393, 75, 21));
