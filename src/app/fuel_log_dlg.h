@@ -80,32 +80,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   // The window menu: the About box, the chart window and the CSV commands.
   QMenu* SystemMenu() const { return m_sysMenu; }
 
-  // Control members, bound to the template's controls.
-  QPushButton* m_btnAdd = nullptr;
-  QPushButton* m_btnExit = nullptr;
-  QLabel* m_lblTotalAmount = nullptr;
-  QLabel* m_lblTotalVolume = nullptr;
-  QLabel* m_lblTotalDistance = nullptr;
-  QLabel* m_lblDays = nullptr;
-  QLabel* m_lblAvgPrice = nullptr;
-  QLabel* m_lblCostPerKm = nullptr;
-  QLabel* m_lblDailyDistance = nullptr;
-  QLabel* m_lblAvgConsumption = nullptr;
-  QPushButton* m_btnModify = nullptr;
-  QPushButton* m_btnReport = nullptr;
-  QPushButton* m_btnDelete = nullptr;
-  QLabel* m_valAvgPrice = nullptr;
-  QLabel* m_valDays = nullptr;
-  QLabel* m_valTotalVolume = nullptr;
-  QLabel* m_valAvgConsumption = nullptr;
-  QLabel* m_valDailyDistance = nullptr;
-  QLabel* m_valTotalAmount = nullptr;
-  QTableView* m_list = nullptr;
-  QLabel* m_valTotalDistance = nullptr;
-  QLabel* m_valCostPerKm = nullptr;
   QIcon m_hIcon;
-
-  RecordListModel* m_listModel = nullptr;
 
  Q_SIGNALS:
   // The records changed (Add, Modify, Delete, import).
@@ -128,6 +103,31 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   // without saving; false when the user went back to the window.
   bool SaveBeforeClose();
 
+  // Control members, bound to the template's controls; others reach them
+  // through ControlById and the list's model().
+  QPushButton* m_btnAdd = nullptr;
+  QPushButton* m_btnExit = nullptr;
+  QLabel* m_lblTotalAmount = nullptr;
+  QLabel* m_lblTotalVolume = nullptr;
+  QLabel* m_lblTotalDistance = nullptr;
+  QLabel* m_lblDays = nullptr;
+  QLabel* m_lblAvgPrice = nullptr;
+  QLabel* m_lblCostPerKm = nullptr;
+  QLabel* m_lblDailyDistance = nullptr;
+  QLabel* m_lblAvgConsumption = nullptr;
+  QPushButton* m_btnModify = nullptr;
+  QPushButton* m_btnReport = nullptr;
+  QPushButton* m_btnDelete = nullptr;
+  QLabel* m_valAvgPrice = nullptr;
+  QLabel* m_valDays = nullptr;
+  QLabel* m_valTotalVolume = nullptr;
+  QLabel* m_valAvgConsumption = nullptr;
+  QLabel* m_valDailyDistance = nullptr;
+  QLabel* m_valTotalAmount = nullptr;
+  QTableView* m_list = nullptr;
+  QLabel* m_valTotalDistance = nullptr;
+  QLabel* m_valCostPerKm = nullptr;
+  RecordListModel* m_listModel = nullptr;
   std::vector<std::pair<int, QWidget*>> m_controls;  // template order
   QMenu* m_sysMenu = nullptr;
   bool m_initialised = false;

@@ -6,32 +6,23 @@
 #include "entry/refuel_fields.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "support/fixed_clock.h"
+#include "support/make_record.h"
 
 using namespace kelvo;
+using namespace kelvo::test;
 
 namespace {
 
-// Fixes "now" for one test.
-class FixedClock {
- public:
-  explicit FixedClock(std::int64_t now) : previous_(SetClock([now] { return now; })) {}
-  ~FixedClock() { SetClock(previous_); }
-
- private:
-  ClockFunction previous_;
-};
-
 RefuelRecord Sample() {
-  RefuelRecord r;
-  r.m_date = 1150000000;
-  r.m_odometer = 12345;
-  r.m_volume = 30.0;
-  r.m_amount = 100.0;
-  r.m_fuelType = 2;
-  r.m_full = 1;
-  r.m_station = "Shell";
-  r.m_notes = "x";
-  return r;
+  return MakeRecord({.date = 1150000000,
+                     .odometer = 12345,
+                     .volume = 30.0,
+                     .fuelType = 2,
+                     .amount = 100.0,
+                     .full = 1,
+                     .station = "Shell",
+                     .notes = "x"});
 }
 
 }  // namespace
@@ -104,22 +95,24 @@ TEST(RefuelFields, EmptyNotesLoadAsTheTemplate) {
 TEST(RefuelFields, NotesOnStore) {
   const std::string tmpl = NotesTemplate();
   struct Case {
+    const char* name;
     std::string notes, stored;
   } cases[] = {
-      {tmpl, ""},
-      {tmpl + "\r\n\r\n \t", ""},  // followed only by blank lines
-      {"\r\n" + tmpl, ""},         // leading blanks are trimmed too
-      {tmpl + "x", tmpl + "x"},    // any other change keeps the whole text
-      {CP("路况：好") + "\r\n" + CP("空调使用："), CP("路况：好") + "\r\n" + CP("空调使用：")},
-      {"  a\r\nb \r\n", "a\r\nb"},
-      {"", ""},
+      {"the untouched template is not stored", tmpl, ""},
+      {"template followed only by blank lines", tmpl + "\r\n\r\n \t", ""},
+      {"leading blanks are trimmed too", "\r\n" + tmpl, ""},
+      {"any other change keeps the whole text", tmpl + "x", tmpl + "x"},
+      {"a filled-in template is kept", CP("路况：好") + "\r\n" + CP("空调使用："),
+       CP("路况：好") + "\r\n" + CP("空调使用：")},
+      {"blanks around are trimmed", "  a\r\nb \r\n", "a\r\nb"},
+      {"empty stays empty", "", ""},
   };
   for (const Case& c : cases) {
     RefuelFields f;
     f.m_strNotes = c.notes;
     RefuelRecord r;
     f.FieldsToRecord(r);
-    EXPECT_EQ(r.m_notes, c.stored) << CodePageToUtf8(c.notes);
+    EXPECT_EQ(r.m_notes, c.stored) << c.name;
   }
 }
 

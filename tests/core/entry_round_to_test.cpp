@@ -11,6 +11,7 @@ using namespace kelvo;
 namespace {
 
 struct RoundCase {
+  const char* name;
   double value;
   int n;
   double expected;
@@ -20,15 +21,20 @@ struct RoundCase {
 
 TEST(RoundTo, HalfUpOnTheStoredDoubleAndTowardZeroBelowZero) {
   const RoundCase cases[] = {
-      {1.125, 100, 1.13},    // exactly representable half: up
-      {1.005, 100, 1.00},    // stored slightly below the half: down
-      {2.345, 100, 2.35},    // product rounds to 234.5 exactly
-      {-2.345, 100, -2.34},  // negative values are truncated
-      {-1.999, 100, -1.99},      {0.0, 100, 0.0}, {3.33 * 30, 100, 99.9}, {0.25 * 4.5, 100, 1.13},
-      {100.0 / 30.0, 100, 3.33}, {2.5, 1, 3.0},   {2.4999, 1, 2.0},
+      {"exactly representable half goes up", 1.125, 100, 1.13},
+      {"stored slightly below the half goes down", 1.005, 100, 1.00},
+      {"product rounds to an exact half", 2.345, 100, 2.35},
+      {"negative values are truncated", -2.345, 100, -2.34},
+      {"negative, truncated not rounded", -1.999, 100, -1.99},
+      {"zero", 0.0, 100, 0.0},
+      {"unit price times volume", 3.33 * 30, 100, 99.9},
+      {"product of two inexact doubles", 0.25 * 4.5, 100, 1.13},
+      {"amount over volume", 100.0 / 30.0, 100, 3.33},
+      {"to whole units, half up", 2.5, 1, 3.0},
+      {"to whole units, just below the half", 2.4999, 1, 2.0},
   };
   for (const RoundCase& c : cases) {
-    EXPECT_EQ(RoundTo(c.value, c.n), c.expected) << c.value << " n=" << c.n;
+    EXPECT_EQ(RoundTo(c.value, c.n), c.expected) << c.name << ": " << c.value << " n=" << c.n;
   }
 }
 

@@ -23,6 +23,7 @@
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
 #include "platform/start_dir.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 namespace fs = std::filesystem;
@@ -30,24 +31,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A folder others may enter (a child that drops its rights must reach it).
-class TempDir {
+class TempDir : public test::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kelvo-fault-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    chmod(path_.c_str(), 0755);
-  }
-  ~TempDir() {
-    chmod(path_.c_str(), 0755);
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string log() const { return path_ + "/" + kLogFileName; }
-
- private:
-  std::string path_;
+  TempDir() : test::TempDir("kelvo-fault") { chmod(str().c_str(), 0755); }
+  std::string path() const { return str(); }
+  std::string log() const { return str() + "/" + kLogFileName; }
 };
 
 std::set<std::string> Entries(const std::string& dir) {

@@ -47,20 +47,23 @@ TEST(UnescapeField, UnknownEscapesAndLoneBackslash) {
 
 TEST(CTokenizer, SplitsTrimsAndKeepsEmptyFields) {
   struct Case {
+    const char* name;
     std::string text;
     std::vector<std::string> tokens;
   };
   const std::vector<Case> cases = {
-      {"", {}},
-      {"a", {"a"}},
-      {"\t", {"", ""}},
-      {" a \t\tb\t", {"a", "", "b", ""}},
-      {"  \t \r", {"", ""}},
-      {"1\t2\t3\t4\t5\t6\t7\t8\t9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-      // A double-byte character whose second byte is a space-like byte is not cut.
-      {" \x95\x5C \t\xB1\xED", {"\x95\x5C", "\xB1\xED"}},
+      {"an empty line has no tokens", "", {}},
+      {"one token, no delimiter", "a", {"a"}},
+      {"a lone delimiter makes two empty tokens", "\t", {"", ""}},
+      {"blanks trimmed, empty fields kept", " a \t\tb\t", {"a", "", "b", ""}},
+      {"blanks and CR alone trim to empty", "  \t \r", {"", ""}},
+      {"all nine fields of a log line",
+       "1\t2\t3\t4\t5\t6\t7\t8\t9",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"a double-byte character ending in 0x5C is not cut", " \x95\x5C \t\xB1\xED", {"\x95\x5C", "\xB1\xED"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CTokenizer tok(c.text, '\t');
     ASSERT_EQ(tok.GetCount(), static_cast<int>(c.tokens.size())) << c.text;
     for (int i = 0; i < tok.GetCount(); ++i) EXPECT_EQ(tok.GetToken(i), c.tokens[i]) << c.text;

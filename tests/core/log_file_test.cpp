@@ -16,34 +16,23 @@
 #include "log/log_file.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/make_record.h"
+#include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
+
+using test::MakeRecord;
 
 namespace fs = std::filesystem;
 
 class LogFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kelvo-log-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    m_savedStartDir = g_startDir;
-    g_startDir = m_dir;
-  }
-  void TearDown() override {
-    g_startDir = m_savedStartDir;
-    fs::remove_all(m_dir);
-  }
-
   std::string LogPath() const { return m_dir + "/zav.dat"; }
-  void WriteLog(const std::string& bytes) const { std::ofstream(LogPath(), std::ios::binary) << bytes; }
-  std::string ReadLog() const {
-    std::ifstream in(LogPath(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  void WriteLog(const std::string& bytes) const { test::WriteFile(LogPath(), bytes); }
+  std::string ReadLog() const { return test::ReadFile(LogPath()); }
   FuelLogData Load(const std::string& bytes) const {
     WriteLog(bytes);
     FuelLogData d;
@@ -51,30 +40,30 @@ class LogFileTest : public ::testing::Test {
     return d;
   }
 
-  std::string m_dir;
-  std::string m_savedStartDir;
+  test::TempDir m_tmp{"kelvo-log"};
+  const std::string m_dir = m_tmp.str();
+  test::ScopedStartDir m_startDir{m_dir};
 };
-
-RefuelRecord Rec(Time32 date, std::uint32_t odo, double vol, int type, double amount, int full,
-                 std::string station, std::string notes) {
-  RefuelRecord r;
-  r.m_date = date;
-  r.m_odometer = odo;
-  r.m_volume = vol;
-  r.m_fuelType = type;
-  r.m_amount = amount;
-  r.m_full = full;
-  r.m_station = std::move(station);
-  r.m_notes = std::move(notes);
-  return r;
-}
 
 TEST_F(LogFileTest, SaveWritesCrLfLinesAndLoadRestoresThem) {
   FuelLogData d;
+  d.InsertRecord(MakeRecord({.date = 1700000000,
+                             .odometer = 12345,
+                             .volume = 40.5,
+                             .fuelType = 1,
+                             .amount = 300.25,
+                             .full = 1,
+                             .station = "\xD6\xD0\xCA\xAF\xBB\xAF",
+                             .notes = "a\tb\r\nc\\d\x95\x5C"}));
+  d.InsertRecord(MakeRecord({.date = 1700086400,
+                             .odometer = 3000000000u,
+                             .volume = 12.3456,
+                             .fuelType = 2,
+                             .amount = 0.004,
+                             .full = 0,
+                             .notes = "notes only"}));
   d.InsertRecord(
-      Rec(1700000000, 12345, 40.5, 1, 300.25, 1, "\xD6\xD0\xCA\xAF\xBB\xAF", "a\tb\r\nc\\d\x95\x5C"));
-  d.InsertRecord(Rec(1700086400, 3000000000u, 12.3456, 2, 0.004, 0, "", "notes only"));
-  d.InsertRecord(Rec(-86400, 0, 0, 0, 0, 0, "", ""));
+      MakeRecord({.date = -86400, .odometer = 0, .volume = 0, .fuelType = 0, .amount = 0, .full = 0}));
   d.SaveLog();
   EXPECT_EQ(ReadLog(),
             "-86400\t0\t0.00\t0\t0.00\t0\t\t\r\n"
@@ -97,19 +86,22 @@ TEST_F(LogFileTest, SaveWritesCrLfLinesAndLoadRestoresThem) {
 
 TEST_F(LogFileTest, LinesOfFiveToNineFields) {
   struct Case {
+    const char* name;
     std::string line;
     size_t records;
     std::string station, notes;
   };
   const std::vector<Case> cases = {
-      {"100\t200\t1.5\t0\t2.5", 0, "", ""},
-      {"100\t200\t1.5\t0\t2.5\t1", 1, "", ""},
-      {"100\t200\t1.5\t0\t2.5\t1\tS\\\\", 1, "S\\", ""},
-      {"100\t200\t1.5\t0\t2.5\t1\t\tN\\r\\n", 1, "", "N\r\n"},
-      {"100\t200\t1.5\t0\t2.5\t1\tS\tN\textra", 1, "S", "N"},
-      {" 100 \t 200\t 1.5 \t0\t2.5\t 1 \t  S  \t N ", 1, "S", "N"},
+      {"five fields are too few", "100\t200\t1.5\t0\t2.5", 0, "", ""},
+      {"six fields: no station, no notes", "100\t200\t1.5\t0\t2.5\t1", 1, "", ""},
+      {"seven fields: an escaped station", "100\t200\t1.5\t0\t2.5\t1\tS\\\\", 1, "S\\", ""},
+      {"eight fields: escaped line break in the notes", "100\t200\t1.5\t0\t2.5\t1\t\tN\\r\\n", 1, "",
+       "N\r\n"},
+      {"a ninth field is ignored", "100\t200\t1.5\t0\t2.5\t1\tS\tN\textra", 1, "S", "N"},
+      {"blanks around every field are trimmed", " 100 \t 200\t 1.5 \t0\t2.5\t 1 \t  S  \t N ", 1, "S", "N"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     for (const char* end : {"\r\n", "\n", ""}) {
       FuelLogData d = Load(c.line + end);
       ASSERT_EQ(d.m_records.size(), c.records) << c.line;
@@ -166,8 +158,22 @@ TEST_F(LogFileTest, DatesLoadIntoOrderAndEqualDatesKeepFileOrder) {
 TEST_F(LogFileTest, SavedTextsEndAtAStrayNul) {
   using namespace std::string_literals;
   FuelLogData d;
-  d.InsertRecord(Rec(5, 6, 1, 0, 2, 1, "ab\0cd"s, "x\\y\0\tz"s));
-  d.InsertRecord(Rec(7, 8, 1, 0, 2, 0, "\0hidden"s, "\t\0"s));
+  d.InsertRecord(MakeRecord({.date = 5,
+                             .odometer = 6,
+                             .volume = 1,
+                             .fuelType = 0,
+                             .amount = 2,
+                             .full = 1,
+                             .station = "ab\0cd"s,
+                             .notes = "x\\y\0\tz"s}));
+  d.InsertRecord(MakeRecord({.date = 7,
+                             .odometer = 8,
+                             .volume = 1,
+                             .fuelType = 0,
+                             .amount = 2,
+                             .full = 0,
+                             .station = "\0hidden"s,
+                             .notes = "\t\0"s}));
   d.SaveLog();
   EXPECT_EQ(ReadLog(),
             "5\t6\t1.00\t0\t2.00\t1\tab\tx\\\\y\r\n"
@@ -194,7 +200,13 @@ TEST_F(LogFileTest, LoadedOrderIsThatOfInsertingLineByLine) {
     for (int i = 0; i < count; ++i) {
       const std::string station = std::to_string(i);
       file += std::to_string(dates[i]) + "\t0\t0\t0\t0\t0\t" + station + "\r\n";
-      expected.InsertRecord(Rec(dates[i], 0, 0, 0, 0, 0, station, ""));
+      expected.InsertRecord(MakeRecord({.date = dates[i],
+                                        .odometer = 0,
+                                        .volume = 0,
+                                        .fuelType = 0,
+                                        .amount = 0,
+                                        .full = 0,
+                                        .station = station}));
     }
     const FuelLogData loaded = Load(file);
     ASSERT_EQ(loaded.m_records.size(), expected.m_records.size());
@@ -243,7 +255,8 @@ TEST_F(LogFileTest, NumbersUseADotUnderACommaLocale) {
   std::string saved = std::setlocale(LC_ALL, nullptr);
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
   FuelLogData d;
-  d.InsertRecord(Rec(1, 2, 33.333, 0, 1234.5, 1, "", ""));
+  d.InsertRecord(
+      MakeRecord({.date = 1, .odometer = 2, .volume = 33.333, .fuelType = 0, .amount = 1234.5, .full = 1}));
   d.SaveLog();
   std::string bytes = ReadLog();
   FuelLogData back;

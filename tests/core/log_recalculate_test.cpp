@@ -3,29 +3,14 @@
 #include <vector>
 
 #include "log/fuel_log_data.h"
+#include "support/make_record.h"
 
 namespace kelvo {
 namespace {
 
-struct Row {
-  Time32 date;
-  std::uint32_t odometer;
-  double volume;
-  double amount;
-  bool full;
-};
-
-FuelLogData Make(const std::vector<Row>& rows) {
+FuelLogData Make(const std::vector<test::RecordFields>& rows) {
   FuelLogData d;
-  for (const Row& r : rows) {
-    RefuelRecord rec;
-    rec.m_date = r.date;
-    rec.m_odometer = r.odometer;
-    rec.m_volume = r.volume;
-    rec.m_amount = r.amount;
-    rec.m_full = r.full;
-    d.m_records.push_back(rec);
-  }
+  for (const test::RecordFields& fields : rows) d.m_records.push_back(test::MakeRecord(fields));
   d.Recalculate();
   return d;
 }
@@ -45,10 +30,11 @@ std::vector<double> Estimates(const FuelLogData& d) {
 constexpr Time32 kDay = 86400;
 
 TEST(Recalculate, WorkedExample) {
-  FuelLogData d = Make({{0, 200, 40.0, 120.0, true},
-                        {5 * kDay, 500, 20.0, 60.0, false},
-                        {10 * kDay, 700, 25.0, 75.0, true},
-                        {18 * kDay + 23 * 3600, 900, 30.0, 90.0, false}});
+  FuelLogData d =
+      Make({{.date = 0, .odometer = 200, .volume = 40.0, .amount = 120.0, .full = true},
+            {.date = 5 * kDay, .odometer = 500, .volume = 20.0, .amount = 60.0, .full = false},
+            {.date = 10 * kDay, .odometer = 700, .volume = 25.0, .amount = 75.0, .full = true},
+            {.date = 18 * kDay + 23 * 3600, .odometer = 900, .volume = 30.0, .amount = 90.0, .full = false}});
   EXPECT_EQ(Distances(d), (std::vector<int>{0, 300, 200, 200}));
   EXPECT_EQ(Estimates(d), (std::vector<double>{9.0, 9.0, -1.0, -1.0}));
   EXPECT_EQ(d.m_totalVolume, 75.0);
@@ -58,7 +44,7 @@ TEST(Recalculate, WorkedExample) {
 }
 
 TEST(Recalculate, EmptyAndSingleRecordLeaveTotalsZero) {
-  FuelLogData d = Make({{5, 100, 10.0, 10.0, true}});
+  FuelLogData d = Make({{.date = 5, .odometer = 100, .volume = 10.0, .amount = 10.0, .full = true}});
   d.m_totalVolume = 1;  // stale values from an earlier run must go
   d.Recalculate();
   EXPECT_EQ(Distances(d), std::vector<int>{0});
@@ -78,7 +64,7 @@ TEST(Recalculate, EmptyAndSingleRecordLeaveTotalsZero) {
 
 struct StretchCase {
   const char* name;
-  std::vector<Row> rows;
+  std::vector<test::RecordFields> rows;
   std::vector<int> distances;
   std::vector<double> estimates;
 };
@@ -94,44 +80,67 @@ TEST_P(RecalculateStretches, DistancesAndEstimates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecalculateStretches,
-    ::testing::Values(
-        StretchCase{
-            "ConsecutiveBrimFull", {{0, 1000, 50, 0, true}, {1, 1500, 40, 0, true}}, {0, 500}, {8.0, -1.0}},
-        StretchCase{"EqualOdometers",
-                    {{0, 1000, 50, 0, true}, {1, 1000, 10, 0, false}, {2, 1000, 40, 0, true}},
-                    {0, 0, 0},
-                    {-1.0, -1.0, -1.0}},
-        StretchCase{
-            "ReadingWentDown", {{0, 1000, 50, 0, true}, {1, 900, 40, 0, true}}, {0, -100}, {-1.0, -1.0}},
-        StretchCase{"PartialsBeforeFirstAndAfterLastBrimFull",
-                    {{0, 100, 5, 0, false},
-                     {1, 200, 50, 0, true},
-                     {2, 400, 10, 0, false},
-                     {3, 600, 30, 0, true},
-                     {4, 700, 9, 0, false}},
-                    {0, 100, 200, 200, 100},
-                    {-1.0, 10.0, 10.0, -1.0, -1.0}},
-        StretchCase{
-            "OnlyFirstIsBrimFull", {{0, 100, 50, 0, true}, {1, 200, 10, 0, false}}, {0, 100}, {-1.0, -1.0}},
-        StretchCase{"NoBrimFull", {{0, 100, 50, 0, false}, {1, 200, 10, 0, false}}, {0, 100}, {-1.0, -1.0}},
-        // A counter that wrapped: the distance wraps to +200, but the readings
-        // compare as unsigned, so the stretch gets no estimate.
-        StretchCase{
-            "OdometerWrap", {{0, 4294967196u, 50, 0, true}, {1, 100u, 20, 0, true}}, {0, 200}, {-1.0, -1.0}},
-        StretchCase{"HighReadings",
-                    {{0, 4294967000u, 50, 0, true}, {1, 4294967200u, 20, 0, true}},
-                    {0, 200},
-                    {10.0, -1.0}},
-        StretchCase{"TwoStretches",
-                    {{0, 0, 1, 0, true}, {1, 100, 6, 0, false}, {2, 200, 6, 0, true}, {3, 300, 5, 0, true}},
-                    {0, 100, 100, 100},
-                    {6.0, 6.0, 5.0, -1.0}}),
+    ::testing::Values(StretchCase{"ConsecutiveBrimFull",
+                                  {{.date = 0, .odometer = 1000, .volume = 50, .full = true},
+                                   {.date = 1, .odometer = 1500, .volume = 40, .full = true}},
+                                  {0, 500},
+                                  {8.0, -1.0}},
+                      StretchCase{"EqualOdometers",
+                                  {{.date = 0, .odometer = 1000, .volume = 50, .full = true},
+                                   {.date = 1, .odometer = 1000, .volume = 10, .full = false},
+                                   {.date = 2, .odometer = 1000, .volume = 40, .full = true}},
+                                  {0, 0, 0},
+                                  {-1.0, -1.0, -1.0}},
+                      StretchCase{"ReadingWentDown",
+                                  {{.date = 0, .odometer = 1000, .volume = 50, .full = true},
+                                   {.date = 1, .odometer = 900, .volume = 40, .full = true}},
+                                  {0, -100},
+                                  {-1.0, -1.0}},
+                      StretchCase{"PartialsBeforeFirstAndAfterLastBrimFull",
+                                  {{.date = 0, .odometer = 100, .volume = 5, .full = false},
+                                   {.date = 1, .odometer = 200, .volume = 50, .full = true},
+                                   {.date = 2, .odometer = 400, .volume = 10, .full = false},
+                                   {.date = 3, .odometer = 600, .volume = 30, .full = true},
+                                   {.date = 4, .odometer = 700, .volume = 9, .full = false}},
+                                  {0, 100, 200, 200, 100},
+                                  {-1.0, 10.0, 10.0, -1.0, -1.0}},
+                      StretchCase{"OnlyFirstIsBrimFull",
+                                  {{.date = 0, .odometer = 100, .volume = 50, .full = true},
+                                   {.date = 1, .odometer = 200, .volume = 10, .full = false}},
+                                  {0, 100},
+                                  {-1.0, -1.0}},
+                      StretchCase{"NoBrimFull",
+                                  {{.date = 0, .odometer = 100, .volume = 50, .full = false},
+                                   {.date = 1, .odometer = 200, .volume = 10, .full = false}},
+                                  {0, 100},
+                                  {-1.0, -1.0}},
+                      // A counter that wrapped: the distance wraps to +200, but the readings
+                      // compare as unsigned, so the stretch gets no estimate.
+                      StretchCase{"OdometerWrap",
+                                  {{.date = 0, .odometer = 4294967196u, .volume = 50, .full = true},
+                                   {.date = 1, .odometer = 100u, .volume = 20, .full = true}},
+                                  {0, 200},
+                                  {-1.0, -1.0}},
+                      StretchCase{"HighReadings",
+                                  {{.date = 0, .odometer = 4294967000u, .volume = 50, .full = true},
+                                   {.date = 1, .odometer = 4294967200u, .volume = 20, .full = true}},
+                                  {0, 200},
+                                  {10.0, -1.0}},
+                      StretchCase{"TwoStretches",
+                                  {{.date = 0, .odometer = 0, .volume = 1, .full = true},
+                                   {.date = 1, .odometer = 100, .volume = 6, .full = false},
+                                   {.date = 2, .odometer = 200, .volume = 6, .full = true},
+                                   {.date = 3, .odometer = 300, .volume = 5, .full = true}},
+                                  {0, 100, 100, 100},
+                                  {6.0, 6.0, 5.0, -1.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recalculate, SumRunsBackwardsFromTheClosingRecord) {
   // 0.1 + 0.2 + 0.3 differs in its last bit from 0.3 + 0.2 + 0.1.
-  FuelLogData d =
-      Make({{0, 0, 1, 0, true}, {1, 1, 0.1, 0, false}, {2, 2, 0.2, 0, false}, {3, 100, 0.3, 0, true}});
+  FuelLogData d = Make({{.date = 0, .odometer = 0, .volume = 1, .full = true},
+                        {.date = 1, .odometer = 1, .volume = 0.1, .full = false},
+                        {.date = 2, .odometer = 2, .volume = 0.2, .full = false},
+                        {.date = 3, .odometer = 100, .volume = 0.3, .full = true}});
   const double backwards = ((0.3 + 0.2) + 0.1) * 100.0 / 100.0;
   ASSERT_NE(backwards, ((0.1 + 0.2) + 0.3) * 100.0 / 100.0);
   EXPECT_EQ(d.m_records[0].m_consumption, backwards);
@@ -139,19 +148,24 @@ TEST(Recalculate, SumRunsBackwardsFromTheClosingRecord) {
 }
 
 TEST(Recalculate, TotalsWrapAndLeaveOutFirstRecord) {
-  FuelLogData d = Make({{0, 1000, 99.0, 500.0, false}, {kDay - 1, 900, 10.0, 70.0, false}});
+  FuelLogData d = Make({{.date = 0, .odometer = 1000, .volume = 99.0, .amount = 500.0, .full = false},
+                        {.date = kDay - 1, .odometer = 900, .volume = 10.0, .amount = 70.0, .full = false}});
   EXPECT_EQ(d.m_totalDistance, 4294967196u);
   EXPECT_EQ(d.m_totalVolume, 10.0);
   EXPECT_EQ(d.m_totalAmount, 70.0);
   EXPECT_EQ(d.m_days, 0u);
 
-  FuelLogData sameDay = Make({{kDay, 1, 1, 1, true}, {kDay, 2, 1, 1, true}, {kDay, 3, 1, 1, true}});
+  FuelLogData sameDay = Make({{.date = kDay, .odometer = 1, .volume = 1, .amount = 1, .full = true},
+                              {.date = kDay, .odometer = 2, .volume = 1, .amount = 1, .full = true},
+                              {.date = kDay, .odometer = 3, .volume = 1, .amount = 1, .full = true}});
   EXPECT_EQ(sameDay.m_days, 0u);
 
   // The span is a signed 32-bit difference: the full range wraps to -1 s, i.e. 0 days.
-  FuelLogData wide = Make({{INT32_MIN, 0, 0, 0, false}, {INT32_MAX, 0, 0, 0, false}});
+  FuelLogData wide = Make({{.date = INT32_MIN, .odometer = 0, .volume = 0, .full = false},
+                           {.date = INT32_MAX, .odometer = 0, .volume = 0, .full = false}});
   EXPECT_EQ(wide.m_days, 0u);
-  FuelLogData preEpoch = Make({{-10 * kDay, 0, 0, 0, false}, {5 * kDay, 0, 0, 0, false}});
+  FuelLogData preEpoch = Make({{.date = -10 * kDay, .odometer = 0, .volume = 0, .full = false},
+                               {.date = 5 * kDay, .odometer = 0, .volume = 0, .full = false}});
   EXPECT_EQ(preEpoch.m_days, 15u);
 }
 

@@ -22,11 +22,15 @@
 #include "log/log_error.h"
 #include "log/log_leftovers.h"
 #include "platform/start_dir.h"
+#include "support/guards.h"
+#include "support/make_record.h"
+#include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeRecord;
 
 constexpr int kCannotDrop = 99;
 constexpr uid_t kNobody = 65534;
@@ -66,21 +70,11 @@ int InChild(const std::function<int()>& body, bool dropRights) {
 
 class LogSafety : public ::testing::Test {
  protected:
+  // Both folders open to others: a child without privileges must reach them.
   void SetUp() override {
-    char tmpl[] = "/tmp/kelvo-safety-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_root = tmpl;
     chmod(m_root.c_str(), 0755);
-    m_dir = m_root + "/start";
     fs::create_directory(m_dir);
     chmod(m_dir.c_str(), 0755);
-    m_saved = g_startDir;
-    g_startDir = m_dir;
-  }
-  void TearDown() override {
-    g_startDir = m_saved;
-    chmod(m_dir.c_str(), 0755);
-    fs::remove_all(m_root);
   }
   std::string Log() const { return m_dir + "/zav.dat"; }
 
@@ -96,7 +90,10 @@ class LogSafety : public ::testing::Test {
     return d.SaveLog() ? 0 : 1;
   }
 
-  std::string m_root, m_dir, m_saved;
+  test::TempDir m_tmp{"kelvo-safety"};
+  const std::string m_root = m_tmp.str();
+  const std::string m_dir = m_root + "/start";
+  test::ScopedStartDir m_startDir{m_dir};
 };
 
 TEST_F(LogSafety, LinkedLogIsSavedThroughItsLink) {
@@ -175,7 +172,7 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
         FuelLogData d;
         d.LoadLog();
         d.m_records.resize(1);
-        d.InsertRecord(RefuelRecord{300, 1400, 0, 0.0, 0, 0.0, 0, 0.0, "new", ""});
+        d.InsertRecord(MakeRecord({.date = 300, .odometer = 1400, .station = "new"}));
         return d.SaveLog() ? 0 : 1;
       },
       true);
@@ -256,9 +253,9 @@ TEST_F(LogSafety, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
       "other.new-0123456789ab",
       "notes.txt",
   };
-  for (const char* name : {"zav.dat", "zav.dat.new-0123456789a", "zav.dat.new-0123456789abc",
-                           "zav.dat.new-0123456789AB", "other.new-0123456789ab", "notes.txt",
-                           "zav.dat.new-0123456789ab", "zav.dat.new-ffffffffffff"})
+  for (const char* name :
+       {"zav.dat", "zav.dat.new-0123456789a", "zav.dat.new-0123456789abc", "zav.dat.new-0123456789AB",
+        "other.new-0123456789ab", "notes.txt", "zav.dat.new-0123456789ab", "zav.dat.new-ffffffffffff"})
     WriteBytes(m_dir + "/" + name, "x");
   fs::create_directory(m_dir + "/zav.dat.new-dir000000000");
   fs::create_symlink(m_dir + "/notes.txt", m_dir + "/zav.dat.new-link00000000");
@@ -325,7 +322,8 @@ TEST_F(LogSafety, BareCrAtTheVeryEndStaysInTheLastField) {
   } cases[] = {
       {"CR at the end of the file", "1\t2\t3\t1\t4\t1\ts\tn\x81\r", "n\x81\r"},
       {"CR LF at the end", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n", "n\x81"},
-      {"CR LF then a last line with CR", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n1\t2\t3\t1\t4\t1\ts\tm\x81\r", "n\x81"},
+      {"CR LF then a last line with CR", "1\t2\t3\t1\t4\t1\ts\tn\x81\r\n1\t2\t3\t1\t4\t1\ts\tm\x81\r",
+       "n\x81"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,6 +16,9 @@
 
 #include "log/fuel_log_data.h"
 #include "platform/start_dir.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
@@ -27,39 +30,23 @@ const std::string kOldLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n200\t1500\
 
 class LogSaveMends : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kelvo-mend-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    chmod(m_dir.c_str(), 0755);  // a child without privileges must reach it
-    m_savedStartDir = g_startDir;
-    g_startDir = m_dir;
-  }
-  void TearDown() override {
-    g_startDir = m_savedStartDir;
-    chmod(m_dir.c_str(), 0755);
-    fs::remove_all(m_dir);
-  }
+  void SetUp() override { chmod(m_dir.c_str(), 0755); }  // a child without privileges must reach it
 
   std::string LogPath() const { return m_dir + "/zav.dat"; }
   void WriteLog(const std::string& bytes, mode_t mode = 0644) const {
     std::ofstream(LogPath(), std::ios::binary) << bytes;
     chmod(LogPath().c_str(), mode);
   }
-  std::string ReadLog() const {
-    std::ifstream in(LogPath(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string ReadLog() const { return test::ReadFile(LogPath()); }
   std::set<std::string> Entries() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(m_dir)) names.insert(e.path().filename().string());
     return names;
   }
 
-  std::string m_dir;
-  std::string m_savedStartDir;
+  test::TempDir m_tmp{"kelvo-mend"};
+  const std::string m_dir = m_tmp.str();
+  test::ScopedStartDir m_startDir{m_dir};
 };
 
 // Runs body in a child process and returns its exit code. With dropRights the

@@ -8,29 +8,14 @@
 
 #include "mainwnd/list_texts.h"
 #include "platform/codepage.h"
+#include "support/guards.h"
+#include "support/make_record.h"
 
 namespace kelvo {
 namespace {
 
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) m_old = old, m_had = true;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (m_had)
-      setenv("TZ", m_old.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string m_old;
-  bool m_had = false;
-};
+using test::MakeRecord;
+using test::ScopedTimeZone;
 
 std::vector<std::string> Cells(const RefuelRecord& record, int row) {
   std::vector<std::string> cells;
@@ -39,53 +24,83 @@ std::vector<std::string> Cells(const RefuelRecord& record, int row) {
   return cells;
 }
 
-RefuelRecord Record(Time32 date, std::uint32_t odometer, std::int32_t distance, double volume, int fuelType,
-                    double amount, int full, double consumption, const std::string& station) {
-  RefuelRecord r;
-  r.m_date = date;
-  r.m_odometer = odometer;
-  r.m_distance = distance;
-  r.m_volume = volume;
-  r.m_fuelType = fuelType;
-  r.m_amount = amount;
-  r.m_full = full;
-  r.m_consumption = consumption;
-  r.m_station = station;
-  r.m_notes = "not shown";
-  return r;
-}
-
 TEST(MainwndListTexts, CellsByTheColumnRules) {
   ScopedTimeZone tz("Asia/Shanghai");
   const Time32 oct5 = 1728057600;  // 2024-10-05 00:00 in Shanghai (UTC+8)
   const std::string sinopec = Utf8ToCodePage("中石化北四环站");
   struct Case {
+    const char* name;
     RefuelRecord record;
     int row;
     std::vector<std::string> cells;
   } cases[] = {
-      // The first record: distance unknown, no estimate.
-      {Record(oct5, 12000, 0, 40.5, 1, 301.32, 1, -1.0, sinopec),
+      {"first record: distance unknown, no estimate",
+       MakeRecord({.date = oct5,
+                   .odometer = 12000,
+                   .distance = 0,
+                   .volume = 40.5,
+                   .fuelType = 1,
+                   .amount = 301.32,
+                   .full = 1,
+                   .consumption = -1.0,
+                   .station = sinopec,
+                   .notes = "not shown"}),
        0,
        {"1", "2024年10月05日", "12000公里", "未知", "40.50升", "93#无铅汽油", "301.32元", "是", "不可计算",
         "中石化北四环站"}},
-      // A reading below the previous one, an unknown grade, an estimate of 0.
-      {Record(oct5 + 86400 * 31, 11880, -120, 0.005, 3, 2.675, 0, 0.0, ""),
+      {"reading below the previous one, unknown grade, estimate 0",
+       MakeRecord({.date = oct5 + 86400 * 31,
+                   .odometer = 11880,
+                   .distance = -120,
+                   .volume = 0.005,
+                   .fuelType = 3,
+                   .amount = 2.675,
+                   .full = 0,
+                   .consumption = 0.0,
+                   .notes = "not shown"}),
        1,
        {"2", "2024年11月05日", "11880公里", "-120公里", "0.01升", "", "2.67元", "否", "0.00升/百公里", ""}},
-      {Record(oct5, 500, 350, 30.0, -1, 210.0, 2, -0.5, "x"),
+      {"six-digit row number, negative grade, any nonzero full flag",
+       MakeRecord({.date = oct5,
+                   .odometer = 500,
+                   .distance = 350,
+                   .volume = 30.0,
+                   .fuelType = -1,
+                   .amount = 210.0,
+                   .full = 2,
+                   .consumption = -0.5,
+                   .station = "x",
+                   .notes = "not shown"}),
        99999,
        {"100000", "2024年10月05日", "500公里", "350公里", "30.00升", "", "210.00元", "是", "不可计算", "x"}},
-      {Record(oct5, 4294967295u, 7, 1.0, 0, 1.0, 1, 8.456, ""),
+      {"largest reading shows as -1, estimate rounded",
+       MakeRecord({.date = oct5,
+                   .odometer = 4294967295u,
+                   .distance = 7,
+                   .volume = 1.0,
+                   .fuelType = 0,
+                   .amount = 1.0,
+                   .full = 1,
+                   .consumption = 8.456,
+                   .notes = "not shown"}),
        2,
        {"3", "2024年10月05日", "-1公里", "7公里", "1.00升", "90#无铅汽油", "1.00元", "是", "8.46升/百公里",
         ""}},
-      {Record(0, 0, 1, 1.0, 2, 1.0, 0, 12.0, ""),
+      {"the epoch, reading 0",
+       MakeRecord({.date = 0,
+                   .odometer = 0,
+                   .distance = 1,
+                   .volume = 1.0,
+                   .fuelType = 2,
+                   .amount = 1.0,
+                   .full = 0,
+                   .consumption = 12.0,
+                   .notes = "not shown"}),
        3,
        {"4", "1970年01月01日", "0公里", "1公里", "1.00升", "97#无铅汽油", "1.00元", "否", "12.00升/百公里",
         ""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Cells(c.record, c.row), c.cells) << "row " << c.row;
+  for (const Case& c : cases) EXPECT_EQ(Cells(c.record, c.row), c.cells) << c.name;
 }
 
 TEST(MainwndListTexts, StationBytesPassUnchanged) {

@@ -14,42 +14,30 @@
 #include "platform/fd_io.h"
 #include "platform/signal_pipe.h"
 #include "platform/unique_fd.h"
+#include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    char tmpl[] = "/tmp/kelvo-platform-XXXXXX";
-    if (mkdtemp(tmpl) != nullptr) m_path = tmpl;
-  }
-  ~TempFolder() { fs::remove_all(m_path); }
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
-
 TEST(DirLock, OneHolderPerFolderUntilItEndsOrDies) {
-  TempFolder a, b;
+  test::TempDir a, b;
   {
-    DirLock first(a.Path());
+    DirLock first(a.str());
     ASSERT_EQ(first.GetState(), DirLock::State::Held);
-    EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Busy);
-    EXPECT_EQ(DirLock(b.Path()).GetState(), DirLock::State::Held);  // another folder is free
+    EXPECT_EQ(DirLock(a.str()).GetState(), DirLock::State::Busy);
+    EXPECT_EQ(DirLock(b.str()).GetState(), DirLock::State::Held);  // another folder is free
   }
-  EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Held);
-  EXPECT_EQ(fs::is_empty(a.Path()), true);  // no lock file
+  EXPECT_EQ(DirLock(a.str()).GetState(), DirLock::State::Held);
+  EXPECT_EQ(fs::is_empty(a.str()), true);  // no lock file
 
   // A holder that is killed leaves no stale lock.
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t pid = fork();
   if (pid == 0) {
-    DirLock held(a.Path());
+    DirLock held(a.str());
     char c = held.GetState() == DirLock::State::Held ? 'y' : 'n';
     if (write(ready[1], &c, 1) != 1) _exit(1);
     pause();
@@ -58,14 +46,14 @@ TEST(DirLock, OneHolderPerFolderUntilItEndsOrDies) {
   char c = 0;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
   ASSERT_EQ(c, 'y');
-  EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Busy);
+  EXPECT_EQ(DirLock(a.str()).GetState(), DirLock::State::Busy);
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   close(ready[0]);
   close(ready[1]);
-  EXPECT_EQ(DirLock(a.Path()).GetState(), DirLock::State::Held);
+  EXPECT_EQ(DirLock(a.str()).GetState(), DirLock::State::Held);
 
-  EXPECT_EQ(DirLock(a.Path() + "/missing").GetState(), DirLock::State::Unsupported);
+  EXPECT_EQ(DirLock(a.str() + "/missing").GetState(), DirLock::State::Unsupported);
 }
 
 TEST(SignalPipe, TerminationSignalsArriveAsBytes) {
@@ -88,8 +76,8 @@ TEST(SignalPipe, TerminationSignalsArriveAsBytes) {
 }
 
 TEST(FdIo, ReadAllStopsAtItsCapAndWriteAllWritesEverything) {
-  TempFolder dir;
-  const std::string path = dir.Path() + "/f";
+  test::TempDir dir;
+  const std::string path = dir.str() + "/f";
   const std::string bytes(300000, 'k');
   {
     UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT, 0600));

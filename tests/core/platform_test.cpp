@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
+#include "support/guards.h"
 
 using namespace kelvo;
 
@@ -48,21 +49,21 @@ TEST(CodePage, FixedTextsBecomeGb18030AndBack) {
 
 TEST(ByteString, TrimStepsOverDoubleByteCharacters) {
   struct Case {
+    const char* name;
     std::string in, out;
   } cases[] = {
-      {"  abc \t\r\n", "abc"},
-      {"\v\f x y \f", "x y"},
-      {"", ""},
-      {" \t ", ""},
-      {" \xB1\xED ", "\xB1\xED"},
-      // A lead byte followed by a space: the space is its second byte, not white space.
-      {"a\x81 ", "a\x81 "},
-      {"a\x81  ", "a\x81 "},
+      {"blanks and line ends at both ends", "  abc \t\r\n", "abc"},
+      {"vertical tab and form feed are blanks, inner ones stay", "\v\f x y \f", "x y"},
+      {"empty", "", ""},
+      {"blanks only", " \t ", ""},
+      {"a double-byte character is kept", " \xB1\xED ", "\xB1\xED"},
+      {"a space after a lead byte is its second byte", "a\x81 ", "a\x81 "},
+      {"only the blanks after that pair go", "a\x81  ", "a\x81 "},
   };
   for (const auto& c : cases) {
     std::string s = c.in;
     Trim(s);
-    EXPECT_EQ(s, c.out) << "input: [" << c.in << "]";
+    EXPECT_EQ(s, c.out) << c.name << ", input: [" << c.in << "]";
   }
 }
 
@@ -79,22 +80,23 @@ TEST(ByteString, LowerAndCompare) {
 
 TEST(Numbers, FormatLikePrintfInTheCLocale) {
   struct Case {
+    const char* name;
     std::string got, want;
   } cases[] = {
-      {FormatInt(-120), "-120"},
-      {FormatInt(INT32_MIN), "-2147483648"},
-      {FormatUInt(4294967196u), "4294967196"},
-      {FormatFixed2(12.3456), "12.35"},
-      {FormatFixed2(0), "0.00"},
-      {FormatFixed2(-2.345), "-2.35"},
-      {FormatFixed2(1e20), "100000000000000000000.00"},
-      {FormatG15(30), "30"},
-      {FormatG15(3.33), "3.33"},
-      {FormatG15(0), "0"},
-      {FormatG15(500), "500"},
-      {FormatG15(0.1 + 0.2), "0.3"},
+      {"negative integer", FormatInt(-120), "-120"},
+      {"smallest integer", FormatInt(INT32_MIN), "-2147483648"},
+      {"unsigned above the signed range", FormatUInt(4294967196u), "4294967196"},
+      {"two decimals, rounded", FormatFixed2(12.3456), "12.35"},
+      {"zero with two decimals", FormatFixed2(0), "0.00"},
+      {"negative, rounded on the stored value", FormatFixed2(-2.345), "-2.35"},
+      {"huge values are written out in full", FormatFixed2(1e20), "100000000000000000000.00"},
+      {"whole number without a point", FormatG15(30), "30"},
+      {"short fraction", FormatG15(3.33), "3.33"},
+      {"zero", FormatG15(0), "0"},
+      {"no exponent for hundreds", FormatG15(500), "500"},
+      {"15 digits hide the binary error", FormatG15(0.1 + 0.2), "0.3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }
 
 // "%.2f" against the C library's printf, which rounds the exact binary value:
@@ -151,35 +153,47 @@ TEST(Numbers, Fixed2AgreesWithPrintfOnNearHalvesAndAtTheEdges) {
 
 TEST(Numbers, ParseLikeTheCRuntimeWithA32BitLong) {
   struct Case {
+    const char* name;
     const char* in;
     std::int32_t want;
   } cases[] = {
-      {"123", 123},
-      {"  -45x", -45},
-      {"+7", 7},
-      {"abc", 0},
-      {"", 0},
-      {"2147483647", INT32_MAX},
-      {"2147483648", INT32_MAX},
-      {"99999999999999999999", INT32_MAX},
-      {"-2147483648", INT32_MIN},
-      {"-99999999999", INT32_MIN},
-      {"\t\n12", 12},
+      {"plain", "123", 123},
+      {"leading blanks, trailing garbage", "  -45x", -45},
+      {"plus sign", "+7", 7},
+      {"no digits", "abc", 0},
+      {"empty", "", 0},
+      {"largest", "2147483647", INT32_MAX},
+      {"one above the largest saturates", "2147483648", INT32_MAX},
+      {"far above saturates", "99999999999999999999", INT32_MAX},
+      {"smallest", "-2147483648", INT32_MIN},
+      {"far below saturates", "-99999999999", INT32_MIN},
+      {"tab and line feed are leading blanks", "\t\n12", 12},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseAtol(c.in), c.want) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(ParseAtol(c.in), c.want) << c.name << ": " << c.in;
 
   struct DCase {
+    const char* name;
     const char* in;
     double want;
     int consumed;
   } dcases[] = {
-      {"12.35", 12.35, 5}, {" -1.5e2z", -150, 7}, {".5", 0.5, 2}, {"5.", 5, 2}, {"abc", 0, 0}, {"", 0, 0},
-      {"inf", 0, 0},       {"nan", 0, 0},         {"0x10", 0, 1}, {"1e", 1, 1}, {"1,5", 1, 1}, {"-.", 0, 0},
+      {"plain decimal", "12.35", 12.35, 5},
+      {"blank, sign, exponent, garbage after", " -1.5e2z", -150, 7},
+      {"no integer part", ".5", 0.5, 2},
+      {"no fraction digits", "5.", 5, 2},
+      {"no digits", "abc", 0, 0},
+      {"empty", "", 0, 0},
+      {"no infinity", "inf", 0, 0},
+      {"no NaN", "nan", 0, 0},
+      {"no hexadecimal", "0x10", 0, 1},
+      {"an exponent without digits is not consumed", "1e", 1, 1},
+      {"a comma is no decimal point", "1,5", 1, 1},
+      {"sign and point alone", "-.", 0, 0},
   };
   for (const auto& c : dcases) {
     const char* end = nullptr;
-    EXPECT_DOUBLE_EQ(ParseStrtod(c.in, &end), c.want) << c.in;
-    EXPECT_EQ(end - c.in, c.consumed) << c.in;
+    EXPECT_DOUBLE_EQ(ParseStrtod(c.in, &end), c.want) << c.name << ": " << c.in;
+    EXPECT_EQ(end - c.in, c.consumed) << c.name << ": " << c.in;
   }
 }
 
@@ -192,17 +206,9 @@ TEST(Numbers, IgnoreACommaDecimalLocale) {
 }
 
 TEST(LocalDate, FormatsTheLocalCalendarDate) {
-  const char* old = std::getenv("TZ");
-  std::string saved = old ? old : "";
-  setenv("TZ", "Asia/Shanghai", 1);
-  tzset();
+  test::ScopedTimeZone tz("Asia/Shanghai");
   // 2024-10-04 16:30 UTC is 2024-10-05 00:30 in Shanghai.
   EXPECT_EQ(CodePageToUtf8(FormatLocalDate(1728059400)), "2024年10月05日");
   EXPECT_EQ(CodePageToUtf8(FormatLocalDate(0)), "1970年01月01日");
   EXPECT_EQ(CodePageToUtf8(FormatLocalDate(INT32_MIN)), "1901年12月14日");
-  if (old)
-    setenv("TZ", saved.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
 }

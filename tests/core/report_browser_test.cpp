@@ -1,5 +1,6 @@
 // Opening a report in the browser: the command from the desktop entry, the
 // lookup of the default HTML application, and the detached start.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,13 +8,19 @@
 #include <thread>
 
 #include "log/fuel_log_data.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "report/browser_command.h"
 #include "report/browser_launch.h"
 #include "report/browser_lookup.h"
-#include "report_test_support.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,31 +29,37 @@ using Args = std::vector<std::string>;
 TEST(ComposeBrowserCommand, FieldCodesAndQuoting) {
   const std::string f = "/tmp/x y;$(touch z)`id`'\"\\.htm";  // one argument, whatever it holds
   const struct {
+    const char* name;
     std::string exec;
     std::optional<Args> argv;
   } cases[] = {
-      {"prog %u --extra --more", Args{"prog", f}},
-      {"prog --new-window %U", Args{"prog", "--new-window", f}},
-      {"prog", Args{"prog", f}},
-      {"prog  -a\t-b ", Args{"prog", "-a", "-b", f}},
-      {"prog --url=%u --y", Args{"prog", "--url=" + f}},
-      {"\"/opt/my browser/bin\" --x %f", Args{"/opt/my browser/bin", "--x", f}},
-      {"prog \"a \\\\\\\\ b\" \"\" %F", Args{"prog", "a \\ b", "", f}},
-      {"prog \"\\\\$HOME \\\\`x\\\\` \\\\\"q\\\\\"\"", Args{"prog", "$HOME `x` \"q\"", f}},
-      {"prog a\\sb", Args{"prog", "a", "b", f}},
-      {"prog 100%% %u", Args{"prog", "100%", f}},
-      {"prog %i %c %k %u", Args{"prog", "--icon", "web", "Web", "/apps/p.desktop", f}},
-      {"prog %d %D %n %N %v %m -x%m %u", Args{"prog", "-x", f}},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-      {"prog \"unclosed %u", std::nullopt},
-      {"prog %z", std::nullopt},
-      {"prog %", std::nullopt},
-      {"%u", std::nullopt},
-      {"\"\" %u", std::nullopt},
+      {"%u takes the file; what follows it is dropped", "prog %u --extra --more", Args{"prog", f}},
+      {"%U takes the file too", "prog --new-window %U", Args{"prog", "--new-window", f}},
+      {"no field code: the file is appended", "prog", Args{"prog", f}},
+      {"runs of blanks and a tab split arguments", "prog  -a\t-b ", Args{"prog", "-a", "-b", f}},
+      {"%u inside an argument", "prog --url=%u --y", Args{"prog", "--url=" + f}},
+      {"a quoted program path with a blank", "\"/opt/my browser/bin\" --x %f",
+       Args{"/opt/my browser/bin", "--x", f}},
+      {"escaped backslash and an empty quoted argument", "prog \"a \\\\\\\\ b\" \"\" %F",
+       Args{"prog", "a \\ b", "", f}},
+      {"escaped $, ` and \" inside quotes", "prog \"\\\\$HOME \\\\`x\\\\` \\\\\"q\\\\\"\"",
+       Args{"prog", "$HOME `x` \"q\"", f}},
+      {"\\s in the command is a blank", "prog a\\sb", Args{"prog", "a", "b", f}},
+      {"%% is a literal percent", "prog 100%% %u", Args{"prog", "100%", f}},
+      {"%i, %c and %k expand to icon, name and file", "prog %i %c %k %u",
+       Args{"prog", "--icon", "web", "Web", "/apps/p.desktop", f}},
+      {"deprecated codes are dropped", "prog %d %D %n %N %v %m -x%m %u", Args{"prog", "-x", f}},
+      {"empty command", "", std::nullopt},
+      {"blank command", "   ", std::nullopt},
+      {"unclosed quote", "prog \"unclosed %u", std::nullopt},
+      {"unknown field code", "prog %z", std::nullopt},
+      {"percent at the end", "prog %", std::nullopt},
+      {"a field code as the program", "%u", std::nullopt},
+      {"an empty program name", "\"\" %u", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComposeBrowserCommand({c.exec, "Web", "web", "/apps/p.desktop"}, f), c.argv) << c.exec;
+    EXPECT_EQ(ComposeBrowserCommand({c.exec, "Web", "web", "/apps/p.desktop"}, f), c.argv)
+        << c.name << ": " << c.exec;
   }
   EXPECT_EQ(ComposeBrowserCommand({"prog %i %u", "", "", ""}, "F"), (Args{"prog", "F"}));
 }
@@ -72,7 +85,7 @@ class XdgTree {
     return command ? command->exec : "(none)";
   }
 
-  ScratchDir root;
+  TempDir root;
 
  private:
   ScopedEnv configHome{"XDG_CONFIG_HOME", (root / "config").string()};
@@ -176,7 +189,7 @@ class BrowserReportTest : public ::testing::Test {
   fs::path argsFile = xdg.root / "args";
   ScopedEnv tmpdir{"TMPDIR", tmp.string()};
   ScopedStartDir startDir{start};
-  MessageRecorder boxes;
+  MessageBoxRecorder boxes;
   FuelLogData data;
 };
 
@@ -187,7 +200,7 @@ TEST_F(BrowserReportTest, FieldCodeTakesTheFileAndDropsTheRest) {
   close(37);
   const fs::path report = tmp / "DOROVIVOZ0.htm";
   EXPECT_EQ(RecordedArgs(), (Args{"--first", report.string()}));
-  EXPECT_TRUE(boxes.messages.empty());
+  EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(ReadFile(report), "<p>0" + Utf8ToCodePage("公里") + "</p>");
   EXPECT_FALSE(fs::exists(start / "pwned"));
   EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
@@ -201,13 +214,13 @@ TEST_F(BrowserReportTest, WithoutFieldCodeTheFileIsAppended) {
   WriteFile(tmp / "DOROVIVOZ0.htm", "older report");
   xdg.Entry("data/applications", "fake.desktop", "\"" + script.string() + "\" --new-window");
   data.GenerateReport(1, 0, "");  // no template2.html: only the engine's message, no file, no browser
-  EXPECT_EQ(boxes.Texts(), Args{"读模板文件失败！"});
+  EXPECT_EQ(boxes.texts, Args{"读模板文件失败！"});
   EXPECT_EQ(TempReports().size(), 1u);
 
-  boxes.messages.clear();
+  boxes.Clear();
   data.GenerateReport(0, 0, "");
   EXPECT_EQ(RecordedArgs(), (Args{"--new-window", (tmp / "DOROVIVOZ1.htm").string()}));
-  EXPECT_TRUE(boxes.messages.empty());
+  EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(ReadFile(tmp / "DOROVIVOZ0.htm"), "older report");
 }
 
@@ -227,11 +240,11 @@ TEST_F(BrowserReportTest, NoBrowserOrNoStartDeletesTheTemporaryReport) {
     SCOPED_TRACE(c.what);
     fs::remove(xdg.root / "data/applications/fake.desktop");
     if (c.exec) xdg.Entry("data/applications", "fake.desktop", *c.exec);
-    boxes.messages.clear();
+    boxes.Clear();
     data.GenerateReport(0, 0, "");
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].text, c.message);
-    EXPECT_EQ(boxes.messages[0].flags, unsigned{MB_OK});
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], c.message);
+    EXPECT_EQ(boxes.flags[0], unsigned{MB_OK});
     EXPECT_TRUE(TempReports().empty());
   }
 }
@@ -246,7 +259,7 @@ TEST_F(BrowserReportTest, LauncherSeamReceivesTheComposedCommand) {
   data.GenerateReport(0, 0, "");
   SetBrowserLauncher(previous);
   EXPECT_EQ(seen, (Args{"browser", "--a", (tmp / "DOROVIVOZ0.htm").string()}));
-  EXPECT_EQ(boxes.Texts(), Args{"启动浏览器失败！"});
+  EXPECT_EQ(boxes.texts, Args{"启动浏览器失败！"});
   EXPECT_TRUE(TempReports().empty());
 }
 
@@ -281,7 +294,7 @@ TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
     xdg.Entry("data/applications", "fake.desktop", c.exec, c.extra);
     seen.clear();
     data.GenerateReport(0, 0, "");
-    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(reportDir(), c.confined ? home / "Downloads" / "kelvo" : tmp);
     EXPECT_EQ(ReadFile(seen.back()), "<p>0" + Utf8ToCodePage("公里") + "</p>");
   }
@@ -305,7 +318,7 @@ TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
   seen.clear();
   data.GenerateReport(0, 0, "");
   EXPECT_TRUE(seen.empty());
-  EXPECT_EQ(boxes.Texts(), Args{"创建文件失败！请检查是否有创建临时文件的权限！"});
+  EXPECT_EQ(boxes.texts, Args{"创建文件失败！请检查是否有创建临时文件的权限！"});
   EXPECT_TRUE(fs::is_empty(xdg.root / "elsewhere"));
   SetBrowserLauncher(previous);
 }

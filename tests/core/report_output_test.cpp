@@ -1,34 +1,42 @@
 // Saving a report, the save name's extension, and the temporary report's name.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "log/fuel_log_data.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "report/report_file_name.h"
 #include "report/temp_report.h"
-#include "report_test_support.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
 TEST(ReportSaveName, AppendsHtmlUnlessTheNameEndsInHtmlOrHtm) {
   const struct {
+    const char* name;
     std::string in, out;
   } cases[] = {
-      {"report", "report.html"},
-      {"Report.HTML", "Report.HTML"},
-      {"report.Htm", "report.Htm"},
-      {"report.txt", "report.txt.html"},
-      {"report.html ", "report.html .html"},
-      {"dir.html/report", "dir.html/report.html"},
-      {".htm", ".htm"},
-      {"htm", "htm.html"},
-      {"", ".html"},
-      {"\xB1\xA8\xB8\xE6.HtMl", "\xB1\xA8\xB8\xE6.HtMl"},  // 报告.HtMl
+      {"no extension", "report", "report.html"},
+      {".html in any case", "Report.HTML", "Report.HTML"},
+      {".htm in any case", "report.Htm", "report.Htm"},
+      {"another extension", "report.txt", "report.txt.html"},
+      {"a blank after the extension", "report.html ", "report.html .html"},
+      {"only the last path part counts", "dir.html/report", "dir.html/report.html"},
+      {"the extension alone", ".htm", ".htm"},
+      {"htm without the point", "htm", "htm.html"},
+      {"empty", "", ".html"},
+      {"a Chinese name", "\xB1\xA8\xB8\xE6.HtMl", "\xB1\xA8\xB8\xE6.HtMl"},  // 报告.HtMl
   };
-  for (const auto& c : cases) EXPECT_EQ(ReportSaveName(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(ReportSaveName(c.in), c.out) << c.name << ": " << c.in;
 }
 
 class SaveReportTest : public ::testing::Test {
@@ -37,9 +45,9 @@ class SaveReportTest : public ::testing::Test {
 
   void Save(const std::string& name) { data.GenerateReport(0, 1, name); }
 
-  ScratchDir dir;
+  TempDir dir;
   ScopedStartDir start{dir.path()};
-  MessageRecorder boxes;
+  MessageBoxRecorder boxes;
   FuelLogData data;
   const std::string kReport = "<p>0" + Utf8ToCodePage("公里") + "</p>";
 };
@@ -48,16 +56,16 @@ TEST_F(SaveReportTest, NewFileIsWrittenAndConfirmed) {
   const std::string name = (dir / "report").string();
   Save(name);
   EXPECT_EQ(ReadFile(name + ".html"), kReport);
-  ASSERT_EQ(boxes.messages.size(), 1u);
-  EXPECT_EQ(boxes.messages[0].text, "报告文件已成功保存到" + name + ".html！");
-  EXPECT_EQ(boxes.messages[0].flags, unsigned{MB_OK});
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "报告文件已成功保存到" + name + ".html！");
+  EXPECT_EQ(boxes.flags[0], unsigned{MB_OK});
 }
 
 TEST_F(SaveReportTest, ChineseNameIsAFileSystemNameAndCodePageText) {
   const std::string name = (dir / "报告").string();
   Save(Utf8ToCodePage(name));
   EXPECT_EQ(ReadFile(name + ".html"), kReport);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"报告文件已成功保存到" + name + ".html！"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"报告文件已成功保存到" + name + ".html！"});
 }
 
 TEST_F(SaveReportTest, RelativeNameLandsInTheCurrentDirectory) {
@@ -67,7 +75,7 @@ TEST_F(SaveReportTest, RelativeNameLandsInTheCurrentDirectory) {
   Save("rel.htm");
   fs::current_path(old);
   EXPECT_EQ(ReadFile(dir / "cwd" / "rel.htm"), kReport);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"报告文件已成功保存到rel.htm！"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"报告文件已成功保存到rel.htm！"});
 }
 
 TEST_F(SaveReportTest, ExistingFileIsOverwrittenOnlyAfterOk) {
@@ -78,27 +86,27 @@ TEST_F(SaveReportTest, ExistingFileIsOverwrittenOnlyAfterOk) {
   boxes.answers = {IDCANCEL};
   Save(name);
   EXPECT_EQ(ReadFile(name), "old content");
-  ASSERT_EQ(boxes.messages.size(), 1u);
-  EXPECT_EQ(boxes.messages[0].text, question);
-  EXPECT_EQ(boxes.messages[0].flags, unsigned{MB_OKCANCEL});
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], question);
+  EXPECT_EQ(boxes.flags[0], unsigned{MB_OKCANCEL});
 
-  boxes.messages.clear();
+  boxes.Clear();
   boxes.answers = {IDOK};
   Save(name);
   EXPECT_EQ(ReadFile(name), kReport);
-  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{question, "报告文件已成功保存到" + name + "！"}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{question, "报告文件已成功保存到" + name + "！"}));
 }
 
 TEST_F(SaveReportTest, DirectoryNameAsksThenFailsTwice) {
   const std::string name = (dir / "folder.html").string();
   fs::create_directory(name);
   Save(name);
-  ASSERT_EQ(boxes.messages.size(), 3u);
-  EXPECT_EQ(boxes.messages[0].text, "文件" + name + "已存在，是否覆盖？");
-  EXPECT_EQ(boxes.messages[1].text, "创建报告文件失败！请检查文件权限。");
-  EXPECT_EQ(boxes.messages[1].flags, unsigned{MB_ICONERROR});
-  EXPECT_EQ(boxes.messages[2].text, "报告文件保存失败！");
-  EXPECT_EQ(boxes.messages[2].flags, unsigned{MB_OK});
+  ASSERT_EQ(boxes.texts.size(), 3u);
+  EXPECT_EQ(boxes.texts[0], "文件" + name + "已存在，是否覆盖？");
+  EXPECT_EQ(boxes.texts[1], "创建报告文件失败！请检查文件权限。");
+  EXPECT_EQ(boxes.flags[1], unsigned{MB_ICONERROR});
+  EXPECT_EQ(boxes.texts[2], "报告文件保存失败！");
+  EXPECT_EQ(boxes.flags[2], unsigned{MB_OK});
   EXPECT_TRUE(fs::is_directory(name));
 }
 
@@ -107,7 +115,7 @@ TEST_F(SaveReportTest, MissingTemplateShowsBothMessagesAndWritesNothing) {
   const std::string name = (dir / "r.html").string();
   Save(name);
   EXPECT_FALSE(fs::exists(name));
-  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"读模板文件失败！", "报告文件保存失败！"}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"读模板文件失败！", "报告文件保存失败！"}));
 }
 
 TEST_F(SaveReportTest, SegmentReportUsesTheSecondTemplate) {
@@ -130,8 +138,8 @@ class TempReportTest : public ::testing::Test {
     return path;
   }
 
-  ScratchDir dir;
-  ScratchDir elsewhere;
+  TempDir dir;
+  TempDir elsewhere;
 };
 
 TEST_F(TempReportTest, TakesTheFirstFreeNumberPastFilesDirectoriesAndLinks) {
@@ -165,19 +173,24 @@ TEST_F(TempReportTest, FailsWhenTheNameCannotBeCreated) {
 }
 
 TEST(TempReportDir, TmpdirWhenItIsAWritableDirectoryElseTmp) {
-  ScratchDir dir;
+  TempDir dir;
   WriteFile(dir / "file", "");
   const std::string d = dir.path().string();
   const struct {
+    const char* name;
     std::optional<std::string> tmpdir;
     std::string expected;
   } cases[] = {
-      {d, d + "/"},  {d + "/", d + "/"},        {std::nullopt, "/tmp/"},
-      {"", "/tmp/"}, {d + "/missing", "/tmp/"}, {d + "/file", "/tmp/"},
+      {"a folder", d, d + "/"},
+      {"a folder with a slash", d + "/", d + "/"},
+      {"unset", std::nullopt, "/tmp/"},
+      {"empty", "", "/tmp/"},
+      {"no such folder", d + "/missing", "/tmp/"},
+      {"a file, not a folder", d + "/file", "/tmp/"},
   };
   for (const auto& c : cases) {
     ScopedEnv env("TMPDIR", c.tmpdir);
-    EXPECT_EQ(TempReportDir(), c.expected) << c.tmpdir.value_or("(unset)");
+    EXPECT_EQ(TempReportDir(), c.expected) << c.name << ": " << c.tmpdir.value_or("(unset)");
   }
 }
 

@@ -2,6 +2,7 @@
 // device, a socket or a directory is refused at once, never waited on, read
 // or written. A hang would be the fault, so each case runs under an alarm.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,10 +13,14 @@
 
 #include "log/fuel_log_data.h"
 #include "platform/regular_file.h"
-#include "report_test_support.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,9 +79,9 @@ constexpr Kind kKinds[] = {Kind::kFifo, Kind::kDevice, Kind::kSocket, Kind::kDir
 
 class SpecialFileTest : public ::testing::Test {
  protected:
-  ScratchDir dir;
+  TempDir dir;
   ScopedStartDir start{dir.path()};
-  MessageRecorder boxes;
+  MessageBoxRecorder boxes;
   FuelLogData data;
 };
 
@@ -84,14 +89,14 @@ TEST_F(SpecialFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
   const std::string out = (dir / "out.html").string();
   for (Kind kind : kKinds) {
     SCOPED_TRACE(Name(kind));
-    boxes.messages.clear();
+    boxes.Clear();
     const int keep = Make(kind, dir / "template1.html");
     WriteFile(out, "old");
     {
       Watchdog watchdog;
       EXPECT_FALSE(data.RenderTemplate(0, data.BuildReportVars(0), out));
     }
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"读模板文件失败！"});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"读模板文件失败！"});
     EXPECT_EQ(ReadFile(out), "old");
     if (keep >= 0) close(keep);
     fs::remove(dir / "template1.html");
@@ -108,13 +113,13 @@ TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
                                           "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"};
   for (Kind kind : kKinds) {
     SCOPED_TRACE(Name(kind));
-    boxes.messages.clear();
+    boxes.Clear();
     const int keep = Make(kind, target);
     {
       Watchdog watchdog;
       data.GenerateReport(0, 1, target);
     }
-    EXPECT_EQ(boxes.Texts(), expected);
+    EXPECT_EQ(boxes.texts, expected);
     if (keep >= 0) close(keep);
     fs::remove(target);
   }
@@ -123,19 +128,19 @@ TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
   ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
   const int reader = open(target.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  boxes.messages.clear();
+  boxes.Clear();
   {
     Watchdog watchdog;
     data.GenerateReport(0, 1, target);
   }
-  EXPECT_EQ(boxes.Texts(), expected);
+  EXPECT_EQ(boxes.texts, expected);
   char byte;
   EXPECT_EQ(read(reader, &byte, 1), 0);  // the writer came and went without a byte
   close(reader);
 }
 
 TEST(RegularFile, RegularFilesOpenAndTruncateOnlyOnceChecked) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string path = (dir / "f").string();
   WriteFile(path, "content");
 

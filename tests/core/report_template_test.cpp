@@ -1,17 +1,23 @@
 // The template engine: pieces, placeholders, zero bytes and the three failures.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <random>
 
 #include "log/fuel_log_data.h"
+#include "platform/message_box.h"
 #include "report/report_writer.h"
 #include "report/template_engine.h"
-#include "report_test_support.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
+namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
@@ -29,9 +35,9 @@ VarSetArray TestSets() {
 
 class TemplateTest : public ::testing::Test {
  protected:
-  ScratchDir dir;
+  TempDir dir;
   ScopedStartDir start{dir.path()};
-  MessageRecorder boxes;
+  MessageBoxRecorder boxes;
   fs::path out = dir / "out.htm";
 
   bool Render(std::string_view templ, const VarSetArray& sets, int reportType = 0) {
@@ -71,10 +77,10 @@ TEST_F(TemplateTest, RendersHeadBodyPerLoopSetAndTail) {
   };
   for (const RenderCase& c : cases) {
     SCOPED_TRACE(c.what);
-    boxes.messages.clear();
+    boxes.Clear();
     ASSERT_TRUE(Render(c.templ, TestSets()));
     EXPECT_EQ(ReadFile(out), c.expected);
-    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(boxes.texts.empty());
   }
 }
 
@@ -104,13 +110,13 @@ TEST_F(TemplateTest, BadTemplateContentLeavesTheOutputAlone) {
   };
   for (const RenderCase& c : cases) {
     SCOPED_TRACE(c.what);
-    boxes.messages.clear();
+    boxes.Clear();
     fs::remove(out);
     EXPECT_FALSE(Render(c.templ, TestSets()));
     EXPECT_FALSE(fs::exists(out));
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].text, "模板文件内容错误！");
-    EXPECT_EQ(boxes.messages[0].flags, kErrorBox);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "模板文件内容错误！");
+    EXPECT_EQ(boxes.flags[0], kErrorBox);
   }
   WriteFile(out, "old");
   EXPECT_FALSE(Render("no markers", TestSets()));
@@ -123,10 +129,10 @@ TEST_F(TemplateTest, UnreadableTemplateLeavesTheOutputAlone) {
   fs::create_directory(dir / "template2.html");
   EXPECT_FALSE(FuelLogData().RenderTemplate(1, TestSets(), out.string()));  // a directory
   EXPECT_EQ(ReadFile(out), "old");
-  ASSERT_EQ(boxes.messages.size(), 2u);
-  for (const auto& m : boxes.messages) {
-    EXPECT_EQ(m.text, "读模板文件失败！");
-    EXPECT_EQ(m.flags, kErrorBox);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  for (std::size_t i = 0; i < boxes.texts.size(); ++i) {
+    EXPECT_EQ(boxes.texts[i], "读模板文件失败！");
+    EXPECT_EQ(boxes.flags[i], kErrorBox);
   }
 }
 
@@ -142,11 +148,11 @@ TEST_F(TemplateTest, OutputFailures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    boxes.messages.clear();
+    boxes.Clear();
     EXPECT_FALSE(FuelLogData().RenderTemplate(0, TestSets(), c.path));
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].text, "创建报告文件失败！请检查文件权限。");
-    EXPECT_EQ(boxes.messages[0].flags, kErrorBox);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "创建报告文件失败！请检查文件权限。");
+    EXPECT_EQ(boxes.flags[0], kErrorBox);
   }
 }
 

@@ -1,13 +1,20 @@
 // The two shipped templates: sound GB18030 pages that render every key of
 // their report and leave nothing unsubstituted.
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "log/fuel_log_data.h"
-#include "report_test_support.h"
+#include "platform/codepage.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/make_record.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,10 +32,36 @@ FuelLogData SampleLog() {
   FuelLogData log;
   const Time32 day = 86400;
   const Time32 start = 1704412800;  // 2024-01-05
-  log.InsertRecord({start, 52310, 0, 35.2, 1, 265.0, 1, 0.0, CP("中石化"), ""});
-  log.InsertRecord({start + 9 * day, 52600, 0, 20.0, 2, 160.0, 0, 0.0, CP("壳牌"), "a"});
-  log.InsertRecord({start + 15 * day, 52780, 0, 18.5, 1, 140.0, 1, 0.0, CP("中石油"), ""});
-  log.InsertRecord({start + 30 * day, 53200, 0, 33.0, 0, 240.0, 1, 0.0, "<b>", "b"});
+  log.InsertRecord(MakeRecord({.date = start,
+                               .odometer = 52310,
+                               .volume = 35.2,
+                               .fuelType = 1,
+                               .amount = 265.0,
+                               .full = 1,
+                               .station = CP("中石化")}));
+  log.InsertRecord(MakeRecord({.date = start + 9 * day,
+                               .odometer = 52600,
+                               .volume = 20.0,
+                               .fuelType = 2,
+                               .amount = 160.0,
+                               .full = 0,
+                               .station = CP("壳牌"),
+                               .notes = "a"}));
+  log.InsertRecord(MakeRecord({.date = start + 15 * day,
+                               .odometer = 52780,
+                               .volume = 18.5,
+                               .fuelType = 1,
+                               .amount = 140.0,
+                               .full = 1,
+                               .station = CP("中石油")}));
+  log.InsertRecord(MakeRecord({.date = start + 30 * day,
+                               .odometer = 53200,
+                               .volume = 33.0,
+                               .fuelType = 0,
+                               .amount = 240.0,
+                               .full = 1,
+                               .station = "<b>",
+                               .notes = "b"}));
   log.Recalculate();
   return log;
 }
@@ -100,11 +133,11 @@ TEST(ShippedTemplates, RenderEveryKeyOfTheirReportAndNoPlaceholder) {
     for (const std::string& key : loopKeys[shipped.reportType]) EXPECT_TRUE(sets[0].contains(key)) << key;
     for (const std::string& key : summaryKeys) EXPECT_TRUE(sets.back().contains(key)) << key;
 
-    ScratchDir out;
-    MessageRecorder boxes;
+    TempDir out;
+    MessageBoxRecorder boxes;
     ScopedStartDir start(kResDir);
     ASSERT_TRUE(log.RenderTemplate(shipped.reportType, sets, (out / "report.htm").string()));
-    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(boxes.texts.empty());
     const std::string page = ReadFile(out / "report.htm");
 
     EXPECT_FALSE(Contains(page, "${"));

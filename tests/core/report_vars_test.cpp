@@ -1,8 +1,11 @@
 // The variable sets of the record and segment reports and the summary set.
+#include <gtest/gtest.h>
 #include <cstdint>
 
 #include "log/fuel_log_data.h"
-#include "report_test_support.h"
+#include "platform/codepage.h"
+#include "support/guards.h"
+#include "support/make_record.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -23,23 +26,9 @@ Texts Utf8(const VarSet& set) {
   return texts;
 }
 
-RefuelRecord Record(Time32 date, std::uint32_t odometer, double volume, double amount, bool full,
-                    std::string notes = "") {
-  RefuelRecord r;
-  r.m_date = date;
-  r.m_odometer = odometer;
-  r.m_volume = volume;
-  r.m_amount = amount;
-  r.m_full = full ? 1 : 0;
-  r.m_notes = std::move(notes);
-  return r;
-}
-
 class ReportVarsTest : public ::testing::Test {
  protected:
-  ScopedEnv tz{"TZ", "Asia/Shanghai"};
-  ReportVarsTest() { tzset(); }
-  ~ReportVarsTest() override { tzset(); }
+  ScopedTimeZone tz{"Asia/Shanghai"};
   FuelLogData data;
 };
 
@@ -57,7 +46,12 @@ TEST_F(ReportVarsTest, EmptyLogGivesTheSummarySetAlone) {
 }
 
 TEST_F(ReportVarsTest, RecordSetHoldsEveryKeyAndNoOther) {
-  RefuelRecord r = Record(kMarch1 + 4 * kDay + 10 * kHour, 12345, 30.5, 213.5, true, "notes");
+  RefuelRecord r = MakeRecord({.date = kMarch1 + 4 * kDay + 10 * kHour,
+                               .odometer = 12345,
+                               .volume = 30.5,
+                               .amount = 213.5,
+                               .full = true,
+                               .notes = "notes"});
   r.m_fuelType = 1;
   r.m_distance = 456;
   r.m_consumption = 7.456;
@@ -85,7 +79,8 @@ TEST_F(ReportVarsTest, RecordTextsAtTheirGuards) {
     Texts expected;  // the keys to check
   };
   auto with = [](auto change) {
-    RefuelRecord r = Record(kMarch1, 100, 10.0, 50.0, false);
+    RefuelRecord r =
+        MakeRecord({.date = kMarch1, .odometer = 100, .volume = 10.0, .amount = 50.0, .full = false});
     change(r);
     return r;
   };
@@ -121,8 +116,10 @@ TEST_F(ReportVarsTest, RecordTextsAtTheirGuards) {
 }
 
 TEST_F(ReportVarsTest, RecordReportHasOneSetPerRecordInOrder) {
-  data.m_records = {Record(kMarch1, 100, 10, 70, false), Record(kMarch1 + kDay, 200, 10, 70, false),
-                    Record(kMarch1 + 2 * kDay, 300, 10, 70, false)};
+  data.m_records = {
+      MakeRecord({.date = kMarch1, .odometer = 100, .volume = 10, .amount = 70, .full = false}),
+      MakeRecord({.date = kMarch1 + kDay, .odometer = 200, .volume = 10, .amount = 70, .full = false}),
+      MakeRecord({.date = kMarch1 + 2 * kDay, .odometer = 300, .volume = 10, .amount = 70, .full = false})};
   const VarSetArray sets = data.BuildReportVars(0);
   ASSERT_EQ(sets.size(), 4u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Utf8(sets[i]).at("ind"), std::to_string(i + 1));
@@ -137,12 +134,37 @@ TEST_F(ReportVarsTest, RecordReportHasOneSetPerRecordInOrder) {
 
 TEST_F(ReportVarsTest, SegmentRunsBetweenConsecutiveBrimFullRecords) {
   data.m_records = {
-      Record(kMarch1 - kDay, 900, 99, 999, false, "before"),  // before the first brim-full record
-      Record(kMarch1, 1000, 40, 300, true, "start"),          // its own volume is not counted
-      Record(kMarch1 + kDay, 1200, 20, 150, false, "a"),
-      Record(kMarch1 + 36 * kHour, 1300, 0, 0, false, ""),
-      Record(kMarch1 + 36 * kHour, 1450, 10.5, 80.25, true, "b"),
-      Record(kMarch1 + 40 * kDay, 1500, 77, 777, false, "after"),  // after the last one
+      MakeRecord({.date = kMarch1 - kDay,
+                  .odometer = 900,
+                  .volume = 99,
+                  .amount = 999,
+                  .full = false,
+                  .notes = "before"}),  // before the first brim-full record
+      MakeRecord({.date = kMarch1,
+                  .odometer = 1000,
+                  .volume = 40,
+                  .amount = 300,
+                  .full = true,
+                  .notes = "start"}),  // its own volume is not counted
+      MakeRecord({.date = kMarch1 + kDay,
+                  .odometer = 1200,
+                  .volume = 20,
+                  .amount = 150,
+                  .full = false,
+                  .notes = "a"}),
+      MakeRecord({.date = kMarch1 + 36 * kHour, .odometer = 1300, .volume = 0, .amount = 0, .full = false}),
+      MakeRecord({.date = kMarch1 + 36 * kHour,
+                  .odometer = 1450,
+                  .volume = 10.5,
+                  .amount = 80.25,
+                  .full = true,
+                  .notes = "b"}),
+      MakeRecord({.date = kMarch1 + 40 * kDay,
+                  .odometer = 1500,
+                  .volume = 77,
+                  .amount = 777,
+                  .full = false,
+                  .notes = "after"}),  // after the last one
   };
   const VarSetArray sets = data.BuildReportVars(1);
   ASSERT_EQ(sets.size(), 2u);
@@ -190,11 +212,16 @@ TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    data.m_records = {Record(kMarch1, 1000, 50, 300, true)};
+    data.m_records = {
+        MakeRecord({.date = kMarch1, .odometer = 1000, .volume = 50, .amount = 300, .full = true})};
     for (std::size_t i = 0; i < c.notes.size(); ++i) {
       const bool last = i + 1 == c.notes.size();
-      data.m_records.push_back(Record(last ? c.endDate : kMarch1 + kHour, last ? c.endOdometer : 1000,
-                                      last ? 10 : 0, last ? 60 : 0, last, Utf8ToCodePage(c.notes[i])));
+      data.m_records.push_back(MakeRecord({.date = last ? c.endDate : kMarch1 + kHour,
+                                           .odometer = last ? c.endOdometer : 1000,
+                                           .volume = last ? 10.0 : 0.0,
+                                           .amount = last ? 60.0 : 0.0,
+                                           .full = last,
+                                           .notes = Utf8ToCodePage(c.notes[i])}));
     }
     const VarSetArray sets = data.BuildSegmentReportVars();
     ASSERT_EQ(sets.size(), 2u);
@@ -204,8 +231,10 @@ TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
 }
 
 TEST_F(ReportVarsTest, SummarySetFollowsTheTotals) {
-  data.m_records = {Record(kMarch1, 1000, 50, 300, true), Record(kMarch1 + kDay, 1500, 40, 280, true),
-                    Record(kMarch1 + 2 * kDay, 2000, 30, 210, true)};
+  data.m_records = {
+      MakeRecord({.date = kMarch1, .odometer = 1000, .volume = 50, .amount = 300, .full = true}),
+      MakeRecord({.date = kMarch1 + kDay, .odometer = 1500, .volume = 40, .amount = 280, .full = true}),
+      MakeRecord({.date = kMarch1 + 2 * kDay, .odometer = 2000, .volume = 30, .amount = 210, .full = true})};
   data.m_totalDistance = 1000;
   data.m_days = 3;
   data.m_totalVolume = 70;

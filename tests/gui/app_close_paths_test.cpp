@@ -13,6 +13,8 @@
 #include "support/main_window_support.h"
 
 using namespace kelvo;
+using test::ButtonOf;
+using test::ListOf;
 
 namespace {
 
@@ -23,15 +25,6 @@ const std::string kUnsortedLog =
 const std::string kSavedLog =
     "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\r\n"
     "1705660800\t23588\t38.70\t1\t294.89\t1\tB\tnote\r\n";
-
-class CurrentDirGuard {
- public:
-  CurrentDirGuard() : m_saved(QDir::currentPath()) {}
-  ~CurrentDirGuard() { QDir::setCurrent(m_saved); }
-
- private:
-  QString m_saved;
-};
 
 }  // namespace
 
@@ -61,15 +54,15 @@ class AppClosePathsTest : public QObject {
     // Nothing but closing writes the log: not the start, not Enter.
     {
       test::RejectingDialogRunner runner;  // the Add dialog, cancelled
-      dlg.m_list->selectRow(0);
-      QTest::keyClick(dlg.m_list, Qt::Key_Return);
+      ListOf(dlg)->selectRow(0);
+      QTest::keyClick(ListOf(dlg), Qt::Key_Return);
     }
     QCOMPARE(watch.Count(), 0);
 
-    if (how == QStringLiteral("exit"))
-      QTest::mouseClick(dlg.m_btnExit, Qt::LeftButton);
-    else if (how == QStringLiteral("escape"))
-      QTest::keyClick(dlg.m_list, Qt::Key_Escape);
+    if (how == "exit")
+      QTest::mouseClick(ButtonOf(dlg, IDC_EXIT), Qt::LeftButton);
+    else if (how == "escape")
+      QTest::keyClick(ListOf(dlg), Qt::Key_Escape);
     else
       QVERIFY(dlg.close());
     QVERIFY(!dlg.isVisible());
@@ -83,7 +76,7 @@ class AppClosePathsTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.m_list->model()->rowCount(), 0);
+    QCOMPARE(ListOf(dlg)->model()->rowCount(), 0);
     QVERIFY(!dir.LogExists());
     dlg.reject();
     QVERIFY(dir.LogExists());
@@ -104,7 +97,7 @@ class AppClosePathsTest : public QObject {
   }
 
   void initInstanceRunsTheDialogInTheCurrentDirectory() {
-    CurrentDirGuard guard;
+    test::ScopedCurrentDir guard;
     QTemporaryDir dir;
     QVERIFY(QDir::setCurrent(dir.path()));
     QFile(dir.filePath(QStringLiteral("zav.dat"))).open(QIODevice::WriteOnly);  // an empty log
@@ -131,7 +124,7 @@ class AppClosePathsTest : public QObject {
   }
 
   void aRemovedCurrentDirectoryStaysRelative() {
-    CurrentDirGuard guard;
+    test::ScopedCurrentDir guard;
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
     QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("gone"))));

@@ -13,21 +13,13 @@
 
 #include "app/command_line.h"
 #include "app/version.h"
+#include "support/guards.h"
 
 using namespace kelvo;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
 namespace {
-
-class CurrentDirGuard {
- public:
-  CurrentDirGuard() : m_saved(QDir::currentPath()) {}
-  ~CurrentDirGuard() { QDir::setCurrent(m_saved); }
-
- private:
-  QString m_saved;
-};
 
 QString CurrentDir() {
   std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
@@ -133,7 +125,7 @@ class AppCommandLineTest : public QObject {
   }
 
   void entersDir() {
-    CurrentDirGuard guard;
+    test::ScopedCurrentDir guard;
     QVERIFY(QDir(m_scratch.path()).mkpath(QStringLiteral("cars/car")));
     // A relative DIR is taken from the current directory; a name that is
     // not valid UTF-8 is entered by its own bytes.

@@ -8,40 +8,29 @@
 #include <cstdlib>
 
 #include "app/data_folder.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
 
 using namespace kelvo;
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using test::ReadBytes;
+using test::WriteBytes;
 
 class AppDataFolderTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
   void folderFollowsTheBaseDirectoryRules() {
-    test::ScopedEnvVar xdg("XDG_DATA_HOME"), home("HOME");
+    test::ScopedEnv xdg("XDG_DATA_HOME"), home("HOME");
     const struct {
+      const char* name;
       const char* xdg;
       const char* home;
       std::string expected;
     } cases[] = {
-        {"/data/me", "/home/me", "/data/me/kelvo"},
-        {nullptr, "/home/me", "/home/me/.local/share/kelvo"},
-        {"", "/home/me/", "/home/me/.local/share/kelvo"},
-        {"relative/path", "/home/me", "/home/me/.local/share/kelvo"},  // relative values are ignored
+        {"XDG_DATA_HOME set", "/data/me", "/home/me", "/data/me/kelvo"},
+        {"XDG_DATA_HOME unset", nullptr, "/home/me", "/home/me/.local/share/kelvo"},
+        {"XDG_DATA_HOME empty, HOME with a slash", "", "/home/me/", "/home/me/.local/share/kelvo"},
+        {"a relative XDG_DATA_HOME is ignored", "relative/path", "/home/me", "/home/me/.local/share/kelvo"},
     };
     for (const auto& c : cases) {
       if (c.xdg)
@@ -49,19 +38,21 @@ class AppDataFolderTest : public QObject {
       else
         unsetenv("XDG_DATA_HOME");
       setenv("HOME", c.home, 1);
-      QCOMPARE(DataFolderPath(), c.expected);
+      const std::string got = DataFolderPath();
+      QVERIFY2(got == c.expected, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name),
+                                                                          QString::fromStdString(got))));
     }
   }
 
   void firstStartCreatesTheFolderWithTheTemplates() {
     QTemporaryDir shipped, home;
-    WriteFile(shipped.filePath(QStringLiteral("template1.html")), "<p>one</p>");
-    WriteFile(shipped.filePath(QStringLiteral("template2.html")), "<p>two</p>");
-    const QString folder = home.filePath(QStringLiteral(".local/share/kelvo"));
+    WriteBytes(shipped.filePath("template1.html"), "<p>one</p>");
+    WriteBytes(shipped.filePath("template2.html"), "<p>two</p>");
+    const QString folder = home.filePath(".local/share/kelvo");
     QVERIFY(PrepareDataFolder(folder.toStdString(), {"/nonexistent", shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder + QStringLiteral("/template1.html")), QByteArray("<p>one</p>"));
-    QCOMPARE(ReadFile(folder + QStringLiteral("/template2.html")), QByteArray("<p>two</p>"));
-    QVERIFY(!QFile::exists(folder + QStringLiteral("/zav.dat")));  // the first close makes the log
+    QCOMPARE(ReadBytes(folder + "/template1.html"), QByteArray("<p>one</p>"));
+    QCOMPARE(ReadBytes(folder + "/template2.html"), QByteArray("<p>two</p>"));
+    QVERIFY(!QFile::exists(folder + "/zav.dat"));  // the first close makes the log
     struct stat info {};
     QCOMPARE(stat(home.filePath(QStringLiteral(".local")).toLocal8Bit().constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0700u);  // new levels are private
@@ -71,36 +62,36 @@ class AppDataFolderTest : public QObject {
 
   void theUsersOwnTemplatesAreNeverReplaced() {
     QTemporaryDir shipped, folder, elsewhere;
-    WriteFile(shipped.filePath(QStringLiteral("template1.html")), "shipped one");
-    WriteFile(shipped.filePath(QStringLiteral("template2.html")), "shipped two");
-    WriteFile(folder.filePath(QStringLiteral("template1.html")), "my own");
+    WriteBytes(shipped.filePath("template1.html"), "shipped one");
+    WriteBytes(shipped.filePath("template2.html"), "shipped two");
+    WriteBytes(folder.filePath("template1.html"), "my own");
     // A link in the user's folder is not written through.
     const QString target = elsewhere.filePath(QStringLiteral("target.html"));
     QVERIFY(QFile::link(target, folder.filePath(QStringLiteral("template2.html"))));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template1.html"))), QByteArray("my own"));
+    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("my own"));
     QVERIFY(!QFile::exists(target));
     // A template the user deleted comes back at the next start.
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("template1.html"))));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template1.html"))), QByteArray("shipped one"));
+    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("shipped one"));
   }
 
   void theInstalledTemplatesComeFirst() {
     QTemporaryDir installed, source, folder;
-    WriteFile(installed.filePath(QStringLiteral("template1.html")), "installed");
-    WriteFile(source.filePath(QStringLiteral("template1.html")), "source");
-    WriteFile(source.filePath(QStringLiteral("template2.html")), "source two");
+    WriteBytes(installed.filePath("template1.html"), "installed");
+    WriteBytes(source.filePath("template1.html"), "source");
+    WriteBytes(source.filePath("template2.html"), "source two");
     QVERIFY(PrepareDataFolder(folder.path().toStdString(),
                               {installed.path().toStdString(), source.path().toStdString()}));
-    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template1.html"))), QByteArray("installed"));
-    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("template2.html"))), QByteArray("source two"));
+    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("installed"));
+    QCOMPARE(ReadBytes(folder.filePath("template2.html")), QByteArray("source two"));
   }
 
   void aFolderThatCannotBeMadeIsReported() {
     QTemporaryDir dir;
-    WriteFile(dir.filePath(QStringLiteral("file")), "x");
-    QVERIFY(!PrepareDataFolder(dir.filePath(QStringLiteral("file/kelvo")).toStdString(), {}));
+    WriteBytes(dir.filePath("file"), "x");
+    QVERIFY(!PrepareDataFolder(dir.filePath("file/kelvo").toStdString(), {}));
     QVERIFY(!PrepareDataFolder(std::string(), {}));
   }
 

@@ -120,7 +120,7 @@ class AppLogSavingTest : public QObject {
     QCOMPARE(OnDisk().size(), size_t(3));
     QVERIFY(OnDisk() == dlg.m_records);
 
-    dlg.m_list->selectRow(0);
+    ListOf(dlg)->selectRow(0);
     DialogScript<CRefuelDlg> modify([](CRefuelDlg& d) {
       Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("900"));
       ClickOk(d);
@@ -129,7 +129,7 @@ class AppLogSavingTest : public QObject {
     QCOMPARE(watch.Count(), 2);
     QCOMPARE(OnDisk()[0].m_odometer, 900u);
 
-    dlg.m_list->selectRow(1);
+    ListOf(dlg)->selectRow(1);
     dlg.OnDelete();
     QCOMPARE(watch.Count(), 3);
     QVERIFY(OnDisk() == dlg.m_records);
@@ -137,7 +137,10 @@ class AppLogSavingTest : public QObject {
     QCOMPARE(changes, 3);
 
     // A cancelled dialog changes nothing and writes nothing.
-    { RejectingDialogRunner cancel; dlg.OnOK(); }
+    {
+      RejectingDialogRunner cancel;
+      dlg.OnOK();
+    }
     QCOMPARE(watch.Count(), 3);
     QVERIFY(boxes.texts.empty());
   }
@@ -165,7 +168,7 @@ class AppLogSavingTest : public QObject {
     QVERIFY2(text.contains(QString::fromStdString(dir.LogPath())), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8("原因：")), qPrintable(text));
     QCOMPARE(dlg.m_records.size(), size_t(3));  // kept in the window
-    QCOMPARE(dlg.m_list->model()->rowCount(), 3);
+    QCOMPARE(ListOf(dlg)->model()->rowCount(), 3);
 
     // The next command saves everything, the failed one's record too.
     AddWithOdometer(dlg, "2200");
@@ -213,7 +216,7 @@ class AppLogSavingTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.m_list->selectRow(0);
+    ListOf(dlg)->selectRow(0);
     {
       MessageBoxRecorder none;
       f.on(dir);
@@ -235,8 +238,8 @@ class AppLogSavingTest : public QObject {
       if (!queue.empty()) queue.pop_front();
       return answer;
     });
-    if (how == QStringLiteral("exit"))
-      QTest::mouseClick(dlg.m_btnExit, Qt::LeftButton);
+    if (how == "exit")
+      QTest::mouseClick(ButtonOf(dlg, IDC_EXIT), Qt::LeftButton);
     else
       dlg.close();
     if (faultOn) f.off(dir);
@@ -288,7 +291,7 @@ class AppLogSavingTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.m_list->selectRow(0);
+    ListOf(dlg)->selectRow(0);
     dlg.OnDelete();
     LogWriteWatch watch(dir.Path());
     MessageBoxRecorder boxes;

@@ -48,7 +48,7 @@ QByteArray ReadFile(const QString& path) {
 
 QStringList Column(const CFuelLogDlg& dlg, int column) {
   QStringList texts;
-  const QAbstractItemModel* model = dlg.m_list->model();
+  const QAbstractItemModel* model = ListOf(dlg)->model();
   for (int r = 0; r < model->rowCount(); ++r) texts << model->index(r, column).data().toString();
   return texts;
 }
@@ -190,7 +190,7 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("438公里"), U("372公里")}));
   QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
   QCOMPARE(Column(dlg, 8)[0], U("7.25升/百公里"));  // (38.70 + 20.00) l over 810 km
-  QCOMPARE(dlg.m_valTotalDistance->text(), U("810公里"));
+  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(), U("810公里"));
 
   // The same file again: nothing to add, the Import button is off.
   bool importEnabled = true;
@@ -236,7 +236,7 @@ void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
   QCOMPARE(chart->SpendingTipAt(1), U("2024年02月：0.00元"));
 
   // Delete the closing fill-up: the stretch is gone.
-  dlg.m_list->selectRow(2);
+  ListOf(dlg)->selectRow(2);
   dlg.OnDelete();
   QCOMPARE(chart->m_consumption->count(), 0);
   QCOMPARE(chart->m_price->count(), 2);

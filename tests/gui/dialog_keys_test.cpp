@@ -47,10 +47,10 @@ Subject Make(const QString& which) {
     auto* dlg = new CFuelLogDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{QStringLiteral("add"), dlg->m_btnAdd},       {QStringLiteral("modify"), dlg->m_btnModify},
-                 {QStringLiteral("delete"), dlg->m_btnDelete}, {QStringLiteral("report"), dlg->m_btnReport},
-                 {QStringLiteral("exit"), dlg->m_btnExit},     {QStringLiteral("list"), dlg->m_list}};
-  } else if (which == QStringLiteral("record")) {
+    s.widgets = {{"add", ButtonOf(*dlg, IDC_ADD)},       {"modify", ButtonOf(*dlg, IDC_MODIFY)},
+                 {"delete", ButtonOf(*dlg, IDC_DELETE)}, {"report", ButtonOf(*dlg, IDC_REPORT)},
+                 {"exit", ButtonOf(*dlg, IDC_EXIT)},     {"list", ListOf(*dlg)}};
+  } else if (which == "record") {
     auto* dlg = new CRefuelDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();

@@ -44,17 +44,16 @@ void Put(QLineEdit* edit, const QString& text) {
   edit->setText(text);
 }
 
-RefuelRecord Stored(double volume = 30.0, double amount = 100.0) {
-  RefuelRecord r;
-  r.m_date = kNow;
-  r.m_odometer = 5000;
-  r.m_volume = volume;
-  r.m_amount = amount;
-  r.m_fuelType = 2;
-  r.m_full = 0;
-  r.m_station = CP("中石化");
-  r.m_notes.assign(1, 'n');
-  return r;
+// The record the dialog is given to modify, unless a test says otherwise.
+RefuelRecord Stored() {
+  return MakeRecord({.date = kNow,
+                     .odometer = 5000,
+                     .volume = 30.0,
+                     .fuelType = 2,
+                     .amount = 100.0,
+                     .full = 0,
+                     .station = CP("中石化"),
+                     .notes = "n"});
 }
 
 }  // namespace
@@ -166,7 +165,9 @@ void EntryDialogTest::loadingNeverStartsTheArithmetic() {
 void EntryDialogTest::outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected() {
   MessageBoxRecorder boxes;
   CRefuelDlg dlg;
-  RefuelRecord stored = Stored(10.0, 600.0);
+  RefuelRecord stored = Stored();
+  stored.m_volume = 10.0;
+  stored.m_amount = 600.0;
   stored.m_fuelType = 7;
   dlg.RecordToFields(stored);
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {

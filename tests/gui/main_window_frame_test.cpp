@@ -17,6 +17,9 @@
 #include "support/main_window_support.h"
 
 using namespace kelvo;
+using test::ButtonOf;
+using test::LabelOf;
+using test::ListOf;
 
 class MainWindowFrameTest : public QObject {
   Q_OBJECT
@@ -74,10 +77,6 @@ class MainWindowFrameTest : public QObject {
           QVERIFY(!label->text().isEmpty());  // a value written by UpdateSummary
       }
     }
-    // The members are bound to their controls.
-    QCOMPARE(w.dlg.m_btnAdd, w.dlg.ControlById(IDC_ADD));
-    QCOMPARE(w.dlg.m_valCostPerKm, w.dlg.ControlById(IDC_VAL_COST_PER_KM));
-    QCOMPARE(w.dlg.m_lblDays, w.dlg.ControlById(IDC_LBL_DAYS));
   }
 
   void windowIsAResizableTopLevelWithIconAndDefaultAdd() {
@@ -95,8 +94,8 @@ class MainWindowFrameTest : public QObject {
     const QList<QSize> sizes = w.dlg.windowIcon().availableSizes();
     QCOMPARE(sizes.size(), 7);
     for (const QSize& size : sizes) QCOMPARE(w.dlg.windowIcon().pixmap(size).size(), size);
-    QVERIFY(w.dlg.m_btnAdd->isDefault());
-    QCOMPARE(QApplication::focusWidget(), w.dlg.m_btnAdd);
+    QVERIFY(ButtonOf(w.dlg, IDC_ADD)->isDefault());
+    QCOMPARE(QApplication::focusWidget(), ButtonOf(w.dlg, IDC_ADD));
   }
 
   // Where minimised windows are painted, the icon sits at the system icon
@@ -131,8 +130,12 @@ class MainWindowFrameTest : public QObject {
   void tabMovesThroughTheButtonsAndTheList() {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
-    const QList<QWidget*> order{w.dlg.m_btnModify, w.dlg.m_btnDelete, w.dlg.m_btnReport,
-                                w.dlg.m_btnExit,   w.dlg.m_list,      w.dlg.m_btnAdd};
+    const QList<QWidget*> order{ButtonOf(w.dlg, IDC_MODIFY),
+                                ButtonOf(w.dlg, IDC_DELETE),
+                                ButtonOf(w.dlg, IDC_REPORT),
+                                ButtonOf(w.dlg, IDC_EXIT),
+                                ListOf(w.dlg),
+                                ButtonOf(w.dlg, IDC_ADD)};
     for (QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -143,20 +146,20 @@ class MainWindowFrameTest : public QObject {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
     test::RejectingDialogRunner runner;  // the commands' dialogs, cancelled
-    QSignalSpy add(w.dlg.m_btnAdd, &QPushButton::clicked);
-    QSignalSpy modify(w.dlg.m_btnModify, &QPushButton::clicked);
-    w.dlg.m_list->setFocus();
-    w.dlg.m_list->selectRow(1);
+    QSignalSpy add(ButtonOf(w.dlg, IDC_ADD), &QPushButton::clicked);
+    QSignalSpy modify(ButtonOf(w.dlg, IDC_MODIFY), &QPushButton::clicked);
+    ListOf(w.dlg)->setFocus();
+    ListOf(w.dlg)->selectRow(1);
     QCOMPARE(w.dlg.SelectedRow(), 1);
-    QTest::keyClick(w.dlg.m_list, Qt::Key_Return);
+    QTest::keyClick(ListOf(w.dlg), Qt::Key_Return);
     QCOMPARE(add.count(), 1);
-    QTest::keyClick(w.dlg.m_list, Qt::Key_Enter);
+    QTest::keyClick(ListOf(w.dlg), Qt::Key_Enter);
     QCOMPARE(add.count(), 2);
     QCOMPARE(modify.count(), 0);
     QVERIFY(w.dlg.isVisible());  // Add never ends the window
     // A push button with the focus takes Enter itself.
-    w.dlg.m_btnModify->setFocus();
-    QTest::keyClick(w.dlg.m_btnModify, Qt::Key_Return);
+    ButtonOf(w.dlg, IDC_MODIFY)->setFocus();
+    QTest::keyClick(ButtonOf(w.dlg, IDC_MODIFY), Qt::Key_Return);
     QCOMPARE(modify.count(), 1);
     QCOMPARE(add.count(), 2);
   }
@@ -167,10 +170,10 @@ class MainWindowFrameTest : public QObject {
     const struct {
       Qt::Key key;
       QPushButton* button;
-    } cases[] = {{Qt::Key_A, w.dlg.m_btnAdd},
-                 {Qt::Key_U, w.dlg.m_btnModify},
-                 {Qt::Key_D, w.dlg.m_btnDelete},
-                 {Qt::Key_R, w.dlg.m_btnReport}};
+    } cases[] = {{Qt::Key_A, ButtonOf(w.dlg, IDC_ADD)},
+                 {Qt::Key_U, ButtonOf(w.dlg, IDC_MODIFY)},
+                 {Qt::Key_D, ButtonOf(w.dlg, IDC_DELETE)},
+                 {Qt::Key_R, ButtonOf(w.dlg, IDC_REPORT)}};
     test::RejectingDialogRunner runner;  // the commands' dialogs, cancelled
     for (const auto& c : cases) {
       QSignalSpy spy(c.button, &QPushButton::clicked);
@@ -178,7 +181,7 @@ class MainWindowFrameTest : public QObject {
       QTRY_COMPARE(spy.count(), 1);  // a mnemonic animates the click
     }
     QVERIFY(runner.ran.contains(QStringLiteral("kelvo::CReportDlg")));
-    QSignalSpy exit(w.dlg.m_btnExit, &QPushButton::clicked);
+    QSignalSpy exit(ButtonOf(w.dlg, IDC_EXIT), &QPushButton::clicked);
     QTest::keyClick(&w.dlg, Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(exit.count(), 1);
     QVERIFY(!w.dlg.isVisible());
@@ -203,21 +206,21 @@ class MainWindowFrameTest : public QObject {
     rightClick(&w.dlg, QPoint(w.dlg.width() / 2, w.dlg.height() - 2));
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
-    rightClick(w.dlg.m_lblDays, QPoint(2, 2));
+    rightClick(LabelOf(w.dlg, IDC_LBL_DAYS), QPoint(2, 2));
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
-    rightClick(w.dlg.m_btnDelete, QPoint(5, 5));
-    rightClick(w.dlg.m_list->viewport(), QPoint(5, 5));
+    rightClick(ButtonOf(w.dlg, IDC_DELETE), QPoint(5, 5));
+    rightClick(ListOf(w.dlg)->viewport(), QPoint(5, 5));
     QTest::qWait(20);
     QVERIFY(!menu->isVisible());
 
     w.dlg.activateWindow();
-    w.dlg.m_list->setFocus();
-    QTest::keyClick(w.dlg.m_list, Qt::Key_Menu);
+    ListOf(w.dlg)->setFocus();
+    QTest::keyClick(ListOf(w.dlg), Qt::Key_Menu);
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
-    w.dlg.m_btnAdd->setFocus();
-    QTest::keyClick(w.dlg.m_btnAdd, Qt::Key_F10, Qt::ShiftModifier);
+    ButtonOf(w.dlg, IDC_ADD)->setFocus();
+    QTest::keyClick(ButtonOf(w.dlg, IDC_ADD), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
   }
@@ -267,8 +270,8 @@ class MainWindowFrameTest : public QObject {
         closed = !about->isVisible();
         return about->result();
       });
-      w.dlg.m_list->setFocus();
-      QTest::keyClick(w.dlg.m_list, Qt::Key_Menu);
+      ListOf(w.dlg)->setFocus();
+      QTest::keyClick(ListOf(w.dlg), Qt::Key_Menu);
       QTRY_VERIFY(w.dlg.SystemMenu()->isVisible());
       QTest::keyClick(w.dlg.SystemMenu(), Qt::Key_A);  // the entry's mnemonic
     }

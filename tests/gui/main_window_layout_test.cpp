@@ -16,6 +16,9 @@
 #include "support/main_window_support.h"
 
 using namespace kelvo;
+using test::ButtonOf;
+using test::LabelOf;
+using test::ListOf;
 
 namespace {
 
@@ -118,13 +121,24 @@ class MainWindowLayoutTest : public QObject {
   void rightColumnEndsAtTheMargin() {
     // The right value labels end at cx - 7 for even widths, cx - 8 / cx - 6 for odd ones.
     const struct {
+      const char* name;
       int cx, gap;
-    } cases[] = {{524, 7}, {800, 7}, {525, 8}, {801, 8}, {523, 6}, {521, 6}, {400, 7}};
+    } cases[] = {{"even width", 524, 7},
+                 {"another even width", 800, 7},
+                 {"odd width, margin one pixel wider", 525, 8},
+                 {"another odd width, margin wider", 801, 8},
+                 {"odd width, margin one pixel narrower", 523, 6},
+                 {"another odd width, margin narrower", 521, 6},
+                 {"narrower than the controls need", 400, 7}};
     for (const auto& c : cases) {
       const auto rects = MainWindowLayout(c.cx, 300);
       for (const ControlRect& r : rects)
-        if (r.id == IDC_VAL_COST_PER_KM || r.id == IDC_VAL_AVG_CONSUMPTION || r.id == IDC_VAL_DAILY_DISTANCE)
-          QCOMPARE(c.cx - (r.x + r.width), c.gap);
+        if (r.id == IDC_VAL_COST_PER_KM || r.id == IDC_VAL_AVG_CONSUMPTION ||
+            r.id == IDC_VAL_DAILY_DISTANCE) {
+          const int gap = c.cx - (r.x + r.width);
+          QVERIFY2(gap == c.gap,
+                   qPrintable(QStringLiteral("%1: gap %2").arg(QString::fromUtf8(c.name)).arg(gap)));
+        }
     }
   }
 
@@ -139,10 +153,18 @@ class MainWindowLayoutTest : public QObject {
     QVERIFY(units.cy >= 10 && units.cy <= 18);
     // Rounded half away from zero, like the system's MulDiv.
     const struct {
+      const char* name;
       int a, b, c, result;
-    } cases[] = {{3, 6, 4, 5},      {-3, 6, 4, -5}, {5, 12, 8, 8},
-                 {283, 12, 8, 425}, {7, 7, 4, 12},  {1, 1, 0, -1}};
-    for (const auto& c : cases) QCOMPARE(MulDiv(c.a, c.b, c.c), c.result);
+    } cases[] = {{"a half rounds up", 3, 6, 4, 5},
+                 {"a negative half rounds down", -3, 6, 4, -5},
+                 {"half of a dialog unit", 5, 12, 8, 8},
+                 {"a large product's half", 283, 12, 8, 425},
+                 {"below the half rounds down", 7, 7, 4, 12},
+                 {"division by zero gives -1", 1, 1, 0, -1}};
+    for (const auto& c : cases) {
+      const int got = MulDiv(c.a, c.b, c.c);
+      QVERIFY2(got == c.result, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name)).arg(got)));
+    }
     // Rectangles convert their corners, so that neighbours stay adjacent.
     const DialogBaseUnits six{6, 12};
     QCOMPARE(DluToPixels(7, 262, 50, 14, six), QRect(11, 393, 75, 21));
@@ -165,9 +187,9 @@ class MainWindowLayoutTest : public QObject {
     }
     // A real resize (maximise, restore) lays out from the new client size.
     dlg.resize(700, 500);
-    QTRY_COMPARE(dlg.m_list->geometry(), QRect(7, 7, 686, 380));
-    QCOMPARE(dlg.m_btnExit->geometry(), QRect(618, 473, 75, 20));
-    QCOMPARE(dlg.m_valDays->geometry(), QRect(88 + 247, 398, 100, 15));
+    QTRY_COMPARE(ListOf(dlg)->geometry(), QRect(7, 7, 686, 380));
+    QCOMPARE(ButtonOf(dlg, IDC_EXIT)->geometry(), QRect(618, 473, 75, 20));
+    QCOMPARE(LabelOf(dlg, IDC_VAL_DAYS)->geometry(), QRect(88 + 247, 398, 100, 15));
     dlg.reject();
   }
 
@@ -177,7 +199,7 @@ class MainWindowLayoutTest : public QObject {
     QResizeEvent event(QSize(600, 400), QSize(0, 0));
     QCoreApplication::sendEvent(&dlg, &event);
     dlg.OnSize(0, 0);
-    QVERIFY(dlg.m_list == nullptr);
+    QVERIFY(ListOf(dlg) == nullptr);
     QVERIFY(dlg.findChildren<QWidget*>().isEmpty());
   }
 
@@ -189,7 +211,7 @@ class MainWindowLayoutTest : public QObject {
     const QSize templateSize = DluToPixels(0, 0, 434, 283, BaseUnitsOf(DialogFont())).size();
     QCOMPARE(dlg.size(), templateSize + QSize(1, 1));
     // The first layout pass ran with that size.
-    QCOMPARE(dlg.m_list->geometry(), QRect(7, 7, dlg.width() - 14, dlg.height() - 120));
+    QCOMPARE(ListOf(dlg)->geometry(), QRect(7, 7, dlg.width() - 14, dlg.height() - 120));
     const QRect screen = dlg.screen()->availableGeometry();
     QVERIFY(qAbs(dlg.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(dlg.frameGeometry().center().y() - screen.center().y()) <= 1);

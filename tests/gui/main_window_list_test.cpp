@@ -11,6 +11,7 @@
 #include "support/main_window_support.h"
 
 using namespace kelvo;
+using test::ListOf;
 
 namespace {
 
@@ -48,7 +49,7 @@ class MainWindowListTest : public QObject {
     test::TempStartDir dir;
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
-    QTableView* list = dlg.m_list;
+    QTableView* list = ListOf(dlg);
     QAbstractItemModel* model = list->model();
     QCOMPARE(model->rowCount(), 0);  // no log: an empty list with its headings
     const struct {
@@ -82,7 +83,7 @@ class MainWindowListTest : public QObject {
     dir.WriteLog(FixtureLog());
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
-    const QAbstractItemModel* model = dlg.m_list->model();
+    const QAbstractItemModel* model = ListOf(dlg)->model();
     QCOMPARE(model->rowCount(), 4);
     const QStringList expected[] = {
         Texts({"1", "2024年10月05日", "12000公里", "未知", "40.50升", "93#无铅汽油", "301.32元", "是",
@@ -108,8 +109,8 @@ class MainWindowListTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    const QAbstractItemModel* model = dlg.m_list->model();
-    dlg.m_list->selectRow(2);
+    const QAbstractItemModel* model = ListOf(dlg)->model();
+    ListOf(dlg)->selectRow(2);
     QCOMPARE(dlg.SelectedRow(), 2);
 
     // Add, as the command does it: a record between the first two.
@@ -169,8 +170,8 @@ class MainWindowListTest : public QObject {
       for (int i = 0; i < n; ++i) dlg.m_records[std::size_t(i)].m_odometer = std::uint32_t(i * 300);
       dlg.Recalculate();
       dlg.FillList();
-      QCOMPARE(dlg.m_list->model()->rowCount(), n);
-      QSignalSpy changed(dlg.m_list->model(), &QAbstractItemModel::dataChanged);
+      QCOMPARE(ListOf(dlg)->model()->rowCount(), n);
+      QSignalSpy changed(ListOf(dlg)->model(), &QAbstractItemModel::dataChanged);
       dlg.RefreshComputedColumns();
       QList<int> columns;
       for (const QList<QVariant>& signal : changed) {
@@ -181,7 +182,7 @@ class MainWindowListTest : public QObject {
         columns << top.column();
       }
       QCOMPARE(columns, (QList<int>{0, 3, 8}));
-      QCOMPARE(Row(dlg.m_list->model(), n - 1)[0], QString::number(n));
+      QCOMPARE(Row(ListOf(dlg)->model(), n - 1)[0], QString::number(n));
     }
   }
 };

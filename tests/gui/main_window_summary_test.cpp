@@ -6,6 +6,7 @@
 #include "support/main_window_support.h"
 
 using namespace kelvo;
+using test::LabelOf;
 
 namespace {
 
@@ -14,9 +15,10 @@ const long kJan1 = 1704067200;  // 2024-01-01 08:00 in Shanghai
 
 QStringList Labels(const CFuelLogDlg& dlg) {
   // In the order UpdateSummary writes them.
-  return {dlg.m_valTotalDistance->text(), dlg.m_valDays->text(),           dlg.m_valDailyDistance->text(),
-          dlg.m_valTotalVolume->text(),   dlg.m_valAvgConsumption->text(), dlg.m_valTotalAmount->text(),
-          dlg.m_valAvgPrice->text(),      dlg.m_valCostPerKm->text()};
+  return {LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(),  LabelOf(dlg, IDC_VAL_DAYS)->text(),
+          LabelOf(dlg, IDC_VAL_DAILY_DISTANCE)->text(),  LabelOf(dlg, IDC_VAL_TOTAL_VOLUME)->text(),
+          LabelOf(dlg, IDC_VAL_AVG_CONSUMPTION)->text(), LabelOf(dlg, IDC_VAL_TOTAL_AMOUNT)->text(),
+          LabelOf(dlg, IDC_VAL_AVG_PRICE)->text(),       LabelOf(dlg, IDC_VAL_COST_PER_KM)->text()};
 }
 
 }  // namespace
@@ -80,8 +82,8 @@ class MainWindowSummaryTest : public QObject {
     dlg.m_totalVolume = 98.5;
     dlg.m_totalAmount = 315.2;
     dlg.UpdateSummary();
-    QCOMPARE(dlg.m_valDailyDistance->text(), QStringLiteral("20.23公里/天"));
-    QCOMPARE(dlg.m_valCostPerKm->text(), QStringLiteral("0.26元/公里"));
+    QCOMPARE(LabelOf(dlg, IDC_VAL_DAILY_DISTANCE)->text(), QStringLiteral("20.23公里/天"));
+    QCOMPARE(LabelOf(dlg, IDC_VAL_COST_PER_KM)->text(), QStringLiteral("0.26元/公里"));
   }
 };
 

@@ -40,7 +40,7 @@ constexpr long kD3 = kD1 + 2 * kDay;
 // Column 0 to 9 of every row, as shown.
 std::vector<QStringList> Rows(const CFuelLogDlg& dlg) {
   std::vector<QStringList> rows;
-  const QAbstractItemModel* model = dlg.m_list->model();
+  const QAbstractItemModel* model = ListOf(dlg)->model();
   for (int r = 0; r < model->rowCount(); ++r) {
     QStringList row;
     for (int c = 0; c < model->columnCount(); ++c) row << model->index(r, c).data().toString();
@@ -112,7 +112,7 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
                LogLine(kD2, 1400, "20.00", 1, "70.00", 1, "B"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->selectRow(0);
   FixedClock clock(kD1);  // the new record has the first record's date value
   MessageBoxRecorder boxes;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
@@ -133,7 +133,8 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
   VerifyRowsShowRecords(dlg);
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("200公里"), U("200公里")}));
   QCOMPARE(Column(dlg, 6)[1], U("99.90元"));
-  QCOMPARE(dlg.m_valTotalDistance->text(), FromCodePage(MakeSummaryTexts(400, 1, 0, 0).totalDistance));
+  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(),
+           FromCodePage(MakeSummaryTexts(400, 1, 0, 0).totalDistance));
   QCOMPARE(dlg.SelectedRow(), 0);
 }
 
@@ -143,14 +144,14 @@ void RecordCommandsTest::enterOpensAnEmptyAddDialogWithARowSelected() {
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   dlg.show();
-  dlg.m_list->setFocus();
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->setFocus();
+  ListOf(dlg)->selectRow(0);
   QString odometer, notes;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     odometer = EditOf(d, CRefuelDlg::IDC_ODOMETER)->text();
     notes = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(CRefuelDlg::IDC_NOTES))->toPlainText();
   });
-  QTest::keyClick(dlg.m_list, Qt::Key_Return);
+  QTest::keyClick(ListOf(dlg), Qt::Key_Return);
   QCOMPARE(script.runs, 1);
   QCOMPARE(odometer, QStringLiteral("0"));
   QCOMPARE(notes, QString());
@@ -176,7 +177,7 @@ void RecordCommandsTest::addTabDigitsOkStoresTheOdometerAndTodaysDate() {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  QTest::keyClick(dlg.m_btnAdd, Qt::Key_Return);
+  QTest::keyClick(ButtonOf(dlg, IDC_ADD), Qt::Key_Return);
   QCOMPARE(script.runs, 1);
   QCOMPARE(dlg.m_records.size(), size_t(1));
   QCOMPARE(dlg.m_records[0].m_odometer, 12345u);
@@ -193,7 +194,7 @@ void RecordCommandsTest::modifyThenCancelChangesNothing() {
   dlg.OnInitDialog();
   const CRecordArray before = dlg.m_records;
   const std::vector<QStringList> shown = Rows(dlg);
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->selectRow(0);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5"));
     QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
@@ -211,7 +212,7 @@ void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
                LogLine(kD1, 1200, "30.00", 1, "100.00", 1, "C"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->selectRow(0);
   QStringList offered;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
@@ -233,7 +234,7 @@ void RecordCommandsTest::modifyToALaterDateMovesTheRowDown() {
                LogLine(kD3, 1700, "30.00", 1, "100.00", 1, "C"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->selectRow(0);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     qobject_cast<QDateEdit*>(d.GetDlgItem(CRefuelDlg::IDC_DATE))->setDate(QDate(2006, 6, 20));
     Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2000"));
@@ -264,7 +265,7 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
   dlg.OnOK();  // an earlier opening: every station of the log is merged
   QCOMPARE(offered, (QStringList{QStringLiteral("B"), QStringLiteral("C"), U("西站")}));
 
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->selectRow(0);
   dlg.OnDelete();  // no confirmation
   QVERIFY(boxes.texts.empty());
   QCOMPARE(Column(dlg, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -272,18 +273,18 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
   VerifyRowsShowRecords(dlg);
   QCOMPARE(dlg.SelectedRow(), -1);
 
-  dlg.m_list->selectRow(1);
+  ListOf(dlg)->selectRow(1);
   dlg.OnDelete();
-  dlg.m_list->selectRow(0);
+  ListOf(dlg)->selectRow(0);
   dlg.OnDelete();
   QVERIFY(boxes.texts.empty());
   QVERIFY(dlg.m_records.empty());
-  QCOMPARE(dlg.m_list->model()->rowCount(), 0);
+  QCOMPARE(ListOf(dlg)->model()->rowCount(), 0);
   const SummaryTexts empty = MakeSummaryTexts(0, 0, 0.0, 0.0);
-  QCOMPARE(dlg.m_valTotalDistance->text(), FromCodePage(empty.totalDistance));
-  QCOMPARE(dlg.m_valTotalVolume->text(), FromCodePage(empty.totalVolume));
-  QCOMPARE(dlg.m_valTotalAmount->text(), FromCodePage(empty.totalAmount));
-  QCOMPARE(dlg.m_valAvgConsumption->text(), FromCodePage(empty.avgConsumption));
+  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(), FromCodePage(empty.totalDistance));
+  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_VOLUME)->text(), FromCodePage(empty.totalVolume));
+  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_AMOUNT)->text(), FromCodePage(empty.totalAmount));
+  QCOMPARE(LabelOf(dlg, IDC_VAL_AVG_CONSUMPTION)->text(), FromCodePage(empty.avgConsumption));
 
   // A deleted station is still offered during the same run.
   dlg.OnOK();
@@ -302,11 +303,11 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
   DialogScript<CRefuelDlg> script(
       [&](CRefuelDlg& d) { opened << EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(); });
 
-  QWidget* viewport = dlg.m_list->viewport();
-  const QPoint cell = dlg.m_list->visualRect(dlg.m_list->model()->index(1, 5)).center();
+  QWidget* viewport = ListOf(dlg)->viewport();
+  const QPoint cell = ListOf(dlg)->visualRect(ListOf(dlg)->model()->index(1, 5)).center();
   // Only the left button opens the row; the others still select it.
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-    dlg.m_list->clearSelection();
+    ListOf(dlg)->clearSelection();
     QTest::mouseClick(viewport, button, {}, cell);
     QTest::mouseDClick(viewport, button, {}, cell);
     QCOMPARE(dlg.SelectedRow(), 1);
@@ -318,7 +319,7 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
 
   // Below the last row: nothing opens.
   const QPoint below(cell.x(), viewport->height() - 3);
-  QVERIFY(!dlg.m_list->indexAt(below).isValid());
+  QVERIFY(!ListOf(dlg)->indexAt(below).isValid());
   QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
   dlg.OnListDblClk(-1);
@@ -358,7 +359,7 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
     }
     // Modify the first: a new amount, the volume worked out from it.
     {
-      dlg.m_list->selectRow(0);
+      ListOf(dlg)->selectRow(0);
       DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
         Type(EditOf(d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("90"));
         ClickOk(d);
@@ -366,7 +367,7 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
       dlg.OnModify();
     }
     // Delete the second row ("B").
-    dlg.m_list->selectRow(1);
+    ListOf(dlg)->selectRow(1);
     dlg.OnDelete();
     QVERIFY(boxes.texts.empty());
 

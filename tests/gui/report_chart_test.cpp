@@ -50,8 +50,12 @@ const Fill kFills[] = {
 FuelLogData Log() {
   FuelLogData log;
   for (const Fill& f : kFills)
-    log.InsertRecord(
-        {kStart + f.day * kDay, f.odometer, 0, f.volume, 1, f.volume * 7.5, f.full, 0.0, "", ""});
+    log.InsertRecord(test::MakeRecord({.date = kStart + f.day * kDay,
+                                       .odometer = f.odometer,
+                                       .volume = f.volume,
+                                       .fuelType = 1,
+                                       .amount = f.volume * 7.5,
+                                       .full = f.full}));
   log.Recalculate();
   return log;
 }

@@ -13,6 +13,7 @@
 #include "app/fuel_log_dlg.h"
 #include "platform/qt/codepage_qt.h"
 #include "report/qt/report_dlg.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
 
 using namespace kelvo;
@@ -64,33 +65,9 @@ DialogRunner Choose(Choice choice, int* runs, bool* leftOpen) {
   };
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray Cp(const QString& text) {
   const std::string bytes = ToCodePage(text);
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
-}
-
-RefuelRecord Record(Time32 date, std::uint32_t odometer, double volume, double amount, bool full,
-                    const QString& station) {
-  RefuelRecord record;
-  record.m_date = date;
-  record.m_odometer = odometer;
-  record.m_volume = volume;
-  record.m_amount = amount;
-  record.m_full = full ? 1 : 0;
-  record.m_fuelType = 1;
-  record.m_station = ToCodePage(station);
-  return record;
 }
 
 }  // namespace
@@ -104,7 +81,7 @@ class ReportCommandTest : public QObject {
   std::unique_ptr<QTemporaryDir> m_root;
   QString m_start;
   QString m_tmp;
-  std::vector<std::unique_ptr<ScopedEnvVar>> m_env;
+  std::vector<std::unique_ptr<ScopedEnv>> m_env;
   std::unique_ptr<ScopedStartDir> m_startDir;
 
   QString Path(const QString& relative) const { return m_root->filePath(relative); }
@@ -115,19 +92,19 @@ class ReportCommandTest : public QObject {
     const QString script = Path(QStringLiteral("fake browser/browse"));
     const QString args = Path(QStringLiteral("args.txt"));
     QDir().mkpath(QFileInfo(script).path());
-    WriteAll(script, QStringLiteral("#!/bin/sh\n"
-                                    ": > '%1.part'\n"
-                                    "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1.part'; done\n"
-                                    "mv '%1.part' '%1'\n")
-                         .arg(args)
-                         .toUtf8());
+    WriteBytes(script, QStringLiteral("#!/bin/sh\n"
+                                      ": > '%1.part'\n"
+                                      "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1.part'; done\n"
+                                      "mv '%1.part' '%1'\n")
+                           .arg(args)
+                           .toUtf8());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QString line = exec;
     line.replace(QStringLiteral("BROWSER"), u'"' + script + u'"');
-    WriteAll(Path(QStringLiteral("config/mimeapps.list")),
-             "[Default Applications]\ntext/html=fakebrowser.desktop\n");
-    WriteAll(Path(QStringLiteral("data/applications/fakebrowser.desktop")),
-             "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + line.toUtf8() + "\n");
+    WriteBytes(Path(QStringLiteral("config/mimeapps.list")),
+               "[Default Applications]\ntext/html=fakebrowser.desktop\n");
+    WriteBytes(Path(QStringLiteral("data/applications/fakebrowser.desktop")),
+               "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + line.toUtf8() + "\n");
     return args;
   }
 
@@ -147,10 +124,27 @@ class ReportCommandTest : public QObject {
   // A log whose station name carries markup: it reaches the report as it is.
   void FillLog(CFuelLogDlg& main) {
     const Time32 day = 86400, start = 1704412800;
-    main.m_records = {
-        Record(start, 52310, 35.0, 262.5, true, QStringLiteral("中石化")),
-        Record(start + 10 * day, 52700, 30.0, 228.0, true, QStringLiteral("<b>壳牌</b> & 洗车")),
-        Record(start + 21 * day, 53110, 33.0, 247.5, true, QStringLiteral("中石油"))};
+    main.m_records = {MakeRecord({.date = start,
+                                  .odometer = 52310,
+                                  .volume = 35.0,
+                                  .fuelType = 1,
+                                  .amount = 262.5,
+                                  .full = true,
+                                  .station = ToCodePage(QStringLiteral("中石化"))}),
+                      MakeRecord({.date = start + 10 * day,
+                                  .odometer = 52700,
+                                  .volume = 30.0,
+                                  .fuelType = 1,
+                                  .amount = 228.0,
+                                  .full = true,
+                                  .station = ToCodePage(QStringLiteral("<b>壳牌</b> & 洗车"))}),
+                      MakeRecord({.date = start + 21 * day,
+                                  .odometer = 53110,
+                                  .volume = 33.0,
+                                  .fuelType = 1,
+                                  .amount = 247.5,
+                                  .full = true,
+                                  .station = ToCodePage(QStringLiteral("中石油"))})};
     main.Recalculate();
   }
 
@@ -176,7 +170,7 @@ class ReportCommandTest : public QObject {
         {"XDG_CURRENT_DESKTOP", QString()},
     };
     for (const auto& [name, value] : env)
-      m_env.push_back(std::make_unique<ScopedEnvVar>(name, value.toUtf8()));
+      m_env.push_back(std::make_unique<ScopedEnv>(name, value.toStdString()));
   }
 
   void cleanup() {
@@ -200,9 +194,8 @@ class ReportCommandTest : public QObject {
     const QString name = Path(QStringLiteral("油耗报告"));
     Report(main, {reportType, 1, name});
 
-    QCOMPARE(boxes.Texts(),
-             QStringList({QStringLiteral("报告文件已成功保存到") + name + QStringLiteral(".html！")}));
-    const QByteArray page = ReadAll(name + QStringLiteral(".html"));
+    QCOMPARE(Texts(boxes), QStringList({"报告文件已成功保存到" + name + ".html！"}));
+    const QByteArray page = ReadBytes(name + QStringLiteral(".html"));
     QVERIFY(page.contains(expected));
     QVERIFY(!page.contains("${"));
     QVERIFY(TempReports().isEmpty());
@@ -233,18 +226,18 @@ class ReportCommandTest : public QObject {
   void anExistingFileIsOverwrittenOnlyAfterOk() {
     QFETCH(int, answer);
     const QString name = Path(QStringLiteral("旧报告.HTM"));
-    WriteAll(name, "old report");
+    WriteBytes(name, "old report");
     CFuelLogDlg main;
     FillLog(main);
     MessageBoxRecorder boxes;
     boxes.answers = {answer};
     Report(main, {0, 1, name});
 
-    QStringList expected = {QStringLiteral("文件") + name + QStringLiteral("已存在，是否覆盖？")};
-    if (answer == IDOK) expected << QStringLiteral("报告文件已成功保存到") + name + QStringLiteral("！");
-    QCOMPARE(boxes.Texts(), expected);
+    QStringList expected = {"文件" + name + "已存在，是否覆盖？"};
+    if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
+    QCOMPARE(Texts(boxes), expected);
     QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
-    const QByteArray page = ReadAll(name);
+    const QByteArray page = ReadBytes(name);
     if (answer == IDOK)
       QVERIFY(page.contains(Cp(QStringLiteral("加油记录报告"))));
     else
@@ -259,9 +252,8 @@ class ReportCommandTest : public QObject {
     MessageBoxRecorder boxes;
     Report(main, {0, 1, name});
 
-    QCOMPARE(boxes.Texts(), QStringList({QStringLiteral("文件") + name + QStringLiteral("已存在，是否覆盖？"),
-                                         QStringLiteral("创建报告文件失败！请检查文件权限。"),
-                                         QStringLiteral("报告文件保存失败！")}));
+    QCOMPARE(Texts(boxes), QStringList({"文件" + name + "已存在，是否覆盖？",
+                                        "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
     QCOMPARE(boxes.flags[1], unsigned(MB_ICONERROR));
     QCOMPARE(boxes.flags[2], unsigned(MB_OK));
     QVERIFY(QFileInfo(name).isDir());
@@ -291,9 +283,9 @@ class ReportCommandTest : public QObject {
     QVERIFY(boxes.texts.empty());
     const QString temp = m_tmp + QStringLiteral("/DOROVIVOZ0.htm");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 10000);
-    QCOMPARE(QString::fromUtf8(ReadAll(args)).split(u'\n', Qt::SkipEmptyParts),
+    QCOMPARE(QString::fromUtf8(ReadBytes(args)).split(u'\n', Qt::SkipEmptyParts),
              leading + QStringList({temp}));
-    QVERIFY(ReadAll(temp).contains(Cp(QStringLiteral("分段油耗报告"))));
+    QVERIFY(ReadBytes(temp).contains(Cp(QStringLiteral("分段油耗报告"))));
     QVERIFY(!QFile::exists(Path(QStringLiteral("start/ignored.html"))));
 
     // The report stays for the browser; the next one takes the next number.
@@ -317,7 +309,7 @@ class ReportCommandTest : public QObject {
     QFETCH(QString, message);
     if (!exec.isEmpty()) {
       const QString noexec = Path(QStringLiteral("plain file"));
-      WriteAll(noexec, "#!/bin/sh\n");
+      WriteBytes(noexec, "#!/bin/sh\n");
       RegisterBrowser(QString(exec).replace(QStringLiteral("NOEXEC"), u'"' + noexec + u'"'));
     }
     CFuelLogDlg main;
@@ -325,7 +317,7 @@ class ReportCommandTest : public QObject {
     MessageBoxRecorder boxes;
     Report(main, {0, 0, QString()});
 
-    QCOMPARE(boxes.Texts(), QStringList({message}));
+    QCOMPARE(Texts(boxes), QStringList({message}));
     QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(TempReports().isEmpty());
     QVERIFY(!QFile::exists(Path(QStringLiteral("args.txt"))));

@@ -10,16 +10,9 @@ namespace kelvo::test {
 
 std::string TempStartDir::LogPath() const { return m_dir.path().toStdString() + "/zav.dat"; }
 
-void TempStartDir::WriteLog(const std::string& bytes) const {
-  QFile file(QString::fromStdString(LogPath()));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes.data(), qint64(bytes.size()));
-}
+void TempStartDir::WriteLog(const std::string& bytes) const { WriteFile(LogPath(), bytes); }
 
-std::string TempStartDir::ReadLog() const {
-  QFile file(QString::fromStdString(LogPath()));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
+std::string TempStartDir::ReadLog() const { return ReadFile(LogPath()); }
 
 bool TempStartDir::LogExists() const { return QFile::exists(QString::fromStdString(LogPath())); }
 
@@ -44,6 +37,14 @@ int LogWriteWatch::Count() {
     }
   }
   return m_count;
+}
+
+QTableView* ListOf(const CFuelLogDlg& dlg) { return qobject_cast<QTableView*>(dlg.ControlById(IDC_LIST)); }
+
+QLabel* LabelOf(const CFuelLogDlg& dlg, int id) { return qobject_cast<QLabel*>(dlg.ControlById(id)); }
+
+QPushButton* ButtonOf(const CFuelLogDlg& dlg, int id) {
+  return qobject_cast<QPushButton*>(dlg.ControlById(id));
 }
 
 std::string LogLine(long date, long odometer, const char* volume, int fuelType, const char* amount, int full,

@@ -1,10 +1,15 @@
 #pragma once
 // Helpers for the main window's GUI tests: a start directory in a temporary
 // folder, log files written byte for byte, and a count of the log's writes.
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/fuel_log_dlg.h"
+#include "app/main_layout.h"
 #include "support/seams.h"
 
 namespace kelvo::test {
@@ -35,6 +40,12 @@ class LogWriteWatch {
   int m_fd = -1;
   int m_count = 0;
 };
+
+// The main window's controls, reached by their template ids as the window
+// itself does (null before OnInitDialog or for an id of another kind).
+QTableView* ListOf(const CFuelLogDlg& dlg);
+QLabel* LabelOf(const CFuelLogDlg& dlg, int id);
+QPushButton* ButtonOf(const CFuelLogDlg& dlg, int id);
 
 // One log line as the log file holds it (CR LF at the end); station and
 // notes are given already escaped.

@@ -1,45 +1,28 @@
 #pragma once
-// The replaceable functions, taken over for one scope each: message boxes,
-// modal dialogs, the file chooser, the clock, the start directory and the
-// environment; and Chinese typed as an input method commits it.
-#include <QByteArray>
+// The Qt side of the replaceable functions, taken over for one scope each:
+// modal dialogs and the file chooser; the message box texts as a list; and
+// Chinese typed as an input method commits it. The rest of the kit (message
+// boxes, clock, start directory, environment, folders, records) is Qt-free
+// and shared with the core tests.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/message_box.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_chooser.h"
+#include "support/files.h"
+#include "support/fixed_clock.h"
+#include "support/guards.h"
+#include "support/make_record.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_dir.h"
 
 class QWidget;
 
 namespace kelvo::test {
-
-// Records every message box (text as UTF-8, and its flags) and answers from
-// a queue, OK when it runs dry.
-class MessageBoxRecorder {
- public:
-  MessageBoxRecorder();
-  ~MessageBoxRecorder();
-  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
-  QStringList Texts() const;
-
-  std::vector<std::string> texts;
-  std::vector<unsigned> flags;
-  std::deque<int> answers;
-
- private:
-  MessageBoxPresenter m_previous;
-};
 
 // Drives every modal dialog with a test function in place of its event loop.
 class DialogDriver {
@@ -102,45 +85,8 @@ class ChooserStub {
   FileChooser m_previous;
 };
 
-// The clock stands still at one time.
-class FixedClock {
- public:
-  explicit FixedClock(std::int64_t now);
-  ~FixedClock();
-  FixedClock(const FixedClock&) = delete;
-  FixedClock& operator=(const FixedClock&) = delete;
-
- private:
-  ClockFunction m_previous;
-};
-
-// g_startDir is the given folder while the object lives.
-class ScopedStartDir {
- public:
-  explicit ScopedStartDir(std::string path);
-  ~ScopedStartDir();
-  ScopedStartDir(const ScopedStartDir&) = delete;
-  ScopedStartDir& operator=(const ScopedStartDir&) = delete;
-
- private:
-  std::string m_previous;
-};
-
-// Keeps an environment variable as it was, set or unset, for one scope;
-// given a value, sets it meanwhile.
-class ScopedEnvVar {
- public:
-  explicit ScopedEnvVar(const char* name);
-  ScopedEnvVar(const char* name, const QByteArray& value);
-  ~ScopedEnvVar();
-  ScopedEnvVar(const ScopedEnvVar&) = delete;
-  ScopedEnvVar& operator=(const ScopedEnvVar&) = delete;
-
- private:
-  const char* m_name;
-  bool m_had;
-  QByteArray m_old;
-};
+// The texts the recorder saw, as a list to compare.
+QStringList Texts(const MessageBoxRecorder& boxes);
 
 // Text as an input method commits it (QTest::keyClicks aborts on anything
 // beyond Latin-1).
