@@ -59,9 +59,9 @@ class AppClosePathsTest : public QObject {
     }
     QCOMPARE(watch.Count(), 0);
 
-    if (how == "exit")
+    if (how == QStringLiteral("exit"))
       QTest::mouseClick(ButtonOf(dlg, IDC_EXIT), Qt::LeftButton);
-    else if (how == "escape")
+    else if (how == QStringLiteral("escape"))
       QTest::keyClick(ListOf(dlg), Qt::Key_Escape);
     else
       QVERIFY(dlg.close());

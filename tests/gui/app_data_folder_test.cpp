@@ -46,13 +46,13 @@ class AppDataFolderTest : public QObject {
 
   void firstStartCreatesTheFolderWithTheTemplates() {
     QTemporaryDir shipped, home;
-    WriteBytes(shipped.filePath("template1.html"), "<p>one</p>");
-    WriteBytes(shipped.filePath("template2.html"), "<p>two</p>");
-    const QString folder = home.filePath(".local/share/kelvo");
+    WriteBytes(shipped.filePath(QStringLiteral("template1.html")), "<p>one</p>");
+    WriteBytes(shipped.filePath(QStringLiteral("template2.html")), "<p>two</p>");
+    const QString folder = home.filePath(QStringLiteral(".local/share/kelvo"));
     QVERIFY(PrepareDataFolder(folder.toStdString(), {"/nonexistent", shipped.path().toStdString()}));
-    QCOMPARE(ReadBytes(folder + "/template1.html"), QByteArray("<p>one</p>"));
-    QCOMPARE(ReadBytes(folder + "/template2.html"), QByteArray("<p>two</p>"));
-    QVERIFY(!QFile::exists(folder + "/zav.dat"));  // the first close makes the log
+    QCOMPARE(ReadBytes(folder + QStringLiteral("/template1.html")), QByteArray("<p>one</p>"));
+    QCOMPARE(ReadBytes(folder + QStringLiteral("/template2.html")), QByteArray("<p>two</p>"));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/zav.dat")));  // the first close makes the log
     struct stat info {};
     QCOMPARE(stat(home.filePath(QStringLiteral(".local")).toLocal8Bit().constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0700u);  // new levels are private
@@ -62,36 +62,36 @@ class AppDataFolderTest : public QObject {
 
   void theUsersOwnTemplatesAreNeverReplaced() {
     QTemporaryDir shipped, folder, elsewhere;
-    WriteBytes(shipped.filePath("template1.html"), "shipped one");
-    WriteBytes(shipped.filePath("template2.html"), "shipped two");
-    WriteBytes(folder.filePath("template1.html"), "my own");
+    WriteBytes(shipped.filePath(QStringLiteral("template1.html")), "shipped one");
+    WriteBytes(shipped.filePath(QStringLiteral("template2.html")), "shipped two");
+    WriteBytes(folder.filePath(QStringLiteral("template1.html")), "my own");
     // A link in the user's folder is not written through.
     const QString target = elsewhere.filePath(QStringLiteral("target.html"));
     QVERIFY(QFile::link(target, folder.filePath(QStringLiteral("template2.html"))));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("my own"));
+    QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("template1.html"))), QByteArray("my own"));
     QVERIFY(!QFile::exists(target));
     // A template the user deleted comes back at the next start.
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("template1.html"))));
     QVERIFY(PrepareDataFolder(folder.path().toStdString(), {shipped.path().toStdString()}));
-    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("shipped one"));
+    QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("template1.html"))), QByteArray("shipped one"));
   }
 
   void theInstalledTemplatesComeFirst() {
     QTemporaryDir installed, source, folder;
-    WriteBytes(installed.filePath("template1.html"), "installed");
-    WriteBytes(source.filePath("template1.html"), "source");
-    WriteBytes(source.filePath("template2.html"), "source two");
+    WriteBytes(installed.filePath(QStringLiteral("template1.html")), "installed");
+    WriteBytes(source.filePath(QStringLiteral("template1.html")), "source");
+    WriteBytes(source.filePath(QStringLiteral("template2.html")), "source two");
     QVERIFY(PrepareDataFolder(folder.path().toStdString(),
                               {installed.path().toStdString(), source.path().toStdString()}));
-    QCOMPARE(ReadBytes(folder.filePath("template1.html")), QByteArray("installed"));
-    QCOMPARE(ReadBytes(folder.filePath("template2.html")), QByteArray("source two"));
+    QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("template1.html"))), QByteArray("installed"));
+    QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("template2.html"))), QByteArray("source two"));
   }
 
   void aFolderThatCannotBeMadeIsReported() {
     QTemporaryDir dir;
-    WriteBytes(dir.filePath("file"), "x");
-    QVERIFY(!PrepareDataFolder(dir.filePath("file/kelvo").toStdString(), {}));
+    WriteBytes(dir.filePath(QStringLiteral("file")), "x");
+    QVERIFY(!PrepareDataFolder(dir.filePath(QStringLiteral("file/kelvo")).toStdString(), {}));
     QVERIFY(!PrepareDataFolder(std::string(), {}));
   }
 

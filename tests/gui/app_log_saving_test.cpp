@@ -238,7 +238,7 @@ class AppLogSavingTest : public QObject {
       if (!queue.empty()) queue.pop_front();
       return answer;
     });
-    if (how == "exit")
+    if (how == QStringLiteral("exit"))
       QTest::mouseClick(ButtonOf(dlg, IDC_EXIT), Qt::LeftButton);
     else
       dlg.close();

@@ -47,10 +47,10 @@ Subject Make(const QString& which) {
     auto* dlg = new CFuelLogDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{"add", ButtonOf(*dlg, IDC_ADD)},       {"modify", ButtonOf(*dlg, IDC_MODIFY)},
-                 {"delete", ButtonOf(*dlg, IDC_DELETE)}, {"report", ButtonOf(*dlg, IDC_REPORT)},
-                 {"exit", ButtonOf(*dlg, IDC_EXIT)},     {"list", ListOf(*dlg)}};
-  } else if (which == "record") {
+    s.widgets = {{QStringLiteral("add"), ButtonOf(*dlg, IDC_ADD)},       {QStringLiteral("modify"), ButtonOf(*dlg, IDC_MODIFY)},
+                 {QStringLiteral("delete"), ButtonOf(*dlg, IDC_DELETE)}, {QStringLiteral("report"), ButtonOf(*dlg, IDC_REPORT)},
+                 {QStringLiteral("exit"), ButtonOf(*dlg, IDC_EXIT)},     {QStringLiteral("list"), ListOf(*dlg)}};
+  } else if (which == QStringLiteral("record")) {
     auto* dlg = new CRefuelDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();

@@ -194,7 +194,7 @@ class ReportCommandTest : public QObject {
     const QString name = Path(QStringLiteral("油耗报告"));
     Report(main, {reportType, 1, name});
 
-    QCOMPARE(Texts(boxes), QStringList({"报告文件已成功保存到" + name + ".html！"}));
+    QCOMPARE(Texts(boxes), QStringList({QStringLiteral("报告文件已成功保存到") + name + QStringLiteral(".html！")}));
     const QByteArray page = ReadBytes(name + QStringLiteral(".html"));
     QVERIFY(page.contains(expected));
     QVERIFY(!page.contains("${"));
@@ -233,8 +233,8 @@ class ReportCommandTest : public QObject {
     boxes.answers = {answer};
     Report(main, {0, 1, name});
 
-    QStringList expected = {"文件" + name + "已存在，是否覆盖？"};
-    if (answer == IDOK) expected << "报告文件已成功保存到" + name + "！";
+    QStringList expected = {QStringLiteral("文件") + name + QStringLiteral("已存在，是否覆盖？")};
+    if (answer == IDOK) expected << QStringLiteral("报告文件已成功保存到") + name + QStringLiteral("！");
     QCOMPARE(Texts(boxes), expected);
     QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
     const QByteArray page = ReadBytes(name);
@@ -252,8 +252,8 @@ class ReportCommandTest : public QObject {
     MessageBoxRecorder boxes;
     Report(main, {0, 1, name});
 
-    QCOMPARE(Texts(boxes), QStringList({"文件" + name + "已存在，是否覆盖？",
-                                        "创建报告文件失败！请检查文件权限。", "报告文件保存失败！"}));
+    QCOMPARE(Texts(boxes), QStringList({QStringLiteral("文件") + name + QStringLiteral("已存在，是否覆盖？"),
+                                        QStringLiteral("创建报告文件失败！请检查文件权限。"), QStringLiteral("报告文件保存失败！")}));
     QCOMPARE(boxes.flags[1], unsigned(MB_ICONERROR));
     QCOMPARE(boxes.flags[2], unsigned(MB_OK));
     QVERIFY(QFileInfo(name).isDir());

@@ -122,7 +122,7 @@ class ReportDialogTest : public QObject {
     dlg.m_cbAction->setFocus();
     QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
 
-    QCOMPARE(Texts(boxes), QStringList({"请输入报告文件名！"}));
+    QCOMPARE(Texts(boxes), QStringList({QStringLiteral("请输入报告文件名！")}));
     QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
