@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "log/record_texts.h"  // the grade and full-flag names
 #include "log/refuel_record.h"
 #include "platform/local_date.h"
 
 namespace kelvo {
 
-// Fuel grade items, full-flag items and the notes template, in the code page.
-const std::string& FuelTypeName(int index);  // 0..2; empty for any other index
-const std::string& FullFlagName(int index);  // 0 "是", 1 "否"; empty otherwise
-const std::string& NotesTemplate();          // "路况：" CR LF "空调使用："
-
-inline constexpr int kFuelTypeCount = 3;
-inline constexpr int kFullFlagCount = 2;
+// The notes template, in the code page.
+const std::string& NotesTemplate();  // "路况：" CR LF "空调使用："
 
 // The current time as a record date. A clock beyond the 32-bit range (after
 // January 2038) is held at the range's end rather than wrapped to 1901.

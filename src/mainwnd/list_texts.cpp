@@ -1,6 +1,6 @@
 #include "mainwnd/list_texts.h"
 
-#include "entry/refuel_fields.h"  // the grade names, shared with the entry dialog
+#include "log/record_texts.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"

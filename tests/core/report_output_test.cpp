@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "log/fuel_log_data.h"
+#include "report/generate_report.h"
 #include "report/report_file_name.h"
 #include "report/temp_report.h"
 #include "report_test_support.h"
@@ -35,7 +36,7 @@ class SaveReportTest : public ::testing::Test {
  protected:
   SaveReportTest() { WriteFile(dir / "template1.html", "<p>${loop}${ind};${endloop}${odo}</p>"); }
 
-  void Save(const std::string& name) { data.GenerateReport(0, 1, name); }
+  void Save(const std::string& name) { GenerateReport(data, 0, 1, name); }
 
   ScratchDir dir;
   ScopedStartDir start{dir.path()};
@@ -113,7 +114,7 @@ TEST_F(SaveReportTest, MissingTemplateShowsBothMessagesAndWritesNothing) {
 TEST_F(SaveReportTest, SegmentReportUsesTheSecondTemplate) {
   WriteFile(dir / "template2.html", "seg${loop}${endloop}${day}");
   const std::string name = (dir / "s.html").string();
-  data.GenerateReport(1, 2, name);
+  GenerateReport(data, 1, 2, name);
   EXPECT_EQ(ReadFile(name), "seg0" + Utf8ToCodePage("天"));
 }
 

@@ -12,6 +12,9 @@
 
 #include "log/fuel_log_data.h"
 #include "platform/regular_file.h"
+#include "report/generate_report.h"
+#include "report/report_vars.h"
+#include "report/template_engine.h"
 #include "report_test_support.h"
 
 using namespace kelvo;
@@ -89,7 +92,7 @@ TEST_F(SpecialFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
     WriteFile(out, "old");
     {
       Watchdog watchdog;
-      EXPECT_FALSE(data.RenderTemplate(0, data.BuildReportVars(0), out));
+      EXPECT_FALSE(RenderTemplate(0, BuildReportVars(data, 0), out));
     }
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"读模板文件失败！"});
     EXPECT_EQ(ReadFile(out), "old");
@@ -112,7 +115,7 @@ TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
     const int keep = Make(kind, target);
     {
       Watchdog watchdog;
-      data.GenerateReport(0, 1, target);
+      GenerateReport(data, 0, 1, target);
     }
     EXPECT_EQ(boxes.Texts(), expected);
     if (keep >= 0) close(keep);
@@ -126,7 +129,7 @@ TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
   boxes.messages.clear();
   {
     Watchdog watchdog;
-    data.GenerateReport(0, 1, target);
+    GenerateReport(data, 0, 1, target);
   }
   EXPECT_EQ(boxes.Texts(), expected);
   char byte;

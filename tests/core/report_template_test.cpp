@@ -5,7 +5,6 @@
 #include <cstring>
 #include <random>
 
-#include "log/fuel_log_data.h"
 #include "report/report_writer.h"
 #include "report/template_engine.h"
 #include "report_test_support.h"
@@ -36,7 +35,7 @@ class TemplateTest : public ::testing::Test {
 
   bool Render(std::string_view templ, const VarSetArray& sets, int reportType = 0) {
     WriteFile(dir / (reportType == 0 ? "template1.html" : "template2.html"), templ);
-    return FuelLogData().RenderTemplate(reportType, sets, out.string());
+    return RenderTemplate(reportType, sets, out.string());
   }
 };
 
@@ -89,7 +88,7 @@ TEST_F(TemplateTest, ReportTypeChoosesTheTemplate) {
     ASSERT_TRUE(Render("two${loop}${endloop}", TestSets(), type));
     EXPECT_EQ(ReadFile(out), "two");
   }
-  ASSERT_TRUE(FuelLogData().RenderTemplate(0, TestSets(), out.string()));
+  ASSERT_TRUE(RenderTemplate(0, TestSets(), out.string()));
   EXPECT_EQ(ReadFile(out), "one");
 }
 
@@ -119,9 +118,9 @@ TEST_F(TemplateTest, BadTemplateContentLeavesTheOutputAlone) {
 
 TEST_F(TemplateTest, UnreadableTemplateLeavesTheOutputAlone) {
   WriteFile(out, "old");
-  EXPECT_FALSE(FuelLogData().RenderTemplate(0, TestSets(), out.string()));  // missing
+  EXPECT_FALSE(RenderTemplate(0, TestSets(), out.string()));  // missing
   fs::create_directory(dir / "template2.html");
-  EXPECT_FALSE(FuelLogData().RenderTemplate(1, TestSets(), out.string()));  // a directory
+  EXPECT_FALSE(RenderTemplate(1, TestSets(), out.string()));  // a directory
   EXPECT_EQ(ReadFile(out), "old");
   ASSERT_EQ(boxes.messages.size(), 2u);
   for (const auto& m : boxes.messages) {
@@ -143,7 +142,7 @@ TEST_F(TemplateTest, OutputFailures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.messages.clear();
-    EXPECT_FALSE(FuelLogData().RenderTemplate(0, TestSets(), c.path));
+    EXPECT_FALSE(RenderTemplate(0, TestSets(), c.path));
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0].text, "创建报告文件失败！请检查文件权限。");
     EXPECT_EQ(boxes.messages[0].flags, kErrorBox);

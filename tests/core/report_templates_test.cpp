@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "log/fuel_log_data.h"
+#include "report/report_vars.h"
+#include "report/template_engine.h"
 #include "report_test_support.h"
 
 using namespace kelvo;
@@ -91,7 +93,7 @@ TEST(ShippedTemplates, RenderEveryKeyOfTheirReportAndNoPlaceholder) {
 
   for (const Shipped& shipped : kShipped) {
     SCOPED_TRACE(shipped.file);
-    VarSetArray sets = log.BuildReportVars(shipped.reportType);
+    VarSetArray sets = BuildReportVars(log, shipped.reportType);
     ASSERT_GE(sets.size(), 3u);
     // Each value a marker naming its set and key, so that a key the template
     // lacks, or one placed in the wrong piece, shows as a missing marker.
@@ -103,7 +105,7 @@ TEST(ShippedTemplates, RenderEveryKeyOfTheirReportAndNoPlaceholder) {
     ScratchDir out;
     MessageRecorder boxes;
     ScopedStartDir start(kResDir);
-    ASSERT_TRUE(log.RenderTemplate(shipped.reportType, sets, (out / "report.htm").string()));
+    ASSERT_TRUE(RenderTemplate(shipped.reportType, sets, (out / "report.htm").string()));
     EXPECT_TRUE(boxes.messages.empty());
     const std::string page = ReadFile(out / "report.htm");
 
