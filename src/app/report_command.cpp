@@ -8,7 +8,8 @@ namespace kelvo {
 
 void CFuelLogDlg::OnReport() {
   CReportDlg dlg(this);
-  if (ExecDialog(dlg) == QDialog::Accepted) GenerateReport(*this, dlg.m_reportType, dlg.m_action, dlg.m_fileName);
+  if (ExecDialog(dlg) == QDialog::Accepted)
+    GenerateReport(*this, dlg.m_reportType, dlg.m_action, dlg.m_fileName);
 }
 
 }  // namespace kelvo

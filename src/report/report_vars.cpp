@@ -97,8 +97,7 @@ VarSetArray BuildRecordReportVars(const FuelLogData& log) {
   const CRecordArray& records = log.m_records;
   VarSetArray sets;
   sets.reserve(records.size() + 1);
-  for (std::size_t i = 0; i < records.size(); ++i)
-    sets.push_back(RecordSet(static_cast<int>(i), records[i]));
+  for (std::size_t i = 0; i < records.size(); ++i) sets.push_back(RecordSet(static_cast<int>(i), records[i]));
   sets.push_back(SummarySet(log));
   return sets;
 }
