@@ -11,6 +11,8 @@
 #include "log/fuel_log_data.h"
 #include "platform/message_box.h"
 #include "platform/start_dir.h"
+#include "report/report_vars.h"
+#include "report/template_engine.h"
 
 namespace kelvo::bench {
 namespace {
@@ -26,7 +28,7 @@ struct ReportSetup {
     CopyShippedTemplates(g_startDir);
     out = g_startDir + "/report.html";
   }
-  bool Render() const { return data.RenderTemplate(0, data.BuildReportVars(0), out); }
+  bool Render() const { return RenderTemplate(0, BuildReportVars(data, 0), out); }
 };
 
 void BM_RecordReport(benchmark::State& state) {

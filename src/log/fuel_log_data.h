@@ -5,7 +5,6 @@
 #include <string>
 
 #include "log/refuel_record.h"
-#include "report/var_set.h"
 
 namespace kelvo {
 
@@ -27,17 +26,6 @@ class FuelLogData {
 
   // Distances, full-tank estimates and the four totals.
   void Recalculate();
-
-  // Reports. Type 0: one set per record; any other: one per segment between
-  // brim-full fill-ups. The summary set is always last.
-  VarSetArray BuildReportVars(int reportType) const;
-  VarSetArray BuildRecordReportVars() const;
-  VarSetArray BuildSegmentReportVars() const;
-  // Renders "template1.html" (type 0) or "template2.html" from g_startDir
-  // into outPath; false after a failure the user has been told of.
-  bool RenderTemplate(int reportType, const VarSetArray& sets, const std::string& outPath) const;
-  // Action 0: temporary file opened in the browser; else saved as fileName.
-  void GenerateReport(int reportType, int action, const std::string& fileName);
 
   // True when "zav.dat" existed at start but could not be read to its end:
   // SaveLog then leaves it alone so that its records are not lost.

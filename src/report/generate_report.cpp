@@ -1,8 +1,9 @@
 // The Report command's work: build the sets, render, then save or browse.
+#include "report/generate_report.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "log/fuel_log_data.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/regular_file.h"
@@ -10,6 +11,7 @@
 #include "report/browser_launch.h"
 #include "report/browser_lookup.h"
 #include "report/report_file_name.h"
+#include "report/report_vars.h"
 #include "report/temp_report.h"
 #include "report/template_engine.h"
 
@@ -69,8 +71,8 @@ void ShowInBrowser(int reportType, VarSetArray& sets) {
 
 }  // namespace
 
-void FuelLogData::GenerateReport(int reportType, int action, const std::string& fileName) {
-  VarSetArray sets = BuildReportVars(reportType);
+void GenerateReport(const FuelLogData& log, int reportType, int action, const std::string& fileName) {
+  VarSetArray sets = BuildReportVars(log, reportType);
   if (action == 0)
     ShowInBrowser(reportType, sets);
   else

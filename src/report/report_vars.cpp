@@ -1,9 +1,10 @@
 // The variable sets of the two reports: loop sets first, the summary set last.
+#include "report/report_vars.h"
+
 #include <cstdint>
 
-#include "entry/refuel_fields.h"
-#include "log/fuel_log_data.h"
-#include "mainwnd/summary_texts.h"
+#include "log/record_texts.h"
+#include "log/summary_texts.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
@@ -88,29 +89,30 @@ VarSet SummarySet(const FuelLogData& data) {
 
 }  // namespace
 
-VarSetArray FuelLogData::BuildReportVars(int reportType) const {
-  return reportType == 0 ? BuildRecordReportVars() : BuildSegmentReportVars();
+VarSetArray BuildReportVars(const FuelLogData& log, int reportType) {
+  return reportType == 0 ? BuildRecordReportVars(log) : BuildSegmentReportVars(log);
 }
 
-VarSetArray FuelLogData::BuildRecordReportVars() const {
+VarSetArray BuildRecordReportVars(const FuelLogData& log) {
+  const CRecordArray& records = log.m_records;
   VarSetArray sets;
-  sets.reserve(m_records.size() + 1);
-  for (std::size_t i = 0; i < m_records.size(); ++i)
-    sets.push_back(RecordSet(static_cast<int>(i), m_records[i]));
-  sets.push_back(SummarySet(*this));
+  sets.reserve(records.size() + 1);
+  for (std::size_t i = 0; i < records.size(); ++i) sets.push_back(RecordSet(static_cast<int>(i), records[i]));
+  sets.push_back(SummarySet(log));
   return sets;
 }
 
-VarSetArray FuelLogData::BuildSegmentReportVars() const {
+VarSetArray BuildSegmentReportVars(const FuelLogData& log) {
+  const CRecordArray& records = log.m_records;
   std::vector<std::size_t> full;
-  for (std::size_t i = 0; i < m_records.size(); ++i)
-    if (m_records[i].m_full != 0) full.push_back(i);
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (records[i].m_full != 0) full.push_back(i);
 
   VarSetArray sets;
   sets.reserve(full.size() + 1);
   for (std::size_t k = 0; k + 1 < full.size(); ++k)
-    sets.push_back(SegmentSet(static_cast<int>(k), m_records, full[k], full[k + 1]));
-  sets.push_back(SummarySet(*this));
+    sets.push_back(SegmentSet(static_cast<int>(k), records, full[k], full[k + 1]));
+  sets.push_back(SummarySet(log));
   return sets;
 }
 

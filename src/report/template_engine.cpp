@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "log/fuel_log_data.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/regular_file.h"
@@ -157,7 +156,7 @@ RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const 
   return RenderOutcome::kDone;
 }
 
-bool FuelLogData::RenderTemplate(int reportType, const VarSetArray& sets, const std::string& outPath) const {
+bool RenderTemplate(int reportType, const VarSetArray& sets, const std::string& outPath) {
   const OutputOpener openPath = [&outPath] { return CreateRegularFileForWriting(outPath); };
   return RenderTemplateWith(reportType, sets, openPath) == RenderOutcome::kDone;
 }

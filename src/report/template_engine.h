@@ -1,8 +1,9 @@
 #pragma once
 // The template engine: a template file split into head, body and tail by
 // "${loop}" and "${endloop}", the body written once per loop set and the tail
-// from the summary set. FuelLogData::RenderTemplate is the entry point.
+// from the summary set. RenderTemplate is the entry point.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "report/var_set.h"
@@ -26,6 +27,10 @@ enum class RenderOutcome {
 // created. Called only once the template has been read and found sound; the
 // engine closes the descriptor.
 using OutputOpener = std::function<int()>;
+
+// Renders "template1.html" (type 0) or "template2.html" from g_startDir
+// into outPath; false after a failure the user has been told of.
+bool RenderTemplate(int reportType, const VarSetArray& sets, const std::string& outPath);
 
 // RenderTemplate with the output supplied by the caller (the temporary
 // report is created exclusively and must not be reopened by name).

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwnd/summary_texts.h"
+#include "log/summary_texts.h"
 #include "platform/codepage.h"
 
 namespace kelvo {

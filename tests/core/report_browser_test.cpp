@@ -13,6 +13,7 @@
 #include "report/browser_command.h"
 #include "report/browser_launch.h"
 #include "report/browser_lookup.h"
+#include "report/generate_report.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/message_box_recorder.h"
@@ -196,7 +197,7 @@ class BrowserReportTest : public ::testing::Test {
 TEST_F(BrowserReportTest, FieldCodeTakesTheFileAndDropsTheRest) {
   xdg.Entry("data/applications", "fake.desktop", "\"" + script.string() + "\" --first %u --dropped");
   ASSERT_EQ(dup2(STDIN_FILENO, 37), 37);  // a descriptor without close-on-exec
-  data.GenerateReport(0, 0, "ignored");
+  GenerateReport(data, 0, 0, "ignored");
   close(37);
   const fs::path report = tmp / "DOROVIVOZ0.htm";
   EXPECT_EQ(RecordedArgs(), (Args{"--first", report.string()}));
@@ -213,12 +214,12 @@ TEST_F(BrowserReportTest, FieldCodeTakesTheFileAndDropsTheRest) {
 TEST_F(BrowserReportTest, WithoutFieldCodeTheFileIsAppended) {
   WriteFile(tmp / "DOROVIVOZ0.htm", "older report");
   xdg.Entry("data/applications", "fake.desktop", "\"" + script.string() + "\" --new-window");
-  data.GenerateReport(1, 0, "");  // no template2.html: only the engine's message, no file, no browser
+  GenerateReport(data, 1, 0, "");  // no template2.html: only the engine's message, no file, no browser
   EXPECT_EQ(boxes.texts, Args{"读模板文件失败！"});
   EXPECT_EQ(TempReports().size(), 1u);
 
   boxes.Clear();
-  data.GenerateReport(0, 0, "");
+  GenerateReport(data, 0, 0, "");
   EXPECT_EQ(RecordedArgs(), (Args{"--new-window", (tmp / "DOROVIVOZ1.htm").string()}));
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(ReadFile(tmp / "DOROVIVOZ0.htm"), "older report");
@@ -241,7 +242,7 @@ TEST_F(BrowserReportTest, NoBrowserOrNoStartDeletesTheTemporaryReport) {
     fs::remove(xdg.root / "data/applications/fake.desktop");
     if (c.exec) xdg.Entry("data/applications", "fake.desktop", *c.exec);
     boxes.Clear();
-    data.GenerateReport(0, 0, "");
+    GenerateReport(data, 0, 0, "");
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], c.message);
     EXPECT_EQ(boxes.flags[0], unsigned{MB_OK});
@@ -256,7 +257,7 @@ TEST_F(BrowserReportTest, LauncherSeamReceivesTheComposedCommand) {
     seen = argv;
     return false;
   });
-  data.GenerateReport(0, 0, "");
+  GenerateReport(data, 0, 0, "");
   SetBrowserLauncher(previous);
   EXPECT_EQ(seen, (Args{"browser", "--a", (tmp / "DOROVIVOZ0.htm").string()}));
   EXPECT_EQ(boxes.texts, Args{"启动浏览器失败！"});
@@ -293,7 +294,7 @@ TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
     SCOPED_TRACE(c.what);
     xdg.Entry("data/applications", "fake.desktop", c.exec, c.extra);
     seen.clear();
-    data.GenerateReport(0, 0, "");
+    GenerateReport(data, 0, 0, "");
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(reportDir(), c.confined ? home / "Downloads" / "kelvo" : tmp);
     EXPECT_EQ(ReadFile(seen.back()), "<p>0" + Utf8ToCodePage("公里") + "</p>");
@@ -307,7 +308,7 @@ TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
             "XDG_DOWNLOAD_DIR=\"$HOME/下载\"\n");
   fs::create_directories(home / "下载" / "kelvo");
   WriteFile(home / "下载" / "kelvo" / "DOROVIVOZ0.htm", "older report");
-  data.GenerateReport(0, 0, "");
+  GenerateReport(data, 0, 0, "");
   EXPECT_EQ(seen.back(), (home / "下载" / "kelvo" / "DOROVIVOZ1.htm").string());
   EXPECT_EQ(fs::status(home / "下载" / "kelvo").permissions() & fs::perms::all, fs::perms::owner_all);
 
@@ -316,7 +317,7 @@ TEST_F(BrowserReportTest, ConfinedBrowserGetsItsReportInTheDownloadFolder) {
   fs::create_directory(xdg.root / "elsewhere");
   fs::create_directory_symlink(xdg.root / "elsewhere", home / "下载" / "kelvo");
   seen.clear();
-  data.GenerateReport(0, 0, "");
+  GenerateReport(data, 0, 0, "");
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(boxes.texts, Args{"创建文件失败！请检查是否有创建临时文件的权限！"});
   EXPECT_TRUE(fs::is_empty(xdg.root / "elsewhere"));

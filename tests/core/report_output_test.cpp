@@ -7,6 +7,7 @@
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "report/generate_report.h"
 #include "report/report_file_name.h"
 #include "report/temp_report.h"
 #include "support/files.h"
@@ -43,7 +44,7 @@ class SaveReportTest : public ::testing::Test {
  protected:
   SaveReportTest() { WriteFile(dir / "template1.html", "<p>${loop}${ind};${endloop}${odo}</p>"); }
 
-  void Save(const std::string& name) { data.GenerateReport(0, 1, name); }
+  void Save(const std::string& name) { GenerateReport(data, 0, 1, name); }
 
   TempDir dir;
   ScopedStartDir start{dir.path()};
@@ -121,7 +122,7 @@ TEST_F(SaveReportTest, MissingTemplateShowsBothMessagesAndWritesNothing) {
 TEST_F(SaveReportTest, SegmentReportUsesTheSecondTemplate) {
   WriteFile(dir / "template2.html", "seg${loop}${endloop}${day}");
   const std::string name = (dir / "s.html").string();
-  data.GenerateReport(1, 2, name);
+  GenerateReport(data, 1, 2, name);
   EXPECT_EQ(ReadFile(name), "seg0" + Utf8ToCodePage("天"));
 }
 

@@ -13,6 +13,9 @@
 
 #include "log/fuel_log_data.h"
 #include "platform/regular_file.h"
+#include "report/generate_report.h"
+#include "report/report_vars.h"
+#include "report/template_engine.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/message_box_recorder.h"
@@ -94,7 +97,7 @@ TEST_F(SpecialFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
     WriteFile(out, "old");
     {
       Watchdog watchdog;
-      EXPECT_FALSE(data.RenderTemplate(0, data.BuildReportVars(0), out));
+      EXPECT_FALSE(RenderTemplate(0, BuildReportVars(data, 0), out));
     }
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"读模板文件失败！"});
     EXPECT_EQ(ReadFile(out), "old");
@@ -117,7 +120,7 @@ TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
     const int keep = Make(kind, target);
     {
       Watchdog watchdog;
-      data.GenerateReport(0, 1, target);
+      GenerateReport(data, 0, 1, target);
     }
     EXPECT_EQ(boxes.texts, expected);
     if (keep >= 0) close(keep);
@@ -131,7 +134,7 @@ TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
   boxes.Clear();
   {
     Watchdog watchdog;
-    data.GenerateReport(0, 1, target);
+    GenerateReport(data, 0, 1, target);
   }
   EXPECT_EQ(boxes.texts, expected);
   char byte;

@@ -42,7 +42,7 @@ class TemplateTest : public ::testing::Test {
 
   bool Render(std::string_view templ, const VarSetArray& sets, int reportType = 0) {
     WriteFile(dir / (reportType == 0 ? "template1.html" : "template2.html"), templ);
-    return FuelLogData().RenderTemplate(reportType, sets, out.string());
+    return RenderTemplate(reportType, sets, out.string());
   }
 };
 
@@ -95,7 +95,7 @@ TEST_F(TemplateTest, ReportTypeChoosesTheTemplate) {
     ASSERT_TRUE(Render("two${loop}${endloop}", TestSets(), type));
     EXPECT_EQ(ReadFile(out), "two");
   }
-  ASSERT_TRUE(FuelLogData().RenderTemplate(0, TestSets(), out.string()));
+  ASSERT_TRUE(RenderTemplate(0, TestSets(), out.string()));
   EXPECT_EQ(ReadFile(out), "one");
 }
 
@@ -125,9 +125,9 @@ TEST_F(TemplateTest, BadTemplateContentLeavesTheOutputAlone) {
 
 TEST_F(TemplateTest, UnreadableTemplateLeavesTheOutputAlone) {
   WriteFile(out, "old");
-  EXPECT_FALSE(FuelLogData().RenderTemplate(0, TestSets(), out.string()));  // missing
+  EXPECT_FALSE(RenderTemplate(0, TestSets(), out.string()));  // missing
   fs::create_directory(dir / "template2.html");
-  EXPECT_FALSE(FuelLogData().RenderTemplate(1, TestSets(), out.string()));  // a directory
+  EXPECT_FALSE(RenderTemplate(1, TestSets(), out.string()));  // a directory
   EXPECT_EQ(ReadFile(out), "old");
   ASSERT_EQ(boxes.texts.size(), 2u);
   for (std::size_t i = 0; i < boxes.texts.size(); ++i) {
@@ -149,7 +149,7 @@ TEST_F(TemplateTest, OutputFailures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.Clear();
-    EXPECT_FALSE(FuelLogData().RenderTemplate(0, TestSets(), c.path));
+    EXPECT_FALSE(RenderTemplate(0, TestSets(), c.path));
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], "创建报告文件失败！请检查文件权限。");
     EXPECT_EQ(boxes.flags[0], kErrorBox);

@@ -6,6 +6,8 @@
 
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
+#include "report/report_vars.h"
+#include "report/template_engine.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/make_record.h"
@@ -124,7 +126,7 @@ TEST(ShippedTemplates, RenderEveryKeyOfTheirReportAndNoPlaceholder) {
 
   for (const Shipped& shipped : kShipped) {
     SCOPED_TRACE(shipped.file);
-    VarSetArray sets = log.BuildReportVars(shipped.reportType);
+    VarSetArray sets = BuildReportVars(log, shipped.reportType);
     ASSERT_GE(sets.size(), 3u);
     // Each value a marker naming its set and key, so that a key the template
     // lacks, or one placed in the wrong piece, shows as a missing marker.
@@ -136,7 +138,7 @@ TEST(ShippedTemplates, RenderEveryKeyOfTheirReportAndNoPlaceholder) {
     TempDir out;
     MessageBoxRecorder boxes;
     ScopedStartDir start(kResDir);
-    ASSERT_TRUE(log.RenderTemplate(shipped.reportType, sets, (out / "report.htm").string()));
+    ASSERT_TRUE(RenderTemplate(shipped.reportType, sets, (out / "report.htm").string()));
     EXPECT_TRUE(boxes.texts.empty());
     const std::string page = ReadFile(out / "report.htm");
 

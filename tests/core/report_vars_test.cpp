@@ -4,6 +4,7 @@
 
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
+#include "report/report_vars.h"
 #include "support/guards.h"
 #include "support/make_record.h"
 
@@ -39,7 +40,7 @@ const Texts kEmptySummary = {
 
 TEST_F(ReportVarsTest, EmptyLogGivesTheSummarySetAlone) {
   for (int type : {0, 1, 5}) {
-    const VarSetArray sets = data.BuildReportVars(type);
+    const VarSetArray sets = BuildReportVars(data, type);
     ASSERT_EQ(sets.size(), 1u) << type;
     EXPECT_EQ(Utf8(sets[0]), kEmptySummary);
   }
@@ -57,7 +58,7 @@ TEST_F(ReportVarsTest, RecordSetHoldsEveryKeyAndNoOther) {
   r.m_consumption = 7.456;
   r.m_station = Utf8ToCodePage("中石化 <A&B>");
   data.m_records = {r};
-  const VarSetArray sets = data.BuildReportVars(0);
+  const VarSetArray sets = BuildReportVars(data, 0);
   ASSERT_EQ(sets.size(), 2u);
   EXPECT_EQ(Utf8(sets[0]), (Texts{{"ind", "1"},
                                   {"dat", "2024年03月05日"},
@@ -110,7 +111,7 @@ TEST_F(ReportVarsTest, RecordTextsAtTheirGuards) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     data.m_records = {c.rec};
-    const Texts texts = Utf8(data.BuildRecordReportVars()[0]);
+    const Texts texts = Utf8(BuildRecordReportVars(data)[0]);
     for (const auto& [key, value] : c.expected) EXPECT_EQ(texts.at(key), value) << key;
   }
 }
@@ -120,16 +121,16 @@ TEST_F(ReportVarsTest, RecordReportHasOneSetPerRecordInOrder) {
       MakeRecord({.date = kMarch1, .odometer = 100, .volume = 10, .amount = 70, .full = false}),
       MakeRecord({.date = kMarch1 + kDay, .odometer = 200, .volume = 10, .amount = 70, .full = false}),
       MakeRecord({.date = kMarch1 + 2 * kDay, .odometer = 300, .volume = 10, .amount = 70, .full = false})};
-  const VarSetArray sets = data.BuildReportVars(0);
+  const VarSetArray sets = BuildReportVars(data, 0);
   ASSERT_EQ(sets.size(), 4u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Utf8(sets[i]).at("ind"), std::to_string(i + 1));
   EXPECT_EQ(Utf8(sets[1]).at("dat"), "2024年03月02日");
   EXPECT_TRUE(sets[3].contains("avh"));
   EXPECT_FALSE(sets[3].contains("ind"));
   // No segments without two brim-full records.
-  EXPECT_EQ(data.BuildReportVars(1).size(), 1u);
+  EXPECT_EQ(BuildReportVars(data, 1).size(), 1u);
   data.m_records[1].m_full = 1;
-  EXPECT_EQ(data.BuildReportVars(1).size(), 1u);
+  EXPECT_EQ(BuildReportVars(data, 1).size(), 1u);
 }
 
 TEST_F(ReportVarsTest, SegmentRunsBetweenConsecutiveBrimFullRecords) {
@@ -166,7 +167,7 @@ TEST_F(ReportVarsTest, SegmentRunsBetweenConsecutiveBrimFullRecords) {
                   .full = false,
                   .notes = "after"}),  // after the last one
   };
-  const VarSetArray sets = data.BuildReportVars(1);
+  const VarSetArray sets = BuildReportVars(data, 1);
   ASSERT_EQ(sets.size(), 2u);
   EXPECT_EQ(Utf8(sets[0]), (Texts{{"ind", "1"},
                                   {"startdate", "2024年03月01日"},
@@ -223,7 +224,7 @@ TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
                                            .full = last,
                                            .notes = Utf8ToCodePage(c.notes[i])}));
     }
-    const VarSetArray sets = data.BuildSegmentReportVars();
+    const VarSetArray sets = BuildSegmentReportVars(data);
     ASSERT_EQ(sets.size(), 2u);
     const Texts texts = Utf8(sets[0]);
     for (const auto& [key, value] : c.expected) EXPECT_EQ(texts.at(key), value) << key;
@@ -242,18 +243,18 @@ TEST_F(ReportVarsTest, SummarySetFollowsTheTotals) {
   const Texts expected = {{"odo", "1000公里"},  {"day", "3天"},           {"aoo", "333.33公里/天"},
                           {"toa", "70.00升"},   {"avh", "7.00升/百公里"}, {"tot", "490.00元"},
                           {"apr", "7.00元/升"}, {"avm", "0.49元/公里"}};
-  const VarSetArray records = data.BuildReportVars(0);
-  const VarSetArray segments = data.BuildReportVars(1);
+  const VarSetArray records = BuildReportVars(data, 0);
+  const VarSetArray segments = BuildReportVars(data, 1);
   ASSERT_EQ(records.size(), 4u);
   ASSERT_EQ(segments.size(), 3u);
   EXPECT_EQ(Utf8(records.back()), expected);
   EXPECT_EQ(Utf8(segments.back()), expected);
 
   data.m_totalVolume = 0;
-  EXPECT_EQ(Utf8(data.BuildReportVars(0).back()).at("apr"), "0.00元/升");
+  EXPECT_EQ(Utf8(BuildReportVars(data, 0).back()).at("apr"), "0.00元/升");
   data.m_days = 0;
   data.m_totalDistance = 0;
-  const Texts zero = Utf8(data.BuildReportVars(0).back());
+  const Texts zero = Utf8(BuildReportVars(data, 0).back());
   EXPECT_EQ(zero.at("aoo"), "0.00公里/天");
   EXPECT_EQ(zero.at("avh"), "0.00升/百公里");
   EXPECT_EQ(zero.at("avm"), "0.00元/公里");

@@ -17,7 +17,7 @@
 #include "app/fuel_log_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "entry/station_names.h"
-#include "mainwnd/summary_texts.h"
+#include "log/summary_texts.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"

@@ -15,6 +15,8 @@
 #include "log/fuel_log_data.h"
 #include "platform/local_date.h"
 #include "platform/qt/codepage_qt.h"
+#include "report/report_vars.h"
+#include "report/template_engine.h"
 #include "support/seams.h"
 
 using namespace kelvo;
@@ -99,7 +101,7 @@ Page Render(int reportType) {
   const FuelLogData log = Log();
   {
     ScopedStartDir start(KELVO_SOURCE_RES_DIR);
-    if (!log.RenderTemplate(reportType, log.BuildReportVars(reportType),
+    if (!RenderTemplate(reportType, BuildReportVars(log, reportType),
                             out.filePath(QStringLiteral("r.htm")).toStdString()))
       return {};
   }

@@ -1,4 +1,4 @@
-#include "mainwnd/summary_texts.h"
+#include "log/summary_texts.h"
 
 #include <cmath>
 

@@ -1,13 +1,15 @@
 // The main window's Report command.
 #include "app/fuel_log_dlg.h"
 #include "platform/qt/dialog_runner.h"
+#include "report/generate_report.h"
 #include "report/qt/report_dlg.h"
 
 namespace kelvo {
 
 void CFuelLogDlg::OnReport() {
   CReportDlg dlg(this);
-  if (ExecDialog(dlg) == QDialog::Accepted) GenerateReport(dlg.m_reportType, dlg.m_action, dlg.m_fileName);
+  if (ExecDialog(dlg) == QDialog::Accepted)
+    GenerateReport(*this, dlg.m_reportType, dlg.m_action, dlg.m_fileName);
 }
 
 }  // namespace kelvo
