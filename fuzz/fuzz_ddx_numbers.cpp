@@ -1,6 +1,5 @@
 // The record dialog's strict number parses (DdxParseUInt, DdxParseReal) on
-// arbitrary field texts against plain second implementations. They live in
-// the Qt dialog-exchange file; only the two parses are driven here, no widget.
+// arbitrary field texts against plain second implementations.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "plain_numbers.h"
-#include "platform/qt/ddx.h"
+#include "platform/numbers.h"
 
 using namespace kelvo;
 using namespace kelvo::fuzz;

@@ -1,14 +1,15 @@
 #include "app/data_folder.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "platform/fd_io.h"
+#include "platform/regular_file.h"
+#include "platform/unique_fd.h"
 
 namespace kelvo {
 
@@ -28,32 +29,18 @@ bool MakeDirectories(const std::string& path) {
 }
 
 bool ReadFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  UniqueFd fd(OpenRegularFileForReading(path));
+  return fd.Valid() && ReadAll(fd.Get(), contents, contents.max_size());
 }
 
 // Creates target only if nothing of that name exists (not even a link).
 void CopyIfAbsent(const std::string& source, const std::string& target) {
   std::string contents;
   if (!ReadFile(source, contents)) return;
-  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  const char* data = contents.data();
-  std::size_t left = contents.size();
-  bool ok = true;
-  while (left > 0) {
-    const ssize_t written = write(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      ok = false;
-      break;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (close(fd) != 0) ok = false;
+  UniqueFd fd(CreateExclusiveFile(target, 0644));
+  if (!fd.Valid()) return;
+  bool ok = WriteAll(fd.Get(), contents);
+  if (!fd.Close()) ok = false;
   // A half-written template would stay forever (it is never replaced).
   if (!ok) unlink(target.c_str());
 }

@@ -102,8 +102,7 @@ void CTokenizer::Tokenize() {
     const char* stop =
         static_cast<const char*>(std::memchr(start, delimiter, static_cast<size_t>(end - start)));
     std::string& token = m_tokens.emplace_back(start, stop ? stop : end);
-    TrimLeft(token);
-    TrimRight(token);
+    Trim(token);
     if (!stop) break;
     start = stop + 1;
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "log/log_file.h"
+#include "platform/bytestring.h"
 
 namespace kelvo {
 
@@ -17,7 +18,7 @@ bool IsSaveLeftoverName(std::string_view name) {
   const std::string prefix = std::string(kLogFileName) + ".new-";
   if (name.size() != prefix.size() + 12 || name.substr(0, prefix.size()) != prefix) return false;
   for (char c : name.substr(prefix.size()))
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    if (!(IsAsciiDigit(c) || (c >= 'a' && c <= 'f'))) return false;
   return true;
 }
 

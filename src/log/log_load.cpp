@@ -17,6 +17,7 @@
 #include "platform/bytestring.h"
 #include "platform/fd_io.h"
 #include "platform/numbers.h"
+#include "platform/regular_file.h"
 #include "platform/start_dir.h"
 #include "platform/unique_fd.h"
 
@@ -62,30 +63,6 @@ bool ForEachLine(int fd, OnLine onLine) {
   }
 }
 
-// The tokenizer's trimming (TrimLeft, then TrimRight) on a view, without
-// copying: leading white space, then the white space that ends the text when
-// walked character by character, a double-byte character taken whole.
-std::string_view Trimmed(std::string_view s) {
-  size_t first = 0;
-  while (first < s.size() && IsAsciiSpace(static_cast<unsigned char>(s[first]))) ++first;
-  s.remove_prefix(first);
-  // A last byte that is no blank belongs to a character that is none.
-  if (s.empty() || !IsAsciiSpace(static_cast<unsigned char>(s.back()))) return s;
-  size_t i = 0;
-  size_t spaceStart = s.size();
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (IsAsciiSpace(c)) {
-      if (spaceStart == s.size()) spaceStart = i;
-      ++i;
-    } else {
-      spaceStart = s.size();
-      i += (IsLeadByte(c) && i + 1 < s.size()) ? 2 : 1;
-    }
-  }
-  return s.substr(0, spaceStart);
-}
-
 // A field as the null-terminated text the C parses expect.
 class FieldText {
  public:
@@ -121,7 +98,7 @@ double ParseDecimal(std::string_view field) {
   bool point = false;
   for (; i < field.size(); ++i) {
     const char c = field[i];
-    if (c >= '0' && c <= '9') {
+    if (IsAsciiDigit(c)) {
       if (++digits > 15) break;
       mantissa = mantissa * 10 + (c - '0');
       fraction += point;
@@ -210,21 +187,19 @@ void SortLoaded(CRecordArray& records, size_t firstNew) {
 
 void FuelLogData::LoadLog() {
   const std::string path = StartDirPath(kLogFileName);
-  // Non-blocking, so that a pipe or a device in the log's place cannot hang
-  // the start; such a file is never read.
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  // A pipe or a device in the log's place cannot hang the start; such a file
+  // is never read.
+  struct stat st {};
+  UniqueFd fd(OpenRegularFile(path, O_RDONLY, 0, &st));
   auto unreadable = [this](int error) {
     m_logUnreadable = true;
     m_loadError = error;
   };
   if (!fd.Valid()) {
     // No log yet is the normal first run; anything else must not be overwritten.
-    if (errno != ENOENT) unreadable(errno);
+    if (errno != ENOENT) unreadable(errno == EINVAL ? kLogNotRegularFile : errno);
     return;
   }
-  struct stat st {};
-  if (fstat(fd.Get(), &st) != 0) return unreadable(errno);
-  if (!S_ISREG(st.st_mode)) return unreadable(kLogNotRegularFile);
 
   const size_t firstNew = m_records.size();
   try {

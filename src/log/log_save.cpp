@@ -19,6 +19,7 @@
 #include "log/log_file.h"
 #include "platform/fd_io.h"
 #include "platform/numbers.h"
+#include "platform/regular_file.h"
 #include "platform/start_dir.h"
 #include "platform/unique_fd.h"
 
@@ -149,7 +150,7 @@ UniqueFd CreateSibling(const std::string& path, std::string& tmpPath) {
     std::snprintf(suffix, sizeof suffix, ".new-%012llx",
                   static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
     tmpPath = path + suffix;
-    UniqueFd fd(open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    UniqueFd fd(CreateExclusiveFile(tmpPath, 0666));
     if (fd.Valid() || errno != EEXIST) return fd;
   }
   return UniqueFd();
@@ -198,12 +199,9 @@ bool ReplaceByRename(const std::string& target, const struct stat* old, const CR
 // Rewrites the log itself: the lines from its start, then the file cut to
 // their length. Not atomic, so only where no new file can take its place.
 bool WriteInPlace(const std::string& target, const CRecordArray& records) {
-  UniqueFd fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
-  if (!fd.Valid()) return false;
-  struct stat st {};
-  if (fstat(fd.Get(), &st) != 0) return false;
-  if (!S_ISREG(st.st_mode)) {
-    errno = 0;
+  UniqueFd fd(OpenRegularFile(target, O_WRONLY | O_NOFOLLOW));
+  if (!fd.Valid()) {
+    if (errno == EINVAL) errno = 0;  // no regular file: told as such by the caller
     return false;
   }
   const off_t written = WriteRecords(fd.Get(), records);

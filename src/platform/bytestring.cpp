@@ -2,28 +2,10 @@
 
 namespace kelvo {
 
-void TrimLeft(std::string& s) {
-  size_t i = 0;
-  while (i < s.size() && IsAsciiSpace(static_cast<unsigned char>(s[i]))) ++i;
-  s.erase(0, i);
-}
-
-void TrimRight(std::string& s) {
-  // Walk forward character by character so that the second byte of a
-  // double-byte character is never taken for white space.
-  size_t i = 0;
-  size_t spaceStart = std::string::npos;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (IsAsciiSpace(c)) {
-      if (spaceStart == std::string::npos) spaceStart = i;
-      ++i;
-    } else {
-      spaceStart = std::string::npos;
-      i += (IsLeadByte(c) && i + 1 < s.size()) ? 2 : 1;
-    }
-  }
-  if (spaceStart != std::string::npos) s.erase(spaceStart);
+void Trim(std::string& s) {
+  const std::string_view kept = Trimmed(s);
+  s.erase(static_cast<size_t>(kept.data() + kept.size() - s.data()));
+  s.erase(0, static_cast<size_t>(kept.data() - s.data()));
 }
 
 std::string AsciiLower(std::string_view s) {

@@ -32,6 +32,18 @@ ssize_t ReadSome(int fd, void* buf, std::size_t size) {
   }
 }
 
+ssize_t ReadFull(int fd, void* buf, std::size_t size) {
+  char* const p = static_cast<char*>(buf);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ReadSome(fd, p + got, size - got);
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
 bool ReadAll(int fd, std::string& out, std::size_t maxBytes) {
   constexpr std::size_t kStep = 1 << 16;
   for (;;) {

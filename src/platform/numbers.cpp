@@ -3,15 +3,16 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
+
+#include "platform/bytestring.h"
 
 namespace kelvo {
 namespace {
-
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <typename T, typename... Format>
 std::string ToChars(T v, Format... format) {
@@ -23,6 +24,46 @@ std::string ToChars(T v, Format... format) {
 locale_t CLocale() {
   static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return c;
+}
+
+// A dialog field as the strict parses read it: at most 31 bytes, up to the
+// first zero byte (the field's text is copied into a 32-byte buffer).
+std::string FieldPrefix(std::string_view text) {
+  text = text.substr(0, std::min<size_t>(text.find('\0'), 31));
+  return std::string(text);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+const char* SkipBlanks(const char* p) {
+  while (IsBlank(*p)) ++p;
+  return p;
+}
+
+// strtoul with a 32-bit unsigned long: white space, sign, digits; saturates
+// on overflow; a minus sign negates modulo 2^32. *end as strtoul sets it.
+std::uint32_t StrToUL32(const char* s, const char** end) {
+  const char* p = s;
+  while (IsAsciiSpace(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (!IsAsciiDigit(*p)) {
+    *end = s;
+    return 0;
+  }
+  std::uint64_t value = 0;
+  bool overflow = false;
+  for (; IsAsciiDigit(*p); ++p) {
+    value = value * 10 + static_cast<unsigned>(*p - '0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) {
+      overflow = true;
+      value = std::numeric_limits<std::uint32_t>::max();
+    }
+  }
+  *end = p;
+  if (overflow) return std::numeric_limits<std::uint32_t>::max();
+  const auto result = static_cast<std::uint32_t>(value);
+  return negative ? static_cast<std::uint32_t>(0u - result) : result;
 }
 
 }  // namespace
@@ -57,11 +98,11 @@ std::string FormatG15(double v) { return ToChars(v, std::chars_format::general, 
 std::int32_t ParseAtol(std::string_view s) {
   const char* p = s.data();
   const char* const end = p + s.size();
-  while (p != end && IsCSpace(*p)) ++p;
+  while (p != end && IsAsciiSpace(*p)) ++p;
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   std::int64_t value = 0;
-  for (; p != end && IsDigit(*p); ++p) {
+  for (; p != end && IsAsciiDigit(*p); ++p) {
     value = value * 10 + (*p - '0');
     if (value > std::int64_t{INT32_MAX} + 1) value = std::int64_t{INT32_MAX} + 1;  // saturate
   }
@@ -75,11 +116,11 @@ std::int32_t ParseAtol(const char* s) { return ParseAtol(std::string_view(s)); }
 
 double ParseStrtod(const char* s, const char** end) {
   const char* p = s;
-  while (IsCSpace(*p)) ++p;
+  while (IsAsciiSpace(*p)) ++p;
   const char* q = p;
   if (*q == '+' || *q == '-') ++q;
   // Decimal only: hex, inf and nan are no number here.
-  if (!(IsDigit(*q) || (*q == '.' && IsDigit(q[1])))) {
+  if (!(IsAsciiDigit(*q) || (*q == '.' && IsAsciiDigit(q[1])))) {
     if (end) *end = s;
     return 0.0;
   }
@@ -91,6 +132,31 @@ double ParseStrtod(const char* s, const char** end) {
   double v = strtod_l(p, &stop, CLocale());
   if (end) *end = stop;
   return v;
+}
+
+bool DdxParseUInt(std::string_view text, std::uint32_t& value) {
+  const std::string field = FieldPrefix(text);
+  const char* start = SkipBlanks(field.c_str());
+  const char first = *start;
+  if (first == '-') return false;
+  const char* end = nullptr;
+  const std::uint32_t parsed = StrToUL32(start, &end);
+  if (parsed == 0 && first != '0') return false;
+  if (*SkipBlanks(end) != '\0') return false;
+  value = parsed;
+  return true;
+}
+
+bool DdxParseReal(std::string_view text, double& value) {
+  const std::string field = FieldPrefix(text);
+  const char* start = SkipBlanks(field.c_str());
+  const char first = *start;
+  const char* end = nullptr;
+  const double parsed = ParseStrtod(start, &end);
+  if (parsed == 0.0 && first != '0') return false;
+  if (*SkipBlanks(end) != '\0') return false;
+  value = parsed;
+  return true;
 }
 
 }  // namespace kelvo

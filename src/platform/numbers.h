@@ -30,4 +30,13 @@ std::int32_t ParseAtol(std::string_view s);
 // given) points just past the number, or at s when there is none (result 0).
 double ParseStrtod(const char* s, const char** end = nullptr);
 
+// The record dialog's strict parses of a field's text (code-page bytes). Only
+// the first 31 bytes are read; blanks are spaces and tabs. Both fail when the
+// value read is 0 but the first non-blank character is not the digit 0 (so an
+// empty field, "-0" and ".0" fail) and when anything but blanks follows the
+// number. The unsigned parse also fails on a minus sign and saturates at
+// 4294967295.
+bool DdxParseUInt(std::string_view text, std::uint32_t& value);
+bool DdxParseReal(std::string_view text, double& value);
+
 }  // namespace kelvo

@@ -1,60 +1,64 @@
 #include "platform/regular_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/unique_fd.h"
+
 namespace kelvo {
 namespace {
 
-// open() without blocking (a pipe with no writer, a device that waits for a
-// carrier) and without taking a terminal; then the type on the descriptor
-// itself, so nothing can be swapped in between.
-int OpenNonBlocking(const std::string& path, int flags, mode_t mode) {
+int OpenRetrying(const std::string& path, int flags, mode_t mode) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
-  struct stat st {};
-  const bool known = ::fstat(fd, &st) == 0;
-  if (!known || !S_ISREG(st.st_mode)) {
-    const int error = known ? EINVAL : errno;
-    ::close(fd);
-    errno = error;
-    return -1;
-  }
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return -1;
-  }
   return fd;
+}
+
+// Gives up the descriptor, keeping errno.
+int Fail(UniqueFd& fd, int error) {
+  fd.Reset();
+  errno = error;
+  return -1;
 }
 
 }  // namespace
 
-int OpenRegularFileForReading(const std::string& path) { return OpenNonBlocking(path, O_RDONLY, 0); }
+int OpenRegularFile(const std::string& path, int flags, mode_t mode, struct stat* st) {
+  // open() without blocking (a pipe with no writer, a device that waits for a
+  // carrier) and without taking a terminal; then the type on the descriptor
+  // itself, so nothing can be swapped in between.
+  UniqueFd fd(OpenRetrying(path, flags | O_NONBLOCK | O_NOCTTY, mode));
+  if (!fd.Valid()) return -1;
+  struct stat own {};
+  struct stat& status = st ? *st : own;
+  if (::fstat(fd.Get(), &status) != 0) return Fail(fd, errno);
+  if (!S_ISREG(status.st_mode)) return Fail(fd, EINVAL);
+  const int fileFlags = ::fcntl(fd.Get(), F_GETFL);
+  if (fileFlags < 0 || ::fcntl(fd.Get(), F_SETFL, fileFlags & ~O_NONBLOCK) != 0) return Fail(fd, errno);
+  return fd.Release();
+}
+
+int OpenRegularFileForReading(const std::string& path) { return OpenRegularFile(path, O_RDONLY); }
 
 int CreateRegularFileForWriting(const std::string& path) {
   // No O_TRUNC here: it would act before the type is known.
-  const int fd = OpenNonBlocking(path, O_WRONLY | O_CREAT, 0666);
-  if (fd < 0) return -1;
+  UniqueFd fd(OpenRegularFile(path, O_WRONLY | O_CREAT, 0666));
+  if (!fd.Valid()) return -1;
   int result;
   do {
-    result = ::ftruncate(fd, 0);
+    result = ::ftruncate(fd.Get(), 0);
   } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return -1;
-  }
-  return fd;
+  if (result != 0) return Fail(fd, errno);
+  return fd.Release();
+}
+
+int CreateExclusiveFile(const std::string& path, mode_t mode) {
+  // O_EXCL fails on any existing name, a link too; O_NOFOLLOW says so twice.
+  return OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
 }
 
 }  // namespace kelvo

@@ -1,20 +1,34 @@
 #pragma once
-// Opening a file that must be a regular file: templates and reports. A named
-// pipe, a device, a socket or a directory in its place is refused at once,
-// never waited on, read, written or truncated: the open does not block and
-// the type is checked on the open descriptor before anything else.
+// Opening files that must be regular files: the log, templates and reports.
+// A named pipe, a device, a socket or a directory in the file's place is
+// refused at once, never waited on, read, written or truncated: the open does
+// not block and the type is checked on the open descriptor before anything
+// else. New files are created exclusively, never through a link.
+//
+// Every function returns a blocking, close-on-exec descriptor for the caller
+// to own (see unique_fd.h), or -1 with errno set. Interrupted opens are retried.
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <string>
 
 namespace kelvo {
 
-// Opens path for reading. Returns a blocking, close-on-exec descriptor, or -1
-// with errno set (EINVAL for a file that is not a regular file).
+// Opens path with flags (an access mode, and O_CREAT or O_NOFOLLOW where
+// wanted; mode for O_CREAT). errno is EINVAL for a file that is not a regular
+// file: none of these opens gives EINVAL otherwise. st, if given, receives
+// the file's status.
+int OpenRegularFile(const std::string& path, int flags, mode_t mode = 0, struct stat* st = nullptr);
+
+// Opens path for reading.
 int OpenRegularFileForReading(const std::string& path);
 
 // Opens path for writing, creating it (0666 less the umask) when it does not
-// exist, and empties it once it is known to be a regular file. Returns a
-// blocking, close-on-exec descriptor, or -1 with errno set (EINVAL for a file
-// that is not a regular file).
+// exist, and empties it once it is known to be a regular file.
 int CreateRegularFileForWriting(const std::string& path);
+
+// Creates path for writing, with mode (less the umask), only when nothing of
+// that name exists, not even a dangling link: EEXIST otherwise.
+int CreateExclusiveFile(const std::string& path, mode_t mode);
 
 }  // namespace kelvo

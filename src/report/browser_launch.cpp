@@ -8,6 +8,9 @@
 
 #include <cerrno>
 
+#include "platform/fd_io.h"
+#include "platform/unique_fd.h"
+
 extern char** environ;
 
 namespace kelvo {
@@ -54,38 +57,32 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 #endif
 
+  // The child that starts the browser writes the error of a failed start here.
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     return false;
   }
+  UniqueFd readEnd(fds[0]);
+  UniqueFd writeEnd(fds[1]);
   const pid_t child = ::fork();
   if (child == 0) {
-    ::close(fds[0]);
+    readEnd.Reset();
     ::setsid();
     pid_t browser;
     int result = posix_spawnp(&browser, args[0], &actions, &attr, args.data(), environ);
-    if (result != 0) {
-      ssize_t ignored = ::write(fds[1], &result, sizeof result);
-      (void)ignored;
-    }
+    if (result != 0) (void)WriteAll(writeEnd.Get(), &result, sizeof result);
     ::_exit(result == 0 ? 0 : 1);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  ::close(fds[1]);
-  if (child < 0) {
-    ::close(fds[0]);
-    return false;
-  }
+  writeEnd.Reset();
+  if (child < 0) return false;
 
   int error = 0;
-  ssize_t got;
-  do {
-    got = ::read(fds[0], &error, sizeof error);
-  } while (got < 0 && errno == EINTR);
-  ::close(fds[0]);
+  const ssize_t got = ReadSome(readEnd.Get(), &error, sizeof error);
+  readEnd.Reset();
 
   int status = 0;
   pid_t waited;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytestring.h"
+
 namespace kelvo {
 namespace {
 
@@ -18,12 +20,6 @@ constexpr std::string_view kMimeType = "text/html";
 
 using Group = std::map<std::string, std::string, std::less<>>;
 using IniFile = std::map<std::string, Group, std::less<>>;
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 // Groups of "key=value" lines; the first value of a key counts.
 std::optional<IniFile> ReadIniFile(const std::string& path) {
@@ -33,7 +29,7 @@ std::optional<IniFile> ReadIniFile(const std::string& path) {
   Group* group = nullptr;
   std::string line;
   while (std::getline(in, line)) {
-    const std::string_view text = TrimBlanks(line);
+    const std::string_view text = Trimmed(line);
     if (text.empty() || text.front() == '#') continue;
     if (text.front() == '[') {
       const std::size_t close = text.find(']');
@@ -42,7 +38,7 @@ std::optional<IniFile> ReadIniFile(const std::string& path) {
     }
     const std::size_t eq = text.find('=');
     if (group == nullptr || eq == std::string_view::npos) continue;
-    group->emplace(std::string(TrimBlanks(text.substr(0, eq))), std::string(TrimBlanks(text.substr(eq + 1))));
+    group->emplace(std::string(Trimmed(text.substr(0, eq))), std::string(Trimmed(text.substr(eq + 1))));
   }
   return ini;
 }
@@ -58,7 +54,7 @@ std::vector<std::string> SplitList(std::string_view list, char separator) {
   std::vector<std::string> items;
   while (!list.empty()) {
     const std::size_t end = std::min(list.find(separator), list.size());
-    const std::string_view item = TrimBlanks(list.substr(0, end));
+    const std::string_view item = Trimmed(list.substr(0, end));
     if (!item.empty()) items.emplace_back(item);
     list.remove_prefix(std::min(end + 1, list.size()));
   }

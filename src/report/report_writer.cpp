@@ -1,9 +1,8 @@
 #include "report/report_writer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+
+#include "platform/fd_io.h"
 
 namespace kelvo {
 
@@ -19,7 +18,7 @@ void ReportWriter::Write(std::string_view bytes) {
   if (!Flush()) return;
   // A stretch larger than the buffer goes straight to the file.
   if (bytes.size() >= kBufferSize) {
-    m_failed = !WriteAll(bytes.data(), bytes.size());
+    m_failed = !WriteAll(m_fd, bytes.data(), bytes.size());
     return;
   }
   std::memcpy(m_buffer.get(), bytes.data(), bytes.size());
@@ -29,24 +28,10 @@ void ReportWriter::Write(std::string_view bytes) {
 bool ReportWriter::Flush() {
   if (m_failed) return false;
   if (m_used > 0) {
-    m_failed = !WriteAll(m_buffer.get(), m_used);
+    m_failed = !WriteAll(m_fd, m_buffer.get(), m_used);
     m_used = 0;
   }
   return !m_failed;
-}
-
-bool ReportWriter::WriteAll(const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(m_fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace kelvo

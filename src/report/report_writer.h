@@ -22,8 +22,6 @@ class ReportWriter {
   bool Failed() const { return m_failed; }
 
  private:
-  bool WriteAll(const char* data, std::size_t size);
-
   int m_fd;
   std::unique_ptr<char[]> m_buffer;
   std::size_t m_used = 0;

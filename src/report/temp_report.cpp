@@ -1,6 +1,5 @@
 #include "report/temp_report.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/numbers.h"
+#include "platform/regular_file.h"
 #include "platform/user_dirs.h"
 
 namespace kelvo {
@@ -50,10 +50,7 @@ std::string ConfinedReportDir() {
 int CreateTempReport(const std::string& dir, std::string& path) {
   for (std::int32_t n = 0;; ++n) {
     std::string candidate = dir + "DOROVIVOZ" + FormatInt(n) + ".htm";
-    int fd;
-    do {
-      fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = CreateExclusiveFile(candidate, 0600);
     if (fd >= 0) {
       path = std::move(candidate);
       return fd;

@@ -1,18 +1,20 @@
 #include "report/template_engine.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/fd_io.h"
 #include "platform/message_box.h"
 #include "platform/regular_file.h"
 #include "platform/start_dir.h"
+#include "platform/unique_fd.h"
 #include "report/report_writer.h"
 
 namespace kelvo {
@@ -28,33 +30,21 @@ struct TemplateText {
 
 // A template that is not a regular file (a pipe, a device) cannot be read.
 bool ReadTemplate(const std::string& path, TemplateText& text) {
-  const int fd = OpenRegularFileForReading(path);
-  if (fd < 0) return false;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
+  UniqueFd fd(OpenRegularFile(path, O_RDONLY, 0, &st));
+  if (!fd.Valid()) return false;
+  bool ok = st.st_size >= 0;
   if (ok) {
+    // Out of memory goes on to the caller; the file closes itself.
     const auto size = static_cast<std::size_t>(st.st_size);
-    try {
-      text.buffer.reset(new char[size + 1]);
-    } catch (...) {  // out of memory goes on to the caller, without leaking the file
-      ::close(fd);
-      throw;
-    }
-    std::size_t got = 0;
-    while (got < size) {
-      ssize_t n = ::read(fd, text.buffer.get() + got, size - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ok = false;
-        break;
-      }
-      if (n == 0) break;  // shrank since fstat: take what is there
-      got += static_cast<std::size_t>(n);
-    }
-    text.length = got;
-    text.buffer[got] = '\0';
+    text.buffer.reset(new char[size + 1]);
+    // A file that shrank since it was opened: take what is there.
+    const ssize_t got = ReadFull(fd.Get(), text.buffer.get(), size);
+    ok = got >= 0;
+    text.length = ok ? static_cast<std::size_t>(got) : 0;
+    text.buffer[text.length] = '\0';
   }
-  if (::close(fd) != 0) ok = false;
+  if (!fd.Close()) ok = false;
   return ok;
 }
 
@@ -135,12 +125,12 @@ RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const 
     return RenderOutcome::kTemplateFailed;
   }
 
-  const int fd = openOutput();
-  if (fd < 0) {
+  UniqueFd fd(openOutput());
+  if (!fd.Valid()) {
     ShowError(CP("创建报告文件失败！请检查文件权限。"));
     return RenderOutcome::kOutputFailed;
   }
-  ReportWriter out(fd);
+  ReportWriter out(fd.Get());
   out.Write(pieces.head);
   const std::size_t loopSets = sets.empty() ? 0 : sets.size() - 1;
   const SplitPiece body(pieces.body);
@@ -148,7 +138,7 @@ RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const 
   static const VarSet kNoValues;
   WriteSubstituted(out, pieces.tail, sets.empty() ? kNoValues : sets.back());
   const bool written = out.Flush();
-  const bool closed = ::close(fd) == 0;
+  const bool closed = fd.Close();
   if (!written || !closed) {
     ShowError(CP("创建报告文件失败！请检查文件权限。"));
     return RenderOutcome::kOutputFailed;

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/bytestring.h"
@@ -203,6 +204,79 @@ TEST(Numbers, IgnoreACommaDecimalLocale) {
   EXPECT_EQ(FormatFixed2(3.5), "3.50");
   EXPECT_EQ(FormatG15(3.33), "3.33");
   EXPECT_DOUBLE_EQ(ParseStrtod("3.25"), 3.25);
+  double real = 0;
+  EXPECT_TRUE(DdxParseReal("3.25", real));
+  EXPECT_DOUBLE_EQ(real, 3.25);
+  EXPECT_FALSE(DdxParseReal("3,25", real));
+}
+
+// The record dialog's strict parses: a field is a number and nothing else.
+TEST(Numbers, DialogParsesAreStrict) {
+  const std::string past31 = "7" + std::string(30, ' ') + "x";  // byte 32 is never read
+  const std::string at31 = "7" + std::string(29, ' ') + "x";
+  struct UCase {
+    const char* why;
+    std::string text;
+    bool ok;
+    std::uint32_t value;
+  } ucases[] = {
+      {"empty", "", false, 0},
+      {"blanks only", " \t ", false, 0},
+      {"zero", "0", true, 0},
+      {"zeros", "000", true, 0},
+      {"plain", "12345", true, 12345},
+      {"blanks around", " \t12 \t", true, 12},
+      {"trailing garbage", "12abc", false, 0},
+      {"inner blank", "1 2", false, 0},
+      {"minus", "-5", false, 0},
+      {"minus zero", "-0", false, 0},
+      {"plus", "+5", true, 5},
+      {"plus zero", "+0", false, 0},
+      {"letters", "abc", false, 0},
+      {"decimal", "1.5", false, 0},
+      {"largest", "4294967295", true, 4294967295u},
+      {"overflow saturates", "99999999999", true, 4294967295u},
+      {"garbage past byte 31", past31, true, 7},
+      {"garbage at byte 31", at31, false, 0},
+  };
+  for (const auto& c : ucases) {
+    std::uint32_t parsed = 0;
+    EXPECT_EQ(DdxParseUInt(c.text, parsed), c.ok) << c.why;
+    if (c.ok) {
+      EXPECT_EQ(parsed, c.value) << c.why;
+    }
+  }
+
+  struct RCase {
+    const char* why;
+    std::string text;
+    bool ok;
+    double value;
+  } rcases[] = {
+      {"empty", "", false, 0},
+      {"zero", "0", true, 0},
+      {"zero point zero", "0.0", true, 0},
+      {"minus zero", "-0", false, 0},
+      {"point zero", ".0", false, 0},
+      {"exponent", "1e2", true, 100},
+      {"blanks around", " 12 ", true, 12},
+      {"tab before", "\t3.33", true, 3.33},
+      {"trailing garbage", "12abc", false, 0},
+      {"comma decimal", "3,5", false, 0},
+      {"negative", "-1.5", true, -1.5},
+      {"leading point", ".5", true, 0.5},
+      {"hex is not read", "0x10", false, 0},
+      {"zero then garbage", "0abc", false, 0},
+      {"letters", "abc", false, 0},
+      {"garbage past byte 31", "2.5" + std::string(28, ' ') + "x", true, 2.5},
+  };
+  for (const auto& c : rcases) {
+    double parsed = -99.0;
+    EXPECT_EQ(DdxParseReal(c.text, parsed), c.ok) << c.why;
+    if (c.ok) {
+      EXPECT_EQ(parsed, c.value) << c.why;
+    }
+  }
 }
 
 TEST(LocalDate, FormatsTheLocalCalendarDate) {

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/bytestring.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
@@ -17,47 +16,6 @@
 
 namespace kelvo {
 namespace {
-
-// The part of a number field that is parsed: at most its first 31 bytes, up
-// to the first NUL; what follows does not count.
-std::string FieldPrefix(std::string_view text) {
-  text = text.substr(0, std::min<size_t>(text.find('\0'), 31));
-  return std::string(text);
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// strtoul with a 32-bit unsigned long: white space, sign, digits; saturates
-// on overflow; a minus sign negates modulo 2^32. *end as strtoul sets it.
-std::uint32_t StrToUL32(const char* s, const char** end) {
-  const char* p = s;
-  while (IsAsciiSpace(static_cast<unsigned char>(*p))) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  if (!IsDigit(*p)) {
-    *end = s;
-    return 0;
-  }
-  std::uint64_t value = 0;
-  bool overflow = false;
-  for (; IsDigit(*p); ++p) {
-    value = value * 10 + static_cast<unsigned>(*p - '0');
-    if (value > std::numeric_limits<std::uint32_t>::max()) {
-      overflow = true;
-      value = std::numeric_limits<std::uint32_t>::max();
-    }
-  }
-  *end = p;
-  if (overflow) return std::numeric_limits<std::uint32_t>::max();
-  const auto result = static_cast<std::uint32_t>(value);
-  return negative ? static_cast<std::uint32_t>(0u - result) : result;
-}
-
-const char* SkipBlanks(const char* p) {
-  while (IsBlank(*p)) ++p;
-  return p;
-}
 
 // A text control remembers what it was loaded with, so that saving a text
 // the user left alone gives back the exact bytes.
@@ -144,31 +102,6 @@ std::string FormatDdxMessage(std::string_view pattern, std::string_view arg1, st
     }
   }
   return out;
-}
-
-bool DdxParseUInt(std::string_view text, std::uint32_t& value) {
-  const std::string field = FieldPrefix(text);
-  const char* start = SkipBlanks(field.c_str());
-  const char first = *start;
-  if (first == '-') return false;
-  const char* end = nullptr;
-  const std::uint32_t parsed = StrToUL32(start, &end);
-  if (parsed == 0 && first != '0') return false;
-  if (*SkipBlanks(end) != '\0') return false;
-  value = parsed;
-  return true;
-}
-
-bool DdxParseReal(std::string_view text, double& value) {
-  const std::string field = FieldPrefix(text);
-  const char* start = SkipBlanks(field.c_str());
-  const char first = *start;
-  const char* end = nullptr;
-  const double parsed = ParseStrtod(start, &end);
-  if (parsed == 0.0 && first != '0') return false;
-  if (*SkipBlanks(end) != '\0') return false;
-  value = parsed;
-  return true;
 }
 
 void CDataExchange::PrepareCtrl(QWidget* control) {

@@ -29,14 +29,6 @@ const std::string& DdxStringSizeMessage();  // "“请填入不多于%1个的字
 // Replaces %1 and %2 in pattern.
 std::string FormatDdxMessage(std::string_view pattern, std::string_view arg1, std::string_view arg2 = {});
 
-// The strict parses of a field's text (code-page bytes). Only the first 31
-// bytes are read; blanks are spaces and tabs. Both fail when the value read
-// is 0 but the first non-blank character is not the digit 0 (so an empty
-// field, "-0" and ".0" fail) and when anything but blanks follows the number.
-// The unsigned parse also fails on a minus sign and saturates at 4294967295.
-bool DdxParseUInt(std::string_view text, std::uint32_t& value);
-bool DdxParseReal(std::string_view text, double& value);
-
 class CDataExchange {
  public:
   CDataExchange(QWidget* dialog, bool saveAndValidate)
