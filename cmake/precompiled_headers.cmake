@@ -1,0 +1,34 @@
+# Precompiled headers: the Qt headers (and Qt Test, GoogleTest) are most of
+# what every file of the program and its tests compiles. One header set for
+# the program's Qt library, one shared by every GUI test, one for the core
+# tests. Included last, when every target exists.
+option(KELVO_PCH "Precompile the Qt, Qt Test and GoogleTest headers" ON)
+if(NOT KELVO_PCH)
+  return()
+endif()
+
+set(kelvo_std_pch <cstdint> <functional> <memory> <optional> <string> <string_view> <vector>)
+set(kelvo_qt_pch <QApplication> <QComboBox> <QDialog> <QKeyEvent> <QLabel> <QLineEdit>
+                 <QPushButton> <QString> <QTableView> <QWidget>)
+
+if(TARGET kelvo_ui)
+  target_precompile_headers(kelvo_ui PRIVATE ${kelvo_std_pch} ${kelvo_qt_pch})
+endif()
+
+if(TARGET kelvo_core_tests)
+  target_precompile_headers(kelvo_core_tests PRIVATE ${kelvo_std_pch} <filesystem> <fstream> <random>
+                            <gtest/gtest.h>)
+endif()
+
+# Every GUI test reuses the test support library's header set: one
+# precompiled header for all of them.
+if(TARGET kelvo_gui_test_support)
+  target_precompile_headers(kelvo_gui_test_support PRIVATE ${kelvo_std_pch} ${kelvo_qt_pch} <QtTest>)
+  get_property(kelvo_test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS kelvo_test_targets)
+    get_target_property(kelvo_links ${t} LINK_LIBRARIES)
+    if(kelvo_links AND "kelvo_gui_test_support" IN_LIST kelvo_links)
+      target_precompile_headers(${t} REUSE_FROM kelvo_gui_test_support)
+    endif()
+  endforeach()
+endif()
