@@ -10,27 +10,11 @@
 #include <random>
 
 #include "platform/codepage.h"
+#include "platform/fd_io.h"
+#include "platform/regular_file.h"
+#include "platform/unique_fd.h"
 
 namespace kelvo {
-
-namespace {
-
-bool WriteLoop(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string FileErrorReason(int error) {
   switch (error) {
@@ -56,33 +40,18 @@ std::string FileErrorReason(int error) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason) {
-  // Non-blocking open: a pipe or device in the file's place must not hang us.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    reason = FileErrorReason(errno);
-    return false;
-  }
+  // A pipe or device in the file's place is refused, never waited on.
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason = S_ISDIR(st.st_mode) ? FileErrorReason(EISDIR) : FileErrorReason(EINVAL);
-    ::close(fd);
+  UniqueFd fd(OpenRegularFile(path, O_RDONLY, 0, &st));
+  if (!fd.Valid()) {
+    reason = FileErrorReason(errno == EINVAL && S_ISDIR(st.st_mode) ? EISDIR : errno);
     return false;
   }
   bytes.clear();
-  bytes.reserve(static_cast<size_t>(st.st_size) + 1);
-  char buf[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = FileErrorReason(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+  if (!ReadAll(fd.Get(), bytes, bytes.max_size())) {
+    reason = FileErrorReason(errno);
+    return false;
   }
-  ::close(fd);
   return true;
 }
 
@@ -102,18 +71,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     std::snprintf(suffix, sizeof suffix, ".new-%012llx",
                   static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
     tmpPath = path + suffix;
-    fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = CreateExclusiveFile(tmpPath, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
     reason = FileErrorReason(errno);
     return false;
   }
+  UniqueFd out(fd);
   int error = 0;
-  if (!WriteLoop(fd, bytes)) error = errno;
-  if (error == 0 && exists && fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
+  if (!WriteAll(out.Get(), bytes.data(), bytes.size())) error = errno;
+  if (error == 0 && exists && fchmod(out.Get(), old.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && fsync(out.Get()) != 0) error = errno;
+  if (!out.Close() && error == 0) error = errno;
   if (error == 0 && std::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(tmpPath.c_str());

@@ -290,6 +290,11 @@ TEST_F(LogSafety, LogThatIsNoRegularFileIsNeitherReadNorWritten) {
 // read by a child limited to 1 GiB of address space. It must end as a log
 // that cannot be read, not as a crash, and the file is not written.
 TEST_F(LogSafety, LogTooLargeForMemoryIsUnreadableNotACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves its shadow memory up front: no address-space
+  // limit of 1 GiB leaves it room to start the child.
+  GTEST_SKIP() << "an address-space limit and AddressSanitizer do not mix";
+#endif
   {
     const int fd = open(Log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
