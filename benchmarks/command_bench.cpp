@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/fuel_log_dlg.h"
+#include "app/main_layout.h"
 #include "bench_env.h"
 #include "entry/qt/refuel_dlg.h"
 #include "platform/qt/dialog_runner.h"
@@ -33,7 +34,7 @@ struct MainWindow {
     QApplication::processEvents();
   }
   int Rows() const { return static_cast<int>(dlg->m_records.size()); }
-  void Select(int row) const { dlg->m_list->selectRow(row); }
+  void Select(int row) const { static_cast<QTableView*>(dlg->ControlById(IDC_LIST))->selectRow(row); }
 };
 
 // Answers the record dialog with `record`'s fields and OK, noting when.
