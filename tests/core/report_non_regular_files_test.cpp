@@ -80,7 +80,7 @@ int Make(Kind kind, const fs::path& path) {
 
 constexpr Kind kKinds[] = {Kind::kFifo, Kind::kDevice, Kind::kSocket, Kind::kDirectory};
 
-class SpecialFileTest : public ::testing::Test {
+class NonRegularFileTest : public ::testing::Test {
  protected:
   TempDir dir;
   ScopedStartDir start{dir.path()};
@@ -88,7 +88,7 @@ class SpecialFileTest : public ::testing::Test {
   FuelLogData data;
 };
 
-TEST_F(SpecialFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
+TEST_F(NonRegularFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
   const std::string out = (dir / "out.html").string();
   for (Kind kind : kKinds) {
     SCOPED_TRACE(Name(kind));
@@ -109,7 +109,7 @@ TEST_F(SpecialFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
 // A pipe with a reader would take the report; a pipe without one would block
 // a plain open. Either way nothing is written and the save fails as any
 // target that cannot be created does.
-TEST_F(SpecialFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
+TEST_F(NonRegularFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
   WriteFile(dir / "template1.html", "<p>${loop}${ind}${endloop}${odo}</p>");
   const std::string target = (dir / "r.html").string();
   const std::vector<std::string> expected{"文件" + target + "已存在，是否覆盖？",
