@@ -9,6 +9,7 @@
 #include "csv_test_support.h"
 #include "log/fuel_log_data.h"
 #include "platform/local_date.h"
+#include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
@@ -62,7 +63,7 @@ TEST(CsvExport, ExportThenImportIntoAnEmptyFolderGivesTheSameLogBytes) {
   std::string logBytes;
   {
     TempStartDir dir;
-    WriteBytes(dir.File("zav.dat"), ReadBytes(KELVO_TEST_DATA "/sample/zav.dat"));
+    WriteBytes(dir.File("zav.dat"), ReadBytes(test::TestDataDir() + "/sample/zav.dat"));
     FuelLogData log;
     log.LoadLog();
     ASSERT_GT(log.m_records.size(), 5u);

@@ -4,6 +4,7 @@
 #include "csv/import_file.h"
 #include "csv_test_support.h"
 #include "platform/local_date.h"
+#include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
@@ -18,7 +19,7 @@ class CsvImportForms : public ::testing::Test {
 };
 
 TEST_F(CsvImportForms, FuelioLogSectionInMilesAndUsGallons) {
-  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/fuelio_backup_miles_us_gallons.csv");
+  const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/fuelio_backup_miles_us_gallons.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);  // the log's rows only, not the cost categories
   // 10000 mi = 16093.44 km; 10 US gal = 37.854 l.
@@ -53,7 +54,7 @@ TEST_F(CsvImportForms, FuelioUnitsAsItsHeaderNamesThem) {
 }
 
 TEST_F(CsvImportForms, SpritmonitorTypesFullPartialFirstAndInvalid) {
-  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/spritmonitor_fuelings.csv");
+  const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spritmonitor_fuelings.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 4u);
   EXPECT_EQ(file.lines[0].record,

@@ -7,6 +7,7 @@
 #include "csv_test_support.h"
 #include "log/fuel_log_data.h"
 #include "platform/local_date.h"
+#include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
@@ -25,7 +26,7 @@ class CsvImport : public ::testing::Test {
 };
 
 TEST_F(CsvImport, Gb18030SpreadsheetWithSemicolonsCommaDecimalsAndABadDate) {
-  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/spreadsheet_gb18030_semicolon.csv");
+  const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spreadsheet_gb18030_semicolon.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 4u);
   const RefuelRecord& first = file.lines[0].record;
@@ -38,7 +39,7 @@ TEST_F(CsvImport, Gb18030SpreadsheetWithSemicolonsCommaDecimalsAndABadDate) {
 }
 
 TEST_F(CsvImport, EnglishHeadersWithBomQuotedLineBreaksAndNoVolumeColumn) {
-  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/spreadsheet_english_bom_no_volume.csv");
+  const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spreadsheet_english_bom_no_volume.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);
   // The volume is worked out from amount and unit price.
@@ -144,7 +145,7 @@ TEST_F(CsvImport, PreviewCountsNewRecordsDuplicatesAndProblems) {
 }
 
 TEST_F(CsvImport, ImportingTheSameFileTwiceAddsNothing) {
-  const ImportFile file = ReadImportFile(KELVO_TEST_DATA "/csv/spreadsheet_gb18030_semicolon.csv");
+  const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spreadsheet_gb18030_semicolon.csv");
   CRecordArray log;
   ImportPreview first = MakeImportPreview(log, file);
   ASSERT_EQ(first.toAdd.size(), 3u);

@@ -13,6 +13,7 @@
 #include "support/make_record.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -26,7 +27,7 @@ struct Shipped {
 };
 constexpr Shipped kShipped[] = {{0, "template1.html"}, {1, "template2.html"}};
 
-const fs::path kResDir = KELVO_SOURCE_RES_DIR;
+const fs::path kResDir = test::SourceResDir();
 
 // Three brim-full fill-ups and one in between: two records of each kind and
 // two segments, so that both reports have more than one loop set.

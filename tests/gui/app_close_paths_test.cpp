@@ -11,22 +11,13 @@
 #include "app/fuel_log_dlg.h"
 #include "platform/start_dir.h"
 #include "support/main_window_support.h"
+#include "support/sample_logs.h"
 
 using namespace kelvo;
 using test::ButtonOf;
 using test::ListOf;
-
-namespace {
-
-// Out of date order, with LF line ends: the save writes it sorted, in CR LF.
-const std::string kUnsortedLog =
-    "1705660800\t23588\t38.7\t1\t294.89\t1\tB\tnote\n"
-    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\n";
-const std::string kSavedLog =
-    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\r\n"
-    "1705660800\t23588\t38.70\t1\t294.89\t1\tB\tnote\r\n";
-
-}  // namespace
+using test::kSavedLog;
+using test::kUnsortedLog;
 
 class AppClosePathsTest : public QObject {
   Q_OBJECT

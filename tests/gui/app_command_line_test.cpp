@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/version.h"
 #include "support/guards.h"
+#include "support/program_path.h"
 
 using namespace kelvo;
 
@@ -110,7 +111,7 @@ class AppCommandLineTest : public QObject {
       env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(KELVO_PROGRAM), args);
+    program.start(test::KelvoProgram(), args);
     QVERIFY(program.waitForFinished(20000));
     const QStringList stdoutLines =
         QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));

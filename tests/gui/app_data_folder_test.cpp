@@ -10,6 +10,7 @@
 #include "app/data_folder.h"
 #include "support/qt_files.h"
 #include "support/seams.h"
+#include "support/test_paths.h"
 
 using namespace kelvo;
 using test::ReadBytes;
@@ -98,9 +99,9 @@ class AppDataFolderTest : public QObject {
   void theSourceTreeHoldsTheShippedTemplates() {
     // A build-tree run copies from res/: the templates must be there.
     const std::vector<std::string> dirs = TemplateSourceDirs();
-    QCOMPARE(dirs.back(), std::string(KELVO_SOURCE_RES_DIR));
-    QVERIFY(QFile::exists(QStringLiteral(KELVO_SOURCE_RES_DIR "/template1.html")));
-    QVERIFY(QFile::exists(QStringLiteral(KELVO_SOURCE_RES_DIR "/template2.html")));
+    QCOMPARE(dirs.back(), test::SourceResDir());
+    QVERIFY(QFile::exists(QString::fromStdString(test::SourceResDir() + "/template1.html")));
+    QVERIFY(QFile::exists(QString::fromStdString(test::SourceResDir() + "/template2.html")));
   }
 };
 

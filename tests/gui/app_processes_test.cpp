@@ -21,21 +21,15 @@
 #include "platform/dir_lock.h"
 #include "platform/start_dir.h"
 #include "support/main_window_support.h"
+#include "support/program_path.h"
 #include "support/refuel_dlg_support.h"
+#include "support/sample_logs.h"
 #include "support/seams.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 
 namespace {
-
-// Out of date order, with LF line ends: a save writes it sorted, in CR LF.
-const std::string kUnsortedLog =
-    "1705660800\t23588\t38.7\t1\t294.89\t1\tB\tnote\n"
-    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\n";
-const std::string kSavedLog =
-    "1704503520\t23150\t42.15\t1\t321.18\t0\tA\\tx\t\r\n"
-    "1705660800\t23588\t38.70\t1\t294.89\t1\tB\tnote\r\n";
 
 constexpr const char* kChildEnv = "KELVO_TEST_ADD_CHILD";
 
@@ -71,7 +65,7 @@ bool WaitForLock(const QString& folder, QProcess& process) {
 }
 
 void StartKelvo(QProcess& process, const QString& folder) {
-  process.setProgram(QStringLiteral(KELVO_BINARY));
+  process.setProgram(KelvoProgram());
   process.setWorkingDirectory(folder);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.start();

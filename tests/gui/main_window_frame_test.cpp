@@ -49,12 +49,14 @@ class MainWindowFrameTest : public QObject {
         {2, "QPushButton", "退出(&X)"}, {1001, "QTableView", ""},
         {1027, "QLabel", "总里程："},   {1029, "QLabel", "平均里程："},
         {1031, "QLabel", "平均油耗："}, {1030, "QLabel", "总耗油量："},
-        {1003, "QLabel", nullptr},      {1007, "QLabel", nullptr},
-        {1010, "QLabel", nullptr},      {1014, "QLabel", nullptr},
+        // The values UpdateSummary writes for the two records: each into
+        // its own control.
+        {1003, "QLabel", "438公里"},    {1007, "QLabel", "33.69公里/天"},
+        {1010, "QLabel", "38.70升"},    {1014, "QLabel", "8.84升/百公里"},
         {1034, "QLabel", "平均油费："}, {1032, "QLabel", "总油费："},
-        {1009, "QLabel", nullptr},      {1012, "QLabel", nullptr},
-        {1028, "QLabel", "天数："},     {1019, "QLabel", nullptr},
-        {1033, "QLabel", "平均油价："}, {1020, "QLabel", nullptr},
+        {1009, "QLabel", "294.89元"},   {1012, "QLabel", "0.67元/公里"},
+        {1028, "QLabel", "天数："},     {1019, "QLabel", "13天"},
+        {1033, "QLabel", "平均油价："}, {1020, "QLabel", "7.62元/升"},
     };
     const QObjectList children = w.dlg.children();
     QList<QWidget*> widgets;
@@ -71,10 +73,7 @@ class MainWindowFrameTest : public QObject {
         QCOMPARE(button->text(), QString::fromUtf8(expected[i].text));
       } else if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        if (expected[i].text)
-          QCOMPARE(label->text(), QString::fromUtf8(expected[i].text));
-        else
-          QVERIFY(!label->text().isEmpty());  // a value written by UpdateSummary
+        QCOMPARE(label->text(), QString::fromUtf8(expected[i].text));
       }
     }
   }

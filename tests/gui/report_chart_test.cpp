@@ -18,6 +18,7 @@
 #include "report/report_vars.h"
 #include "report/template_engine.h"
 #include "support/seams.h"
+#include "support/test_paths.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -100,7 +101,7 @@ Page Render(int reportType) {
   QTemporaryDir out;
   const FuelLogData log = Log();
   {
-    ScopedStartDir start(KELVO_SOURCE_RES_DIR);
+    ScopedStartDir start(SourceResDir());
     if (!RenderTemplate(reportType, BuildReportVars(log, reportType),
                             out.filePath(QStringLiteral("r.htm")).toStdString()))
       return {};

@@ -15,6 +15,7 @@
 #include "report/qt/report_dlg.h"
 #include "support/qt_files.h"
 #include "support/seams.h"
+#include "support/test_paths.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -157,7 +158,7 @@ class ReportCommandTest : public QObject {
     m_start = Path(QStringLiteral("start"));
     m_tmp = Path(QStringLiteral("tmp dir"));
     for (const char* name : {"template1.html", "template2.html"})
-      QVERIFY(QFile::copy(QStringLiteral(KELVO_SOURCE_RES_DIR "/") + QString::fromLatin1(name),
+      QVERIFY(QFile::copy(QString::fromStdString(test::SourceResDir() + "/") + QString::fromLatin1(name),
                           m_start + u'/' + QString::fromLatin1(name)));
     m_startDir = std::make_unique<ScopedStartDir>(m_start.toStdString());
     // Nothing of the machine's own desktop may answer.
