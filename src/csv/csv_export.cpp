@@ -1,7 +1,6 @@
 #include "csv/csv_export.h"
 
-#include <charconv>
-#include <cstring>
+#include <algorithm>
 
 #include "csv/csv_field.h"
 #include "log/record_texts.h"
@@ -21,9 +20,13 @@ void AppendFixed2(std::string& out, double v) {
 
 void AppendInt(std::string& out, std::int64_t v) {
   char buf[24];
-  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  out.append(buf, PutInt(buf, v));
 }
 
+// Records per block of the file (see WriteBlocks).
+constexpr size_t kBlockRecords = 2048;
+
+// What formatting keeps from line to line, one per formatting thread.
 struct Writer {
   LocalDateTimeCache dates;
   CodePageToUtf8Converter utf8;
@@ -66,25 +69,42 @@ void AppendRecord(std::string& out, Writer& w, const RefuelRecord& r) {
   out += "\r\n";
 }
 
+// Block 0 opens with the byte-order mark and the header row.
+void AppendBlock(const CRecordArray& records, size_t block, Writer& writer, std::string& out) {
+  const size_t from = block * kBlockRecords, to = std::min(records.size(), from + kBlockRecords);
+  out.reserve(out.size() + (to - from) * 128 + 128);
+  if (block == 0) {
+    out += "\xEF\xBB\xBF";
+    bool first = true;
+    for (const char* name : kCsvColumns) {
+      if (!first) out += ',';
+      first = false;
+      out += name;
+    }
+    out += "\r\n";
+  }
+  for (size_t i = from; i < to; ++i) AppendRecord(out, writer, records[i]);
+}
+
+size_t BlockCount(const CRecordArray& records) {
+  return std::max<size_t>(1, (records.size() + kBlockRecords - 1) / kBlockRecords);
+}
+
 }  // namespace
 
 std::string BuildCsv(const CRecordArray& records) {
-  std::string out = "\xEF\xBB\xBF";
-  out.reserve(records.size() * 120 + 128);
-  bool first = true;
-  for (const char* name : kCsvColumns) {
-    if (!first) out += ',';
-    first = false;
-    out += name;
-  }
-  out += "\r\n";
   Writer writer;
-  for (const RefuelRecord& r : records) AppendRecord(out, writer, r);
-  return out;
+  return FormatBlocks(BlockCount(records), [&](int, size_t block, std::string& out) {
+    AppendBlock(records, block, writer, out);
+  });
 }
 
 bool ExportCsv(const CRecordArray& records, const std::string& path, std::string& reason) {
-  return WriteFileAtomically(path, BuildCsv(records), reason);
+  Writer writers[2];
+  return WriteFileAtomically(
+      path, BlockCount(records),
+      [&](int worker, size_t block, std::string& out) { AppendBlock(records, block, writers[worker], out); },
+      reason);
 }
 
 }  // namespace kelvo

@@ -1,13 +1,27 @@
 #include "csv/csv_field.h"
 
+#include <array>
 #include <cstring>
 
 namespace kelvo {
 
+namespace {
+
+// The bytes that put a field in quotes; a table, as every byte of every
+// exported text is looked up.
+constexpr auto kQuotedBytes = [] {
+  std::array<bool, 256> quoted{};
+  for (const char c : {',', '"', ';', '\t', '\r', '\n'}) quoted[static_cast<unsigned char>(c)] = true;
+  return quoted;
+}();
+
+}  // namespace
+
 void AppendCsvField(std::string& out, std::string_view text) {
-  const bool edgeBlank = !text.empty() && (text.front() == ' ' || text.back() == ' ' ||
-                                           text.front() == '\t' || text.back() == '\t');
-  if (!edgeBlank && text.find_first_of(",\";\t\r\n") == std::string_view::npos) {
+  bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
+                                 text.back() == '\t');
+  for (size_t i = 0; i < text.size() && !quote; ++i) quote = kQuotedBytes[static_cast<unsigned char>(text[i])];
+  if (!quote) {
     out += text;
     return;
   }

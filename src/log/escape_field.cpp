@@ -1,7 +1,10 @@
-// Escaping of the log's text fields and splitting of its lines, byte by byte.
+// Escaping of the log's text fields and splitting of its lines.
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "log/log_file.h"
 #include "platform/bytestring.h"
@@ -23,25 +26,51 @@ constexpr auto kEscapeLetters = [] {
 
 char EscapeLetter(char c) { return kEscapeLetters[static_cast<unsigned char>(c)]; }
 
+// The length of the run of bytes at s that need no escaping, found 16 bytes
+// at a time; a chunk with an escape byte in it ends the run early, which only
+// means its bytes are looked at one by one (all of them, without SSE2).
+size_t PlainRun(const char* s, const char* end) {
+  const char* q = s;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
+                backslash = _mm_set1_epi8('\\');
+  while (end - q >= 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, tab), _mm_cmpeq_epi8(w, lf)),
+                                     _mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, backslash)));
+    if (_mm_movemask_epi8(hit) != 0) break;
+    q += 16;
+  }
+#endif
+  return static_cast<size_t>(q - s);
+}
+
 }  // namespace
 
-void AppendEscapedField(std::string& out, std::string_view text) {
-  size_t plain = 0;  // start of the run of bytes copied as they are
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (char letter = EscapeLetter(text[i])) {
-      out.append(text.data() + plain, i - plain);
-      out += '\\';
-      out += letter;
-      plain = i + 1;
+char* PutEscapedField(char* p, std::string_view text) {
+  const char* s = text.data();
+  const char* const end = s + text.size();
+  while (s != end) {
+    const size_t plain = PlainRun(s, end);
+    std::memcpy(p, s, plain);
+    p += plain;
+    s += plain;
+    // Up to a chunk's worth one by one, then fast again.
+    for (const char* const stop = std::min(end, s + 16); s != stop; ++s) {
+      if (const char letter = EscapeLetter(*s)) {
+        *p++ = '\\';
+        *p++ = letter;
+      } else {
+        *p++ = *s;
+      }
     }
   }
-  out.append(text.data() + plain, text.size() - plain);
+  return p;
 }
 
 std::string EscapeField(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  AppendEscapedField(out, text);
+  std::string out(text.size() * 2, '\0');
+  out.resize(static_cast<size_t>(PutEscapedField(out.data(), text) - out.data()));
   return out;
 }
 

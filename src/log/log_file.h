@@ -8,8 +8,9 @@ namespace kelvo {
 
 // Tab, LF, CR and backslash as \t \n \r \\ (byte by byte).
 std::string EscapeField(std::string_view text);
-// The same, appended to out (for writing many fields into one buffer).
-void AppendEscapedField(std::string& out, std::string_view text);
+// The same, written at p, which has room for twice text's size (for writing
+// many fields into one buffer); returns the end of what it wrote.
+char* PutEscapedField(char* p, std::string_view text);
 // The reverse; "\x" for any other x gives x; a final lone backslash stays.
 std::string UnescapeField(std::string_view text);
 

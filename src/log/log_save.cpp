@@ -6,18 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
-#include <new>
 #include <random>
-#include <system_error>
-#include <thread>
 
 #include "log/fuel_log_data.h"
 #include "log/log_error.h"
 #include "log/log_file.h"
-#include "platform/fd_io.h"
+#include "platform/block_writer.h"
 #include "platform/numbers.h"
 #include "platform/regular_file.h"
 #include "platform/start_dir.h"
@@ -27,92 +24,60 @@ namespace kelvo {
 
 namespace {
 
-constexpr size_t kChunk = 1 << 20;
-// From this many records on, two threads format the lines.
-constexpr size_t kParallelRecords = 20000;
+// Records per block of the save: a few hundred KiB, formatted on one thread
+// while the other formats the next and the disk takes the last.
+constexpr size_t kBlockRecords = 2048;
+// Room for a line's numbers and tabs: even two 309-digit amounts fit.
+constexpr size_t kNumbersRoom = 768;
 constexpr int kMaxLinks = 40;  // as the kernel follows them
 
-// A text field as "%s" writes it: a stray NUL ends it.
-void AppendField(std::string& out, const std::string& text) {
-  AppendEscapedField(out, std::string_view(text.c_str()));
-}
-
-void AppendLine(std::string& out, const RefuelRecord& r) {
-  // The numbers first, into a buffer that holds even two 309-digit amounts.
-  char numbers[768];
-  char* const end = numbers + sizeof numbers - 1;  // room for the tab behind a field
-  char* p = numbers;
+// One line at p, which has room for kNumbersRoom bytes and the escaped texts
+// (twice their size) and CR LF. A text field is written as "%s" writes it: a
+// stray NUL ends it.
+char* PutLine(char* p, const RefuelRecord& r, std::string_view station, std::string_view notes) {
+  char* const end = p + kNumbersRoom;
   auto field = [&](char* fieldEnd) {
     p = fieldEnd;
     *p++ = '\t';
   };
-  field(std::to_chars(p, end, r.m_date).ptr);
-  field(std::to_chars(p, end, static_cast<std::int32_t>(r.m_odometer)).ptr);
+  field(PutInt(p, r.m_date));
+  field(PutInt(p, static_cast<std::int32_t>(r.m_odometer)));
   field(PutFixed2(p, end, r.m_volume));
-  field(std::to_chars(p, end, r.m_fuelType).ptr);
+  field(PutInt(p, r.m_fuelType));
   field(PutFixed2(p, end, r.m_amount));
   *p++ = r.m_full ? '1' : '0';
   *p++ = '\t';
-  out.append(numbers, p);
-  AppendField(out, r.m_station);
-  out += '\t';
-  AppendField(out, r.m_notes);
-  out += "\r\n";
+  p = PutEscapedField(p, station);
+  *p++ = '\t';
+  p = PutEscapedField(p, notes);
+  *p++ = '\r';
+  *p++ = '\n';
+  return p;
 }
 
-// Formats and writes every line, a chunk at a time. A large log's second
-// half is formatted on a second thread meanwhile: formatting, not the disk,
-// is what a save spends its own time on. (Starting the write-back of each
-// chunk early with sync_file_range measured slower, not faster.)
-// The number of bytes written, or -1 (errno set).
-off_t WriteRecords(int fd, const CRecordArray& records) {
-  std::string buf;
-  buf.reserve(kChunk + 4096);
-  off_t written = 0;
-  auto flush = [&](std::string& bytes) {
-    if (!WriteAll(fd, bytes)) return false;
-    written += static_cast<off_t>(bytes.size());
-    bytes.clear();
-    return true;
-  };
+// Appends the lines of records [from, to) to out, writing into room made in
+// one step rather than appending piece by piece.
+void AppendLines(const CRecordArray& records, size_t from, size_t to, std::string& out) {
+  size_t used = out.size();
+  out.resize(used + (to - from) * 128 + kNumbersRoom);
+  for (size_t i = from; i < to; ++i) {
+    const RefuelRecord& r = records[i];
+    const std::string_view station(r.m_station.c_str()), notes(r.m_notes.c_str());
+    const size_t room = kNumbersRoom + 2 * (station.size() + notes.size()) + 4;
+    if (out.size() - used < room) out.resize(std::max(out.size() * 2, used + room));
+    char* const at = out.data() + used;
+    used += static_cast<size_t>(PutLine(at, r, station, notes) - at);
+  }
+  out.resize(used);
+}
 
-  size_t split = records.size();
-  std::string tail;
-  std::thread helper;
-  bool tailReady = false;
-  if (records.size() >= kParallelRecords) {
-    split = records.size() / 2;
-    try {
-      helper = std::thread([&records, split, &tail, &tailReady] {
-        try {
-          tail.reserve((records.size() - split) * 96);
-          for (size_t i = split; i < records.size(); ++i) AppendLine(tail, records[i]);
-          tailReady = true;
-        } catch (const std::bad_alloc&) {
-          tail.clear();  // formatted below instead
-        }
-      });
-    } catch (const std::system_error&) {
-      split = records.size();  // no thread: all on this one
-    }
-  }
-  bool ok = true;
-  for (size_t i = 0; i < split && ok; ++i) {
-    AppendLine(buf, records[i]);
-    if (buf.size() >= kChunk) ok = flush(buf);
-  }
-  if (helper.joinable()) helper.join();
-  if (!ok) return -1;
-  if (split < records.size()) {
-    if (!tailReady) {
-      for (size_t i = split; i < records.size(); ++i) AppendLine(buf, records[i]);
-    } else if (!buf.empty() && !flush(buf)) {
-      return -1;
-    }
-    if (tailReady && !flush(tail)) return -1;
-  }
-  if (!buf.empty() && !flush(buf)) return -1;
-  return written;
+// Formats and writes every line; the number of bytes written, or -1 (errno set).
+off_t WriteRecords(int fd, const CRecordArray& records) {
+  const size_t blocks = (records.size() + kBlockRecords - 1) / kBlockRecords;
+  return WriteBlocks(fd, blocks, [&records](int, size_t block, std::string& out) {
+    const size_t from = block * kBlockRecords;
+    AppendLines(records, from, std::min(records.size(), from + kBlockRecords), out);
+  });
 }
 
 // The file a save of path writes: path itself, or the end of its chain of
@@ -183,8 +148,13 @@ bool ReplaceByRename(const std::string& target, const struct stat* old, const CR
   if (ok) ok = fdatasync(fd.Get()) == 0;
   if (!fd.Close()) ok = false;
   if (ok) {
+    // Held across the rename, the replaced log is freed when this is closed,
+    // off this thread: freeing a large file's pages and blocks takes
+    // milliseconds the user would otherwise wait for.
+    UniqueFd replaced(old ? open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1);
     ok = rename(tmpPath.c_str(), target.c_str()) == 0;
     mayWriteInPlace = !ok;
+    CloseInBackground(std::move(replaced));
   }
   // The directory is not synced: a rename lost in a crash leaves the old log,
   // which is whole, and the save stays cheap.

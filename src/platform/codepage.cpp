@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -70,41 +72,53 @@ CodePageToUtf8Converter::~CodePageToUtf8Converter() {
   if (m_cd != reinterpret_cast<void*>(-1)) iconv_close(static_cast<iconv_t>(m_cd));
 }
 
+const CodePageToUtf8Converter::Utf8Char* CodePageToUtf8Converter::PairTable() {
+  // Made once, by whichever converter needs it first, on whatever thread.
+  static const std::vector<Utf8Char> table = [] {
+    std::vector<Utf8Char> pairs(126 * 191, Utf8Char{0, {}});
+    iconv_t cd = iconv_open("UTF-8", "GB18030");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return pairs;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        if (trail == 0x7F) continue;
+        Utf8Char& c = pairs[static_cast<size_t>((lead - 0x81) * 191 + (trail - 0x40))];
+        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        std::string utf8;
+        if (ConvertWith(cd, std::string_view(pair, 2), {}, true, utf8) && utf8.size() <= 3) {
+          c.length = static_cast<unsigned char>(utf8.size());
+          for (size_t k = 0; k < utf8.size(); ++k) c.bytes[k] = utf8[k];
+        }
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      }
+    iconv_close(cd);
+    return pairs;
+  }();
+  return table.data();
+}
+
 void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
   if (m_cd == reinterpret_cast<void*>(-1)) {
     out.append(cp);
     return;
   }
   iconv_t cd = static_cast<iconv_t>(m_cd);
-  if (m_pairs == nullptr) {
-    static Utf8Char table[126 * 191];
-    static bool made = false;
-    if (!made) {
-      for (int lead = 0x81; lead <= 0xFE; ++lead)
-        for (int trail = 0x40; trail <= 0xFE; ++trail) {
-          Utf8Char& c = table[(lead - 0x81) * 191 + (trail - 0x40)];
-          c.length = 0;
-          if (trail == 0x7F) continue;
-          const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-          std::string utf8;
-          if (ConvertWith(cd, std::string_view(pair, 2), {}, true, utf8) && utf8.size() <= 3) {
-            c.length = static_cast<unsigned char>(utf8.size());
-            for (size_t k = 0; k < utf8.size(); ++k) c.bytes[k] = utf8[k];
-          }
-          iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-      made = true;
-    }
-    m_pairs = table;
-  }
+  if (m_pairs == nullptr) m_pairs = PairTable();
+  // Written into room made in one step: no code takes more than three bytes
+  // of UTF-8 per byte it has.
+  const size_t start = out.size();
+  out.resize(start + cp.size() * 3);
+  char* p = out.data() + start;
+  auto put = [&p](std::string_view bytes) {
+    std::memcpy(p, bytes.data(), bytes.size());
+    p += bytes.size();
+  };
+  std::string four;
   size_t i = 0;
   while (i < cp.size()) {
     const auto c = static_cast<unsigned char>(cp[i]);
     if (c < 0x80) {
-      size_t j = i + 1;
-      while (j < cp.size() && static_cast<unsigned char>(cp[j]) < 0x80) ++j;
-      out.append(cp.data() + i, j - i);
-      i = j;
+      *p++ = static_cast<char>(c);
+      ++i;
       continue;
     }
     if (c >= 0x81 && c <= 0xFE && i + 1 < cp.size()) {
@@ -112,7 +126,7 @@ void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
       if (t >= 0x40 && t <= 0xFE) {
         const Utf8Char& u = m_pairs[(c - 0x81) * 191 + (t - 0x40)];
         if (u.length > 0) {
-          out.append(u.bytes, u.length);
+          put(std::string_view(u.bytes, u.length));
           i += 2;
           continue;
         }
@@ -126,14 +140,17 @@ void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
     };
     if (i + 3 < cp.size() && between(i, 0x81, 0xFE) && between(i + 1, 0x30, 0x39) &&
         between(i + 2, 0x81, 0xFE) && between(i + 3, 0x30, 0x39)) {
-      ConvertWith(cd, cp.substr(i, 4), "\xEF\xBF\xBD", false, out);
+      four.clear();
+      ConvertWith(cd, cp.substr(i, 4), "\xEF\xBF\xBD", false, four);
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      put(four);
       i += 4;
     } else {
-      out += "\xEF\xBF\xBD";
+      put("\xEF\xBF\xBD");
       ++i;
     }
   }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 bool Utf8ToCodePageStrict(std::string_view utf8, std::string& out) {

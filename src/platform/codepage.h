@@ -31,6 +31,7 @@ class CodePageToUtf8Converter {
     unsigned char length;
     char bytes[3];
   };
+  static const Utf8Char* PairTable();
   const Utf8Char* m_pairs = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/bytestring.h"
@@ -73,17 +74,54 @@ std::string FormatUInt(std::uint32_t v) { return ToChars(v); }
 // Below 2^40 the product v * 100 is off by at most 2^-13, so when it lies
 // clearly away from a half, rounding the product gives printf's digits; the
 // rest (near halves, huge values, inf, nan) takes the exact general path.
+namespace {
+
+// Two digits at a time from the right, from a table of the pairs 00..99.
+constexpr char kDigitPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+char* PutUnsigned(char* p, std::uint64_t v) {
+  char digits[20];
+  char* const end = digits + sizeof digits;
+  char* q = end;
+  while (v >= 100) {
+    q -= 2;
+    std::memcpy(q, kDigitPairs + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (v >= 10) {
+    q -= 2;
+    std::memcpy(q, kDigitPairs + 2 * v, 2);
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  std::memcpy(p, q, static_cast<size_t>(end - q));
+  return p + (end - q);
+}
+
+}  // namespace
+
+char* PutInt(char* p, std::int64_t v) {
+  if (v >= 0) return PutUnsigned(p, static_cast<std::uint64_t>(v));
+  *p++ = '-';
+  return PutUnsigned(p, 0 - static_cast<std::uint64_t>(v));
+}
+
 char* PutFixed2(char* p, char* end, double v) {
   const double x = std::fabs(v) * 100.0;
-  const double whole = std::floor(x);
-  if (x < 0x1p40 && std::fabs(x - whole - 0.5) >= 1e-3 && end - p >= 24) {
-    const auto cents = static_cast<std::uint64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
-    if (std::signbit(v)) *p++ = '-';
-    p = std::to_chars(p, end, cents / 100).ptr;
-    *p++ = '.';
-    *p++ = static_cast<char>('0' + cents % 100 / 10);
-    *p++ = static_cast<char>('0' + cents % 10);
-    return p;
+  if (x < 0x1p40 && end - p >= 24) {
+    // Below 2^40 the cast is the floor, and much cheaper than calling it.
+    const auto whole = static_cast<std::uint64_t>(x);
+    const double fraction = x - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) >= 1e-3) {
+      const std::uint64_t cents = whole + (fraction > 0.5 ? 1 : 0);
+      if (std::signbit(v)) *p++ = '-';
+      p = PutUnsigned(p, cents / 100);
+      *p++ = '.';
+      std::memcpy(p, kDigitPairs + 2 * (cents % 100), 2);
+      return p + 2;
+    }
   }
   const auto [last, ec] = std::to_chars(p, end, v, std::chars_format::fixed, 2);
   return ec == std::errc() ? last : p;

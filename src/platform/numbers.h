@@ -17,6 +17,10 @@ std::string FormatG15(double v);          // "%.*g" with 15 significant digits
 // digits); with less, a number that does not fit writes nothing.
 char* PutFixed2(char* p, char* end, double v);
 
+// "%d" of v at p, which has room for 20 characters; returns the end of the
+// text. For writers of many numbers: quicker than std::to_chars.
+char* PutInt(char* p, std::int64_t v);
+
 // atol/atoi with a 32-bit long: leading white space, optional sign, digits;
 // 0 when there is no number; saturates at INT32_MIN/INT32_MAX on overflow.
 std::int32_t ParseAtol(const char* s);

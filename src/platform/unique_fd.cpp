@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <system_error>
+#include <thread>
+
 namespace kelvo {
 
 void UniqueFd::Reset(int fd) {
@@ -13,6 +16,16 @@ bool UniqueFd::Close() {
   // close is never retried: the descriptor is gone even after EINTR.
   const int fd = Release();
   return fd < 0 || ::close(fd) == 0;
+}
+
+void CloseInBackground(UniqueFd fd) {
+  if (!fd.Valid()) return;
+  const int raw = fd.Release();
+  try {
+    std::thread([raw] { ::close(raw); }).detach();
+  } catch (const std::system_error&) {
+    ::close(raw);
+  }
 }
 
 }  // namespace kelvo

@@ -31,4 +31,9 @@ class UniqueFd {
   int m_fd = -1;
 };
 
+// Closes fd on a short-lived thread of its own (on this one when no thread
+// can be started): the last close of a large file that was replaced or
+// removed frees its pages and blocks, which takes milliseconds.
+void CloseInBackground(UniqueFd fd);
+
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/block_writer.h"
 #include "platform/codepage.h"
 #include "platform/fd_io.h"
 #include "platform/regular_file.h"
@@ -55,7 +56,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason) {
+namespace {
+
+// The atomic write around writeBody(fd), which writes the content and is
+// false with errno set when it could not.
+template <typename WriteBody>
+bool WriteAtomically(const std::string& path, const WriteBody& writeBody, std::string& reason) {
   struct stat old {};
   const bool exists = ::stat(path.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
@@ -80,17 +86,33 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   UniqueFd out(fd);
   int error = 0;
-  if (!WriteAll(out.Get(), bytes.data(), bytes.size())) error = errno;
+  if (!writeBody(out.Get())) error = errno;
   if (error == 0 && exists && fchmod(out.Get(), old.st_mode & 07777) != 0) error = errno;
   if (error == 0 && fsync(out.Get()) != 0) error = errno;
   if (!out.Close() && error == 0) error = errno;
-  if (error == 0 && std::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) {
+    // The replaced file is freed off this thread (see CloseInBackground).
+    UniqueFd replaced(exists ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+    if (std::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
+    CloseInBackground(std::move(replaced));
+  }
   if (error != 0) {
     ::unlink(tmpPath.c_str());
     reason = FileErrorReason(error);
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason) {
+  return WriteAtomically(path, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, reason);
+}
+
+bool WriteFileAtomically(const std::string& path, std::size_t blockCount, const BlockFormatter& format,
+                         std::string& reason) {
+  return WriteAtomically(path, [&](int fd) { return WriteBlocks(fd, blockCount, format) >= 0; }, reason);
 }
 
 }  // namespace kelvo

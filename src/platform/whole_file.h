@@ -1,8 +1,11 @@
 #pragma once
 // Whole files in one piece: reading one in, and writing one so that the old
 // file stays whole until the new one is complete.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/block_writer.h"
 
 namespace kelvo {
 
@@ -15,6 +18,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
 // permissions. On failure path is untouched, the new file removed, and a
 // reason (code page) given.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason);
+// The same for a long output formatted as it is written (see WriteBlocks).
+bool WriteFileAtomically(const std::string& path, std::size_t blockCount, const BlockFormatter& format,
+                         std::string& reason);
 
 // The reason for an errno value, as ReadWholeFile and WriteFileAtomically give it.
 std::string FileErrorReason(int error);

@@ -87,7 +87,8 @@ int InChild(const std::function<void()>& fn) {
 // The old log and a different new one to save over it.
 struct TwoLogs {
   CRecordArray oldRecords = RoundTrip(bench::GenerateLog(300, 11));
-  CRecordArray newRecords = RoundTrip(bench::GenerateLog(2000, 12));
+  // Several blocks of the save, so that its second thread takes part.
+  CRecordArray newRecords = RoundTrip(bench::GenerateLog(5000, 12));
 };
 
 }  // namespace
