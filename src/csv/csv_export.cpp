@@ -1,6 +1,7 @@
 #include "csv/csv_export.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "csv/csv_field.h"
 #include "log/record_texts.h"
@@ -13,66 +14,97 @@ namespace kelvo {
 
 namespace {
 
-void AppendFixed2(std::string& out, double v) {
-  char buf[330];
-  out.append(buf, PutFixed2(buf, buf + sizeof buf, v));
-}
-
-void AppendInt(std::string& out, std::int64_t v) {
-  char buf[24];
-  out.append(buf, PutInt(buf, v));
-}
-
 // Records per block of the file (see WriteBlocks).
 constexpr size_t kBlockRecords = 2048;
+// Room for a line but its station and notes: the date, five numbers of at
+// most 330 characters each, the grade, 是 or 否, the commas and CR LF.
+constexpr size_t kFixedRoom = 2048;
 
 // What formatting keeps from line to line, one per formatting thread.
 struct Writer {
+  Writer() {
+    for (int i = 0; i < kFuelTypeCount; ++i) {
+      std::string utf8;
+      this->utf8.Append(FuelTypeName(i), utf8);
+      std::string& field = grades[i];
+      field.resize(2 * utf8.size() + 2);
+      field.resize(static_cast<size_t>(PutCsvField(field.data(), utf8) - field.data()));
+    }
+  }
   LocalDateTimeCache dates;
   CodePageToUtf8Converter utf8;
   std::string scratch;
+  std::string grades[kFuelTypeCount];  // each grade's field, made once
 };
+
+// Room a text takes at most: three bytes of UTF-8 per byte, doubled by quoting.
+size_t TextRoom(std::string_view cp) { return 6 * cp.size() + 2; }
 
 // A text field: converted to UTF-8, then quoted as it needs (quotes, commas
 // and line breaks are never part of a double-byte character).
-void AppendText(std::string& out, Writer& w, std::string_view cp) {
+char* PutText(char* p, Writer& w, std::string_view cp) {
   w.scratch.clear();
   w.utf8.Append(cp, w.scratch);
-  AppendCsvField(out, w.scratch);
+  return PutCsvField(p, w.scratch);
 }
 
-// One record's line.
-void AppendRecord(std::string& out, Writer& w, const RefuelRecord& r) {
-  if (const std::optional<LocalDateTime> d = w.dates.At(r.m_date)) AppendLocalDateTime(out, *d);
-  out += ',';
+char* PutNumber(char* p, double v) { return PutFixed2(p, p + 330, v); }
+
+// One record's line at p, which has room for kFixedRoom and its texts.
+char* PutRecord(char* p, Writer& w, const RefuelRecord& r, std::string_view station, std::string_view notes) {
+  if (const std::optional<LocalDateTime> d = w.dates.At(r.m_date)) p = PutLocalDateTime(p, *d);
+  *p++ = ',';
   // The reading as the list shows it ("%d" of the unsigned value).
-  AppendInt(out, static_cast<std::int32_t>(r.m_odometer));
-  out += ',';
-  if (r.m_distance != 0) AppendInt(out, r.m_distance);
-  out += ',';
-  AppendFixed2(out, r.m_volume);
-  out += ',';
-  AppendText(out, w, FuelTypeName(r.m_fuelType));
-  out += ',';
-  if (r.m_volume > 1e-6) AppendFixed2(out, r.m_amount / r.m_volume);
-  out += ',';
-  AppendFixed2(out, r.m_amount);
-  out += ',';
-  out += r.m_full != 0 ? "是" : "否";
-  out += ',';
-  if (r.m_consumption >= 0.0) AppendFixed2(out, r.m_consumption);
-  out += ',';
-  // The texts as the list and the dialog show them: up to a stray NUL.
-  AppendText(out, w, std::string_view(r.m_station.c_str()));
-  out += ',';
-  AppendText(out, w, std::string_view(r.m_notes.c_str()));
-  out += "\r\n";
+  p = PutInt(p, static_cast<std::int32_t>(r.m_odometer));
+  *p++ = ',';
+  if (r.m_distance != 0) p = PutInt(p, r.m_distance);
+  *p++ = ',';
+  p = PutNumber(p, r.m_volume);
+  *p++ = ',';
+  if (r.m_fuelType >= 0 && r.m_fuelType < kFuelTypeCount) {
+    const std::string& grade = w.grades[r.m_fuelType];
+    std::memcpy(p, grade.data(), grade.size());
+    p += grade.size();
+  }
+  *p++ = ',';
+  if (r.m_volume > 1e-6) p = PutNumber(p, r.m_amount / r.m_volume);
+  *p++ = ',';
+  p = PutNumber(p, r.m_amount);
+  *p++ = ',';
+  const std::string_view full = r.m_full != 0 ? "是" : "否";
+  std::memcpy(p, full.data(), full.size());
+  p += full.size();
+  *p++ = ',';
+  if (r.m_consumption >= 0.0) p = PutNumber(p, r.m_consumption);
+  *p++ = ',';
+  p = PutText(p, w, station);
+  *p++ = ',';
+  p = PutText(p, w, notes);
+  *p++ = '\r';
+  *p++ = '\n';
+  return p;
+}
+
+// The lines of records [from, to) appended to out, written into room made in
+// one step rather than appended piece by piece.
+void AppendRecords(const CRecordArray& records, size_t from, size_t to, Writer& w, std::string& out) {
+  size_t used = out.size();
+  out.resize(used + (to - from) * 160 + kFixedRoom);
+  for (size_t i = from; i < to; ++i) {
+    const RefuelRecord& r = records[i];
+    // The texts as the list and the dialog show them: up to a stray NUL.
+    const std::string_view station(r.m_station.c_str()), notes(r.m_notes.c_str());
+    const size_t room = kFixedRoom + TextRoom(station) + TextRoom(notes);
+    if (out.size() - used < room) out.resize(std::max(out.size() * 2, used + room));
+    char* const at = out.data() + used;
+    used += static_cast<size_t>(PutRecord(at, w, r, station, notes) - at);
+  }
+  out.resize(used);
 }
 
 // Block 0 opens with the byte-order mark and the header row.
 void AppendBlock(const CRecordArray& records, size_t block, Writer& writer, std::string& out) {
   const size_t from = block * kBlockRecords, to = std::min(records.size(), from + kBlockRecords);
-  out.reserve(out.size() + (to - from) * 128 + 128);
   if (block == 0) {
     out += "\xEF\xBB\xBF";
     bool first = true;
@@ -83,7 +115,7 @@ void AppendBlock(const CRecordArray& records, size_t block, Writer& writer, std:
     }
     out += "\r\n";
   }
-  for (size_t i = from; i < to; ++i) AppendRecord(out, writer, records[i]);
+  AppendRecords(records, from, to, writer, out);
 }
 
 size_t BlockCount(const CRecordArray& records) {

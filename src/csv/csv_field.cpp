@@ -17,20 +17,21 @@ constexpr auto kQuotedBytes = [] {
 
 }  // namespace
 
-void AppendCsvField(std::string& out, std::string_view text) {
+char* PutCsvField(char* p, std::string_view text) {
   bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
                                  text.back() == '\t');
   for (size_t i = 0; i < text.size() && !quote; ++i) quote = kQuotedBytes[static_cast<unsigned char>(text[i])];
   if (!quote) {
-    out += text;
-    return;
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
   }
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  *p++ = '"';
+  for (const char c : text) {
+    if (c == '"') *p++ = '"';
+    *p++ = c;
   }
-  out += '"';
+  *p++ = '"';
+  return p;
 }
 
 CsvReader::CsvReader(std::string_view text, char delimiter, int firstLine)

@@ -6,9 +6,10 @@
 
 namespace kelvo {
 
-// Appends text as one field: quoted (inner quotes doubled) when it holds a
-// comma, a quote, a semicolon, a tab, a line break or blanks at either end.
-void AppendCsvField(std::string& out, std::string_view text);
+// Writes text at p as one field: quoted (inner quotes doubled) when it holds
+// a comma, a quote, a semicolon, a tab, a line break or blanks at either end.
+// p has room for twice text's size and two; returns the end of the field.
+char* PutCsvField(char* p, std::string_view text);
 
 // One row of a CSV text; fields unquoted. Lines are counted from 1; a quoted
 // field may run over several lines.

@@ -110,7 +110,7 @@ class OddBlocks {
         m_changed.wait(lock, [&] { return m_stop || i < m_writing + kMaxAhead; });
         if (m_stop) return;
       }
-      std::string bytes;
+      std::string bytes = Spare();
       try {
         m_format(1, i, bytes);
       } catch (const std::bad_alloc&) {
@@ -127,15 +127,17 @@ class OddBlocks {
     }
   }
 
-  // Block i when the second thread formatted it; false when it is this
-  // thread's to format.
+  // Block i when the second thread formatted it (the buffer bytes held
+  // goes back to the second thread for another block); false when it is
+  // this thread's to format.
   bool Take(std::size_t i, std::string& bytes) {
     std::unique_lock lock(m_mutex);
     m_writing = i;
     m_changed.notify_all();
     m_changed.wait(lock, [&] { return m_ready[i] || m_failedFrom <= i; });
     if (!m_ready[i]) return false;
-    bytes = std::move(m_done[i]);
+    std::swap(bytes, m_done[i]);
+    m_spare.push_back(std::move(m_done[i]));
     m_done[i] = std::string();
     return true;
   }
@@ -147,9 +149,21 @@ class OddBlocks {
   }
 
  private:
+  // A buffer written out before, cleared: its memory is already mapped,
+  // which a fresh one's is not.
+  std::string Spare() {
+    std::lock_guard lock(m_mutex);
+    if (m_spare.empty()) return {};
+    std::string bytes = std::move(m_spare.back());
+    m_spare.pop_back();
+    bytes.clear();
+    return bytes;
+  }
+
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::vector<std::string> m_done;
+  std::vector<std::string> m_spare;
   std::vector<char> m_ready;
   std::size_t m_writing = 0;  // the block being written
   std::size_t m_failedFrom = kNone;

@@ -126,7 +126,8 @@ void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
       if (t >= 0x40 && t <= 0xFE) {
         const Utf8Char& u = m_pairs[(c - 0x81) * 191 + (t - 0x40)];
         if (u.length > 0) {
-          put(std::string_view(u.bytes, u.length));
+          std::memcpy(p, u.bytes, 3);  // a fixed size copies quicker; the room is there
+          p += u.length;
           i += 2;
           continue;
         }

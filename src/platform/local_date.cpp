@@ -38,9 +38,7 @@ std::optional<LocalDateTime> ToLocalDateTime(Time32 t) {
   return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void AppendLocalDateTime(std::string& out, const LocalDateTime& d) {
-  char text[32];
-  char* p = text;
+char* PutLocalDateTime(char* p, const LocalDateTime& d) {
   auto put = [&p](int n, int width) {
     char digits[12];
     char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
@@ -58,7 +56,12 @@ void AppendLocalDateTime(std::string& out, const LocalDateTime& d) {
   put(d.minute, 2);
   *p++ = ':';
   put(d.second, 2);
-  out.append(text, p);
+  return p;
+}
+
+void AppendLocalDateTime(std::string& out, const LocalDateTime& d) {
+  char text[kLocalDateTimeRoom];
+  out.append(text, PutLocalDateTime(text, d));
 }
 
 std::string FormatLocalDateTime(Time32 t) {
@@ -69,9 +72,10 @@ std::string FormatLocalDateTime(Time32 t) {
 }
 
 std::optional<LocalDateTime> LocalDateTimeCache::At(Time32 t) {
-  if (t >= m_from && t <= m_to) {
+  for (const Span& span : m_spans) {
+    if (t < span.from || t > span.to) continue;
     // Days since 1970 to the civil calendar (proleptic Gregorian).
-    const std::int64_t local = t + m_offset;
+    const std::int64_t local = t + span.offset;
     std::int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
     const std::int64_t secs = local - days * 86400;
     days += 719468;
@@ -95,10 +99,12 @@ std::optional<LocalDateTime> LocalDateTimeCache::At(Time32 t) {
   if (localtime_r(&value, &tm) == nullptr) return std::nullopt;
   std::time_t ahead = value + 14 * 86400;
   std::tm later{};
-  m_from = t;
-  m_to = t;
-  m_offset = tm.tm_gmtoff;
-  if (localtime_r(&ahead, &later) != nullptr && later.tm_gmtoff == tm.tm_gmtoff) m_to = ahead;
+  // The older span makes way: a date entered late then costs one lookup,
+  // and the dates after it are back in the span they left.
+  Span& span = m_spans[m_older];
+  m_older ^= 1;
+  span = {t, t, tm.tm_gmtoff};
+  if (localtime_r(&ahead, &later) != nullptr && later.tm_gmtoff == tm.tm_gmtoff) span.to = ahead;
   return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -23,19 +23,28 @@ std::optional<LocalDateTime> ToLocalDateTime(Time32 t);
 // value cannot be converted to local time.
 std::string FormatLocalDateTime(Time32 t);
 void AppendLocalDateTime(std::string& out, const LocalDateTime& d);  // the same text
+// The same text at p, which has room for kLocalDateTimeRoom characters;
+// returns its end.
+inline constexpr int kLocalDateTimeRoom = 64;
+char* PutLocalDateTime(char* p, const LocalDateTime& d);
 
 // ToLocalDateTime for many dates in date order, with few calls into the C
 // library: the UTC offset found at one date holds up to the date 14 days on
 // when the offset there is the same (no time zone changes its offset twice
-// within 14 days); dates in that span are worked out from the offset.
+// within 14 days); dates in the last two such spans are worked out from the
+// offset.
 class LocalDateTimeCache {
  public:
   std::optional<LocalDateTime> At(Time32 t);
 
  private:
-  std::int64_t m_from = 1;  // the span [m_from, m_to] with offset m_offset
-  std::int64_t m_to = 0;
-  std::int64_t m_offset = 0;
+  struct Span {
+    std::int64_t from = 1;  // [from, to] with the offset; empty at first
+    std::int64_t to = 0;
+    std::int64_t offset = 0;
+  };
+  Span m_spans[2];  // the last two, for dates a little out of order
+  int m_older = 0;
 };
 
 // A local calendar date and time of day (month 1..12) as a record date;
