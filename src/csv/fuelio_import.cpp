@@ -64,6 +64,7 @@ ImportFile ReadFuelioBackup(const ImportText& text) {
                       ? kLitresPerImperialGallon
                       : kLitresPerUsGallon;
 
+  LocalTimeMaker dates;
   while (reader.Next(row) && !IsSection(row)) {
     if (IsBlankRow(row)) continue;
     ImportLine line;
@@ -72,7 +73,7 @@ ImportFile ReadFuelioBackup(const ImportText& text) {
     reason = RowTextProblem(text, row);
     ImportValues v;
     if (reason.empty()) {
-      const DateResult d = ParseImportDate(FieldAt(row, date), v.date);
+      const DateResult d = ParseImportDate(FieldAt(row, date), v.date, dates);
       if (d != DateResult::Ok) reason = BadDateReason(d, FieldAt(row, date));
     }
     auto number = [&](int column, const char* what, std::optional<double>& out, bool required) {

@@ -92,7 +92,7 @@ std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal
   return v;
 }
 
-DateResult ParseImportDate(std::string_view text, Time32& date) {
+DateResult ParseImportDate(std::string_view text, Time32& date, LocalTimeMaker& dates) {
   std::string_view s = TrimmedView(text);
   int year = 0, month = 0, day = 0;
   int hour = 0, minute = 0, second = 0;
@@ -123,7 +123,7 @@ DateResult ParseImportDate(std::string_view text, Time32& date) {
   }
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
     return DateResult::Unreadable;
-  const std::optional<Time32> t = MakeLocalTime(year, month, day, hour, minute, second);
+  const std::optional<Time32> t = dates.Make(year, month, day, hour, minute, second);
   if (!t) {
     // A real day that the log cannot hold, or no day at all (31 February).
     return MakeLocalTime(2000, month, day, 12, 0, 0) ? DateResult::OutOfRange : DateResult::Unreadable;

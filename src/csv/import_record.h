@@ -51,8 +51,9 @@ std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal
 
 // A date: yyyy-MM-dd, yyyy/MM/dd or dd.MM.yyyy, optionally followed by a time
 // of day HH:mm or HH:mm:ss (after a blank or 'T'), in local time.
+// dates: one maker for all the dates of a file.
 enum class DateResult { Ok, Unreadable, OutOfRange };
-DateResult ParseImportDate(std::string_view text, Time32& date);
+DateResult ParseImportDate(std::string_view text, Time32& date, LocalTimeMaker& dates);
 
 // The full flag's texts: 是/否, yes/no, y/n, true/false, 1/0 (any case);
 // empty means full. Nothing for any other text.

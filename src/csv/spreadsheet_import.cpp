@@ -79,6 +79,7 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
     if (!out && reason.empty()) reason = BadNumberReason(what, t);
   };
 
+  LocalTimeMaker dates;
   while (reader.Next(row)) {
     if (IsBlankRow(row)) continue;
     ImportLine line;
@@ -88,7 +89,7 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
 
     ImportValues v;
     if (reason.empty()) {
-      const DateResult d = ParseImportDate(field(kDate), v.date);
+      const DateResult d = ParseImportDate(field(kDate), v.date, dates);
       if (d != DateResult::Ok) reason = BadDateReason(d, field(kDate));
     }
     std::optional<double> odometer;

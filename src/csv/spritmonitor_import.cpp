@@ -38,6 +38,7 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
   CsvRow row;
   reader.Next(row);
   const Columns c = FindColumns(NormalisedHeader(row));
+  LocalTimeMaker dates;
   while (reader.Next(row)) {
     if (IsBlankRow(row)) continue;
     ImportLine line;
@@ -46,7 +47,7 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
     reason = RowTextProblem(text, row);
     ImportValues v;
     if (reason.empty()) {
-      const DateResult d = ParseImportDate(FieldAt(row, c.date), v.date);
+      const DateResult d = ParseImportDate(FieldAt(row, c.date), v.date, dates);
       if (d != DateResult::Ok) reason = BadDateReason(d, FieldAt(row, c.date));
     }
     auto number = [&](int column, const char* what, std::optional<double>& out) {
