@@ -7,8 +7,12 @@
 
 namespace kelvo {
 
-// UTF-8 -> GB18030 bytes (iconv). Invalid input bytes become '?'.
+// UTF-8 -> GB18030 bytes, as iconv converts them. Invalid input bytes become '?'.
 std::string Utf8ToCodePage(std::string_view utf8);
+
+// Length of the well-formed UTF-8 sequence at p (shortest form, no
+// surrogates, at most U+10FFFF), or 0 when p starts none.
+size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end);
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
