@@ -26,16 +26,16 @@ std::vector<int> BadLines(std::string_view text, SequenceLength length) {
   std::vector<int> bad;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
+  // Lines are counted only up to a bad byte, when there is one.
+  const unsigned char* counted = p;
   int line = 1;
   while (p < end) {
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      if (c == '\n') ++line;
-      ++p;
-      continue;
-    }
+    p = AsciiRunEnd(p, end);
+    if (p == end) break;
     const size_t n = length(p, end);
     if (n == 0) {
+      line += static_cast<int>(std::count(counted, p, '\n'));
+      counted = p;
       if (bad.empty() || bad.back() != line) bad.push_back(line);
       ++p;
     } else {

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 
 namespace kelvo {
@@ -119,6 +121,16 @@ size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
   return 0;
 }
 
+const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (p < end && *p < 0x80) ++p;
+  return p;
+}
+
 // ASCII is copied as it is and the characters U+0080..U+FFFF come from a
 // table; the rest (characters beyond U+FFFF, bytes that are no UTF-8) goes
 // through iconv a run at a time. A run always ends where a well-formed
@@ -145,8 +157,7 @@ std::string Utf8ToCodePage(std::string_view utf8) {
   while (p < end) {
     if (*p < 0x80) {
       flush();
-      const unsigned char* q = p + 1;
-      while (q < end && *q < 0x80) ++q;
+      const unsigned char* q = AsciiRunEnd(p, end);
       out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(q - p));
       p = q;
       continue;

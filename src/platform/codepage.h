@@ -13,6 +13,9 @@ std::string Utf8ToCodePage(std::string_view utf8);
 // Length of the well-formed UTF-8 sequence at p (shortest form, no
 // surrogates, at most U+10FFFF), or 0 when p starts none.
 size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end);
+
+// The first byte from p on that is not ASCII, or end; eight bytes at a time.
+const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end);
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
