@@ -43,7 +43,7 @@ struct ImportValues {
 // and builds the record (volume or amount worked out from the unit price when
 // missing, both kept to two decimals as the log stores them). Returns the
 // reason (code page) when the line cannot be used, else empty.
-std::string MakeImportedRecord(const ImportValues& values, RefuelRecord& record);
+std::string MakeImportedRecord(ImportValues&& values, RefuelRecord& record);
 
 // A number in a field: blanks around it, "." decimals, or "," decimals when
 // commaDecimal is set. Nothing when the text is empty or not one number.
