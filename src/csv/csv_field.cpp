@@ -20,7 +20,11 @@ void AppendCsvField(std::string& out, std::string_view text) {
 }
 
 CsvReader::CsvReader(std::string_view text, char delimiter, int firstLine)
-    : m_text(text), m_delimiter(delimiter), m_line(firstLine) {}
+    : m_text(text), m_delimiter(delimiter), m_line(firstLine) {
+  m_stop[static_cast<unsigned char>(delimiter)] = true;
+  m_stop[static_cast<unsigned char>('\n')] = true;
+  m_stop[static_cast<unsigned char>('\r')] = true;
+}
 
 bool CsvReader::Next(CsvRow& row) {
   if (m_pos >= m_text.size()) return false;
@@ -62,7 +66,7 @@ bool CsvReader::Next(CsvRow& row) {
       while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
     } else {
       size_t k = i;
-      while (k < n && base[k] != m_delimiter && base[k] != '\n' && base[k] != '\r') ++k;
+      while (k < n && !m_stop[static_cast<unsigned char>(base[k])]) ++k;
       field.assign(base + i, k - i);
       i = k;
     }
