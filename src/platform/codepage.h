@@ -33,9 +33,9 @@ inline size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* en
   return 0;
 }
 
-
 // The first byte from p on that is not ASCII, or end; eight bytes at a time.
 const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end);
+
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
