@@ -35,18 +35,25 @@ char* PutCsvField(char* p, std::string_view text) {
 }
 
 CsvReader::CsvReader(std::string_view text, char delimiter, int firstLine)
-    : m_text(text), m_delimiter(delimiter), m_line(firstLine) {}
+    : m_text(text), m_delimiter(delimiter), m_line(firstLine) {
+  m_stop[static_cast<unsigned char>(delimiter)] = true;
+  m_stop[static_cast<unsigned char>('\n')] = true;
+  m_stop[static_cast<unsigned char>('\r')] = true;
+}
 
 bool CsvReader::Next(CsvRow& row) {
   if (m_pos >= m_text.size()) return false;
   row.firstLine = m_line;
-  row.fields.clear();
   row.unterminatedQuote = false;
   const char* const base = m_text.data();
   const size_t n = m_text.size();
   size_t i = m_pos;
-  std::string field;
+  // The row's strings are reused from row to row: most rows have as many
+  // fields as the one before, and long fields keep their buffers.
+  size_t count = 0;
   for (;;) {
+    std::string& field = count < row.fields.size() ? row.fields[count] : row.fields.emplace_back();
+    ++count;
     field.clear();
     if (i < n && base[i] == '"') {
       // Quoted: up to a quote that is not doubled; line breaks are part of it.
@@ -74,17 +81,17 @@ bool CsvReader::Next(CsvRow& row) {
       while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
     } else {
       size_t k = i;
-      while (k < n && base[k] != m_delimiter && base[k] != '\n' && base[k] != '\r') ++k;
+      while (k < n && !m_stop[static_cast<unsigned char>(base[k])]) ++k;
       field.assign(base + i, k - i);
       i = k;
     }
-    row.fields.push_back(std::move(field));
     if (i < n && base[i] == m_delimiter) {
       ++i;
       continue;
     }
     break;
   }
+  row.fields.resize(count);
   // The line end: LF, CR LF or a lone CR.
   row.lastLine = m_line;
   if (i < n && base[i] == '\r') ++i;

@@ -36,6 +36,7 @@ class CsvReader {
   size_t m_pos = 0;
   char m_delimiter;
   int m_line;
+  bool m_stop[256] = {};  // the bytes that end an unquoted field
 };
 
 // The delimiter of a header line: whichever of tab, semicolon and comma it

@@ -64,15 +64,17 @@ ImportFile ReadFuelioBackup(const ImportText& text) {
                       ? kLitresPerImperialGallon
                       : kLitresPerUsGallon;
 
+  LocalTimeMaker dates;
+  file.lines.reserve(LineCount(reader.Rest()));
   while (reader.Next(row) && !IsSection(row)) {
     if (IsBlankRow(row)) continue;
-    ImportLine line;
+    ImportLine& line = file.lines.emplace_back();
     line.line = row.firstLine;
     std::string& reason = line.reason;
     reason = RowTextProblem(text, row);
     ImportValues v;
     if (reason.empty()) {
-      const DateResult d = ParseImportDate(FieldAt(row, date), v.date);
+      const DateResult d = ParseImportDate(FieldAt(row, date), v.date, dates);
       if (d != DateResult::Ok) reason = BadDateReason(d, FieldAt(row, date));
     }
     auto number = [&](int column, const char* what, std::optional<double>& out, bool required) {
@@ -97,9 +99,8 @@ ImportFile ReadFuelioBackup(const ImportText& text) {
       v.full = IsBlankField(flag) || flag.find_first_not_of(" 0") != std::string_view::npos;
       v.station = FieldAt(row, city);
       v.notes = FieldAt(row, notes);
-      reason = MakeImportedRecord(v, line.record);
+      reason = MakeImportedRecord(std::move(v), line.record);
     }
-    file.lines.push_back(std::move(line));
   }
   return file;
 }

@@ -1,5 +1,7 @@
 #include "csv/import_columns.h"
 
+#include <algorithm>
+
 #include "csv/import_record.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
@@ -47,6 +49,10 @@ int FindColumn(const std::vector<std::string>& header, std::initializer_list<std
     for (std::string_view name : names)
       if (header[static_cast<size_t>(i)] == name) return i;
   return -1;
+}
+
+size_t LineCount(std::string_view text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 std::string_view FieldAt(const CsvRow& row, int index) {

@@ -22,6 +22,9 @@ std::vector<std::string> NormalisedHeader(const CsvRow& header);
 // The index of the first name that is one of names; -1 when none is.
 int FindColumn(const std::vector<std::string>& header, std::initializer_list<std::string_view> names);
 
+// How many lines the text has at most: room to reserve for its rows.
+size_t LineCount(std::string_view text);
+
 // The field at index, empty when the row is shorter or index is -1.
 std::string_view FieldAt(const CsvRow& row, int index);
 

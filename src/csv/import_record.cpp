@@ -19,10 +19,15 @@ std::string_view TrimmedView(std::string_view s) {
   return s;
 }
 
-// The value the log would hold after saving it with two decimals.
+// The value the log would hold after saving it with two decimals: the text
+// as the log writes it, read back.
 double TwoDecimals(double v) {
-  const std::string text = FormatFixed2(v);
-  return ParseStrtod(text.c_str());
+  char text[400];
+  char* const end = PutFixed2(text, text + sizeof text - 1, v);
+  if (const std::optional<double> plain = ParsePlainDecimal(std::string_view(text, end - text)))
+    return *plain;
+  *end = '\0';
+  return ParseStrtod(text);
 }
 
 std::string OutOfRange(const char* what, const char* range) {
@@ -30,8 +35,8 @@ std::string OutOfRange(const char* what, const char* range) {
 }
 
 // Line breaks as the log keeps them: CR LF.
-std::string WithCrLf(const std::string& text) {
-  if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) return text;
+std::string WithCrLf(std::string text) {
+  if (text.find_first_of("\r\n") == std::string::npos) return text;
   std::string out;
   out.reserve(text.size() + 8);
   for (size_t i = 0; i < text.size(); ++i) {
@@ -86,13 +91,14 @@ std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal
     if (comma != nullptr && std::strchr(buf, '.') == nullptr && std::strchr(comma + 1, ',') == nullptr)
       *comma = '.';
   }
+  if (const std::optional<double> plain = ParsePlainDecimal(std::string_view(buf, text.size()))) return plain;
   const char* end = nullptr;
   const double v = ParseStrtod(buf, &end);
   if (end == buf || end != buf + text.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-DateResult ParseImportDate(std::string_view text, Time32& date) {
+DateResult ParseImportDate(std::string_view text, Time32& date, LocalTimeMaker& dates) {
   std::string_view s = TrimmedView(text);
   int year = 0, month = 0, day = 0;
   int hour = 0, minute = 0, second = 0;
@@ -123,7 +129,7 @@ DateResult ParseImportDate(std::string_view text, Time32& date) {
   }
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
     return DateResult::Unreadable;
-  const std::optional<Time32> t = MakeLocalTime(year, month, day, hour, minute, second);
+  const std::optional<Time32> t = dates.Make(year, month, day, hour, minute, second);
   if (!t) {
     // A real day that the log cannot hold, or no day at all (31 February).
     return MakeLocalTime(2000, month, day, 12, 0, 0) ? DateResult::OutOfRange : DateResult::Unreadable;
@@ -160,7 +166,7 @@ std::string BadNumberReason(const char* what, std::string_view text) {
   return ReasonText(std::string(what) + "不是数字：") + std::string(text);
 }
 
-std::string MakeImportedRecord(const ImportValues& v, RefuelRecord& record) {
+std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
   record = RefuelRecord{};
   record.m_date = v.date;
 
@@ -188,8 +194,8 @@ std::string MakeImportedRecord(const ImportValues& v, RefuelRecord& record) {
   record.m_fuelType = v.fuelType;
   record.m_full = v.full ? 1 : 0;
 
-  record.m_station = v.station;
-  record.m_notes = WithCrLf(v.notes);
+  record.m_station = std::move(v.station);
+  record.m_notes = WithCrLf(std::move(v.notes));
   Trim(record.m_station);
   Trim(record.m_notes);
   if (record.m_station.find('\0') != std::string::npos || record.m_notes.find('\0') != std::string::npos)

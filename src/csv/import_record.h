@@ -43,7 +43,7 @@ struct ImportValues {
 // and builds the record (volume or amount worked out from the unit price when
 // missing, both kept to two decimals as the log stores them). Returns the
 // reason (code page) when the line cannot be used, else empty.
-std::string MakeImportedRecord(const ImportValues& values, RefuelRecord& record);
+std::string MakeImportedRecord(ImportValues&& values, RefuelRecord& record);
 
 // A number in a field: blanks around it, "." decimals, or "," decimals when
 // commaDecimal is set. Nothing when the text is empty or not one number.
@@ -51,8 +51,9 @@ std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal
 
 // A date: yyyy-MM-dd, yyyy/MM/dd or dd.MM.yyyy, optionally followed by a time
 // of day HH:mm or HH:mm:ss (after a blank or 'T'), in local time.
+// dates: one maker for all the dates of a file.
 enum class DateResult { Ok, Unreadable, OutOfRange };
-DateResult ParseImportDate(std::string_view text, Time32& date);
+DateResult ParseImportDate(std::string_view text, Time32& date, LocalTimeMaker& dates);
 
 // The full flag's texts: 是/否, yes/no, y/n, true/false, 1/0 (any case);
 // empty means full. Nothing for any other text.

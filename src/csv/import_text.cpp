@@ -8,29 +8,7 @@ namespace kelvo {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at p (shortest form, no surrogates,
-// at most U+10FFFF), or 0.
-size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
-  const unsigned char c = p[0];
-  auto cont = [&](size_t k) { return p + k < end && (p[k] & 0xC0) == 0x80; };
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    if (!cont(1) || !cont(2)) return 0;
-    if (c == 0xE0 && p[1] < 0xA0) return 0;
-    if (c == 0xED && p[1] >= 0xA0) return 0;
-    return 3;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    if (!cont(1) || !cont(2) || !cont(3)) return 0;
-    if (c == 0xF0 && p[1] < 0x90) return 0;
-    if (c == 0xF4 && p[1] >= 0x90) return 0;
-    return 4;
-  }
-  return 0;
-}
-
-// The same for GB18030's byte structure: one byte, a lead and a trail byte,
+// Length of the GB18030 sequence at p, or 0, by its byte structure: one byte, a lead and a trail byte,
 // or four bytes alternating lead and digit.
 size_t Gb18030SequenceLength(const unsigned char* p, const unsigned char* end) {
   const unsigned char c = p[0];
@@ -48,16 +26,16 @@ std::vector<int> BadLines(std::string_view text, SequenceLength length) {
   std::vector<int> bad;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
+  // Lines are counted only up to a bad byte, when there is one.
+  const unsigned char* counted = p;
   int line = 1;
   while (p < end) {
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      if (c == '\n') ++line;
-      ++p;
-      continue;
-    }
+    p = AsciiRunEnd(p, end);
+    if (p == end) break;
     const size_t n = length(p, end);
     if (n == 0) {
+      line += static_cast<int>(std::count(counted, p, '\n'));
+      counted = p;
       if (bad.empty() || bad.back() != line) bad.push_back(line);
       ++p;
     } else {

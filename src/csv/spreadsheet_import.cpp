@@ -79,16 +79,18 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
     if (!out && reason.empty()) reason = BadNumberReason(what, t);
   };
 
+  LocalTimeMaker dates;
+  file.lines.reserve(LineCount(reader.Rest()));
   while (reader.Next(row)) {
     if (IsBlankRow(row)) continue;
-    ImportLine line;
+    ImportLine& line = file.lines.emplace_back();
     line.line = row.firstLine;
     std::string& reason = line.reason;
     reason = RowTextProblem(text, row);
 
     ImportValues v;
     if (reason.empty()) {
-      const DateResult d = ParseImportDate(field(kDate), v.date);
+      const DateResult d = ParseImportDate(field(kDate), v.date, dates);
       if (d != DateResult::Ok) reason = BadDateReason(d, field(kDate));
     }
     std::optional<double> odometer;
@@ -113,9 +115,8 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
       if (at[kGrade] >= 0) v.fuelType = ParseFuelType(field(kGrade));
       v.station = field(kStation);
       v.notes = field(kNotes);
-      reason = MakeImportedRecord(v, line.record);
+      reason = MakeImportedRecord(std::move(v), line.record);
     }
-    file.lines.push_back(std::move(line));
   }
   return file;
 }

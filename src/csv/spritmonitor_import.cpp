@@ -38,15 +38,17 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
   CsvRow row;
   reader.Next(row);
   const Columns c = FindColumns(NormalisedHeader(row));
+  LocalTimeMaker dates;
+  file.lines.reserve(LineCount(reader.Rest()));
   while (reader.Next(row)) {
     if (IsBlankRow(row)) continue;
-    ImportLine line;
+    ImportLine& line = file.lines.emplace_back();
     line.line = row.firstLine;
     std::string& reason = line.reason;
     reason = RowTextProblem(text, row);
     ImportValues v;
     if (reason.empty()) {
-      const DateResult d = ParseImportDate(FieldAt(row, c.date), v.date);
+      const DateResult d = ParseImportDate(FieldAt(row, c.date), v.date, dates);
       if (d != DateResult::Ok) reason = BadDateReason(d, FieldAt(row, c.date));
     }
     auto number = [&](int column, const char* what, std::optional<double>& out) {
@@ -77,9 +79,8 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
       v.station = std::string(company);
       if (!IsBlankField(location)) v.station += (IsBlankField(company) ? "" : " ") + std::string(location);
       v.notes = FieldAt(row, c.note);
-      reason = MakeImportedRecord(v, line.record);
+      reason = MakeImportedRecord(std::move(v), line.record);
     }
-    file.lines.push_back(std::move(line));
   }
   return file;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -84,33 +85,10 @@ class FieldText {
   const char* m_text;
 };
 
-// strtod for a field. The common "[sign]digits[.digits]" with at most 15
-// digits is an exact integer divided by an exact power of ten, which IEEE
-// division rounds just as strtod rounds the decimal; all else goes to strtod.
+// strtod for a field, without strtod for the common plain decimals.
 double ParseDecimal(std::string_view field) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = 0;
-  const bool negative = !field.empty() && field[0] == '-';
-  if (!field.empty() && (field[0] == '-' || field[0] == '+')) ++i;
-  std::int64_t mantissa = 0;
-  int digits = 0, fraction = 0;
-  bool point = false;
-  for (; i < field.size(); ++i) {
-    const char c = field[i];
-    if (IsAsciiDigit(c)) {
-      if (++digits > 15) break;
-      mantissa = mantissa * 10 + (c - '0');
-      fraction += point;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (i != field.size() || digits == 0) return ParseStrtod(FieldText(field).c_str());
-  const double value = static_cast<double>(mantissa) / kPow10[fraction];
-  return negative ? -value : value;
+  if (const std::optional<double> plain = ParsePlainDecimal(field)) return *plain;
+  return ParseStrtod(FieldText(field).c_str());
 }
 
 // Splits a line at tabs into its first eight fields, each trimmed as the

@@ -14,10 +14,10 @@ namespace {
 
 // The first moment of the month after (year, month), as a record date; the
 // end of the range when that lies beyond it.
-std::int64_t NextMonthStart(int year, int month) {
+std::int64_t NextMonthStart(LocalTimeMaker& dates, int year, int month) {
   const int y = month == 12 ? year + 1 : year;
   const int m = month == 12 ? 1 : month + 1;
-  const std::optional<Time32> t = MakeLocalTime(y, m, 1, 0, 0, 0);
+  const std::optional<Time32> t = dates.Make(y, m, 1, 0, 0, 0);
   return t ? *t : std::int64_t{std::numeric_limits<Time32>::max()} + 1;
 }
 
@@ -28,6 +28,7 @@ ChartSeries MakeChartSeries(const CRecordArray& records) {
   series.unitPrice.reserve(records.size());
   series.consumption.reserve(records.size() / 2);
   std::int64_t monthEnd = std::numeric_limits<std::int64_t>::min();  // the current month's end
+  LocalTimeMaker dates;
   for (const RefuelRecord& r : records) {
     if (r.m_full && r.m_consumption >= 0.0) series.consumption.push_back({r.m_date, r.m_consumption});
     if (r.m_volume > 1e-6) series.unitPrice.push_back({r.m_date, r.m_amount / r.m_volume});
@@ -48,7 +49,7 @@ ChartSeries MakeChartSeries(const CRecordArray& records) {
         }
       }
       series.spending.push_back({d->year, d->month, 0.0});
-      monthEnd = NextMonthStart(d->year, d->month);
+      monthEnd = NextMonthStart(dates, d->year, d->month);
     }
     series.spending.back().amount += r.m_amount;
   }

@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace kelvo {
@@ -54,9 +57,109 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string_
 
 }  // namespace
 
+namespace {
+
+// GB18030 of the characters U+0080..U+FFFF, made with iconv 256 characters
+// at a time when a text first needs them; length 0 where iconv gave none.
+struct Gb18030Code {
+  unsigned char length;
+  char bytes[4];
+};
+
+const Gb18030Code* Gb18030Block(unsigned block) {
+  static std::atomic<const Gb18030Code*> blocks[256];
+  static std::mutex making;
+  if (const Gb18030Code* made = blocks[block].load(std::memory_order_acquire)) return made;
+  std::lock_guard<std::mutex> lock(making);
+  if (const Gb18030Code* made = blocks[block].load(std::memory_order_relaxed)) return made;
+  auto* codes = new Gb18030Code[256]();  // kept for the whole run
+  iconv_t cd = iconv_open("GB18030", "UTF-8");
+  if (cd != reinterpret_cast<iconv_t>(-1)) {
+    for (unsigned low = 0; low < 256; ++low) {
+      const unsigned c = block << 8 | low;
+      if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF)) continue;
+      char utf8[3];
+      size_t n = 0;
+      if (c < 0x800) {
+        utf8[n++] = static_cast<char>(0xC0 | c >> 6);
+      } else {
+        utf8[n++] = static_cast<char>(0xE0 | c >> 12);
+        utf8[n++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      }
+      utf8[n++] = static_cast<char>(0x80 | (c & 0x3F));
+      std::string gb;
+      if (ConvertWith(cd, std::string_view(utf8, n), {}, true, gb) && !gb.empty() && gb.size() <= 4) {
+        codes[low].length = static_cast<unsigned char>(gb.size());
+        gb.copy(codes[low].bytes, gb.size());
+      }
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+  }
+  blocks[block].store(codes, std::memory_order_release);
+  return codes;
+}
+
+}  // namespace
+
+const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (p < end && *p < 0x80) ++p;
+  return p;
+}
+
+// ASCII is copied as it is and the characters U+0080..U+FFFF come from a
+// table; the rest (characters beyond U+FFFF, bytes that are no UTF-8) goes
+// through iconv a run at a time. A run always ends where a well-formed
+// sequence starts, which is where iconv would be at a character's start too,
+// so the result is the same as converting the whole text with iconv.
 std::string Utf8ToCodePage(std::string_view utf8) {
   std::string out;
-  Convert("GB18030", "UTF-8", utf8, "?", false, out);
+  out.reserve(utf8.size() + 8);
+  const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = begin + utf8.size();
+  const unsigned char* p = begin;
+  const unsigned char* run = nullptr;  // the start of bytes left to iconv
+  iconv_t cd = reinterpret_cast<iconv_t>(-1);
+  auto flush = [&] {
+    if (run == nullptr) return;
+    const std::string_view rest(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("GB18030", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+      out.append(rest);
+    else
+      ConvertWith(cd, rest, "?", false, out);
+    run = nullptr;
+  };
+  while (p < end) {
+    if (*p < 0x80) {
+      flush();
+      const unsigned char* q = AsciiRunEnd(p, end);
+      out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(q - p));
+      p = q;
+      continue;
+    }
+    const size_t n = Utf8SequenceLength(p, end);
+    if (n == 2 || n == 3) {
+      const unsigned c = n == 2 ? (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu)
+                                : (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+      const Gb18030Code& code = Gb18030Block(c >> 8)[c & 0xFF];
+      if (code.length > 0) {
+        flush();
+        out.append(code.bytes, code.length);
+        p += n;
+        continue;
+      }
+    }
+    if (run == nullptr) run = p;
+    p += n > 0 ? n : 1;
+  }
+  flush();
+  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
   return out;
 }
 

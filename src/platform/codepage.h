@@ -7,8 +7,35 @@
 
 namespace kelvo {
 
-// UTF-8 -> GB18030 bytes (iconv). Invalid input bytes become '?'.
+// UTF-8 -> GB18030 bytes, as iconv converts them. Invalid input bytes become '?'.
 std::string Utf8ToCodePage(std::string_view utf8);
+
+// Length of the well-formed UTF-8 sequence at p (shortest form, no
+// surrogates, at most U+10FFFF), or 0 when p starts none. Inline: the import
+// checks every character of a file with it.
+inline size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = p[0];
+  auto cont = [&](size_t k) { return p + k < end && (p[k] & 0xC0) == 0x80; };
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (!cont(1) || !cont(2)) return 0;
+    if (c == 0xE0 && p[1] < 0xA0) return 0;
+    if (c == 0xED && p[1] >= 0xA0) return 0;
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (!cont(1) || !cont(2) || !cont(3)) return 0;
+    if (c == 0xF0 && p[1] < 0x90) return 0;
+    if (c == 0xF4 && p[1] >= 0x90) return 0;
+    return 4;
+  }
+  return 0;
+}
+
+// The first byte from p on that is not ASCII, or end; eight bytes at a time.
+const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end);
+
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 

@@ -108,10 +108,16 @@ std::optional<LocalDateTime> LocalDateTimeCache::At(Time32 t) {
   return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
-  if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
-      minute < 0 || minute > 59 || second < 0 || second > 59)
-    return std::nullopt;
+namespace {
+
+bool FieldsInRange(int year, int month, int day, int hour, int minute, int second) {
+  return year >= 1900 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 &&
+         hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
+// mktime's moment for the fields (in range), nothing when it moved the day:
+// mktime moves 31 February on to March, and such a day is no date.
+std::optional<std::int64_t> Mktime(int year, int month, int day, int hour, int minute, int second) {
   std::tm tm{};
   tm.tm_year = year - 1900;
   tm.tm_mon = month - 1;
@@ -120,12 +126,125 @@ std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int 
   tm.tm_min = minute;
   tm.tm_sec = second;
   tm.tm_isdst = -1;
+  // With a 64-bit time_t every year up to 9999 converts.
   const std::time_t t = std::mktime(&tm);
-  // With a 64-bit time_t every year up to 9999 converts; mktime moves
-  // 31 February on to March, and such a day is no date.
   if (tm.tm_mday != day || tm.tm_mon != month - 1 || tm.tm_year != year - 1900) return std::nullopt;
+  return t;
+}
+
+std::optional<Time32> ToTime32(std::int64_t t) {
   if (t < std::numeric_limits<Time32>::min() || t > std::numeric_limits<Time32>::max()) return std::nullopt;
   return static_cast<Time32>(t);
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (year > 0).
+std::int64_t DaysFromCivil(int year, int month, int day) {
+  const std::int64_t y = year - (month <= 2 ? 1 : 0);
+  const std::int64_t era = y / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+std::optional<std::int64_t> OffsetAt(std::int64_t t) {
+  const std::time_t value = t;
+  std::tm tm{};
+  if (localtime_r(&value, &tm) == nullptr) return std::nullopt;
+  return tm.tm_gmtoff;
+}
+
+// No time zone has changed its offset twice within 3 days (since 1901 the
+// closest two changes are 3.99 days apart), so the same offset at two
+// moments at most 3 days apart holds all the way between them.
+constexpr std::int64_t kStep = 3 * 86400;
+// No change has moved the clock by more than a day: beyond this margin from
+// a span's end no moment outside the span shares a local time with one inside.
+constexpr std::int64_t kMargin = 2 * 86400;
+// How far beyond its span a date may lie and still have the span followed to
+// it (a few localtime_r calls) rather than asking mktime.
+constexpr std::int64_t kReach = 92 * 86400;
+
+}  // namespace
+
+std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
+  if (!FieldsInRange(year, month, day, hour, minute, second)) return std::nullopt;
+  const std::optional<std::int64_t> t = Mktime(year, month, day, hour, minute, second);
+  return t ? ToTime32(*t) : std::nullopt;
+}
+
+std::optional<Time32> LocalTimeMaker::Make(int year, int month, int day, int hour, int minute, int second) {
+  if (!FieldsInRange(year, month, day, hour, minute, second) || day > DaysInMonth(year, month))
+    return std::nullopt;
+  const std::int64_t local = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+  const std::int64_t t = local - m_offset;
+  if (m_lo <= m_hi) {
+    if (t > m_hi - m_hiMargin && t - m_hi < kReach) ExtendUp(t);
+    if (t < m_lo + m_loMargin && m_lo - t < kReach) ExtendDown(t);
+    // Inside, t is the only moment with this local time: what mktime gives.
+    if (t >= m_lo + m_loMargin && t <= m_hi - m_hiMargin) return ToTime32(t);
+  }
+  const std::optional<std::int64_t> made = Mktime(year, month, day, hour, minute, second);
+  if (!made) return std::nullopt;
+  if (const std::optional<std::int64_t> offset = OffsetAt(*made)) Start(*made, *offset);
+  return ToTime32(*made);
+}
+
+void LocalTimeMaker::Start(std::int64_t t, std::int64_t offset) {
+  m_offset = offset;
+  m_lo = m_hi = t;
+  m_loMargin = m_hiMargin = kMargin;
+  m_loFixed = m_hiFixed = false;
+}
+
+void LocalTimeMaker::ExtendUp(std::int64_t target) {
+  while (!m_hiFixed && m_hi - m_hiMargin < target) {
+    const std::int64_t probe = m_hi + kStep;
+    const std::optional<std::int64_t> offset = OffsetAt(probe);
+    if (offset == m_offset) {
+      m_hi = probe;
+      continue;
+    }
+    m_hiFixed = true;
+    if (!offset) return;
+    // The one change in (m_hi, probe]: the span ends just before it, and the
+    // margin shrinks to the size of the change.
+    std::int64_t same = m_hi;
+    std::int64_t other = probe;
+    while (other - same > 1) {
+      const std::int64_t mid = same + (other - same) / 2;
+      (OffsetAt(mid) == m_offset ? same : other) = mid;
+    }
+    m_hi = same;
+    m_hiMargin = *offset > m_offset ? *offset - m_offset : m_offset - *offset;
+  }
+}
+
+void LocalTimeMaker::ExtendDown(std::int64_t target) {
+  while (!m_loFixed && m_lo + m_loMargin > target) {
+    const std::int64_t probe = m_lo - kStep;
+    const std::optional<std::int64_t> offset = OffsetAt(probe);
+    if (offset == m_offset) {
+      m_lo = probe;
+      continue;
+    }
+    m_loFixed = true;
+    if (!offset) return;
+    std::int64_t same = m_lo;
+    std::int64_t other = probe;
+    while (same - other > 1) {
+      const std::int64_t mid = other + (same - other) / 2;
+      (OffsetAt(mid) == m_offset ? same : other) = mid;
+    }
+    m_lo = same;
+    m_loMargin = *offset > m_offset ? *offset - m_offset : m_offset - *offset;
+  }
 }
 
 }  // namespace kelvo

@@ -52,4 +52,32 @@ class LocalDateTimeCache {
 // outside what a record date can hold.
 std::optional<Time32> MakeLocalTime(int year, int month, int day, int hour, int minute, int second);
 
+// MakeLocalTime for many dates, near each other, with few calls into the C
+// library (mktime reads the time zone file's status on every call). Around
+// an answer from mktime the UTC offset is followed with localtime_r probes;
+// a date whose moment lies where the offset is known to be constant, and far
+// enough from its ends that no other moment has the same local time, is
+// worked out from the calendar and the offset. Every other date goes to
+// mktime. The time zone must not change while one maker is in use.
+class LocalTimeMaker {
+ public:
+  std::optional<Time32> Make(int year, int month, int day, int hour, int minute, int second);
+
+ private:
+  void Start(std::int64_t t, std::int64_t offset);
+  void ExtendUp(std::int64_t target);
+  void ExtendDown(std::int64_t target);
+
+  // The offset m_offset holds on [m_lo, m_hi]; answers are worked out within
+  // [m_lo + m_loMargin, m_hi - m_hiMargin]. An end is fixed once the change
+  // beyond it has been found.
+  std::int64_t m_offset = 0;
+  std::int64_t m_lo = 1;
+  std::int64_t m_hi = 0;
+  std::int64_t m_loMargin = 0;
+  std::int64_t m_hiMargin = 0;
+  bool m_loFixed = true;
+  bool m_hiFixed = true;
+};
+
 }  // namespace kelvo

@@ -172,6 +172,34 @@ double ParseStrtod(const char* s, const char** end) {
   return v;
 }
 
+// Such a decimal is an exact integer divided by an exact power of ten, which
+// IEEE division rounds just as strtod rounds the decimal.
+std::optional<double> ParsePlainDecimal(std::string_view text) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  std::int64_t mantissa = 0;
+  int digits = 0, fraction = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsAsciiDigit(c)) {
+      if (++digits > 15) return std::nullopt;
+      mantissa = mantissa * 10 + (c - '0');
+      fraction += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  const double value = static_cast<double>(mantissa) / kPow10[fraction];
+  return negative ? -value : value;
+}
+
 bool DdxParseUInt(std::string_view text, std::uint32_t& value) {
   const std::string field = FieldPrefix(text);
   const char* start = SkipBlanks(field.c_str());

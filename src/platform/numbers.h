@@ -2,6 +2,7 @@
 // printf / C-runtime number conversions as the program's texts need them,
 // independent of the process locale ("." always), with a 32-bit long.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ std::int32_t ParseAtol(std::string_view s);
 // so no such text brings an infinite or NaN value into the sums. *end (if
 // given) points just past the number, or at s when there is none (result 0).
 double ParseStrtod(const char* s, const char** end = nullptr);
+
+// strtod of a whole text of the common form "[sign]digits[.digits]" with at
+// most 15 digits, without strtod; nothing for any other text.
+std::optional<double> ParsePlainDecimal(std::string_view text);
 
 // The record dialog's strict parses of a field's text (code-page bytes). Only
 // the first 31 bytes are read; blanks are spaces and tabs. Both fail when the

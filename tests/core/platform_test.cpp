@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -150,6 +151,33 @@ TEST(Numbers, Fixed2AgreesWithPrintfOnNearHalvesAndAtTheEdges) {
   EXPECT_EQ(PutFixed2(small, small + sizeof small, 123456789.0), small);
   uselocale(old);
   freelocale(c);
+}
+
+// The plain-decimal parse stands in for strtod on fields and on the values
+// written with two decimals; wherever it answers, strtod must agree exactly.
+TEST(Numbers, PlainDecimalsReadAsStrtodReadsThem) {
+  auto expectSame = [](const std::string& text) {
+    const std::optional<double> plain = ParsePlainDecimal(text);
+    ASSERT_TRUE(plain) << text;
+    const double slow = ParseStrtod(text.c_str());
+    EXPECT_EQ(std::memcmp(&*plain, &slow, sizeof slow), 0) << text;  // -0.0 too
+  };
+  for (const char* text : {"0", "-0", "+7", "5.", ".5", "-.25", "007.50", "123456789012345",
+                           "0.00000000000001", "99999999999999.9", "-35.01"})
+    expectSame(text);
+  // Texts with two decimals, as the log writes values: halves, near-halves,
+  // large values, and many random ones.
+  std::mt19937_64 random(3);
+  std::uniform_real_distribution<double> spread(0.0, 1e6);
+  std::vector<double> values = {0.005,       0.015,  1.005,        2.675,
+                                1e9 + 0.125, 0x1p40, 0x1p40 + 0.5, 123456789012.345};
+  for (int i = 0; i < 100000; ++i) values.push_back(spread(random));
+  for (int cents = 0; cents < 20000; ++cents) values.push_back(cents / 100.0 + 0.005);
+  for (const double v : values) expectSame(FormatFixed2(v));
+  // Anything else is left to strtod.
+  for (const char* text :
+       {"", "-", ".", "1e5", " 1", "1 ", "1,5", "1.2.3", "0x10", "inf", "1234567890123456"})
+    EXPECT_FALSE(ParsePlainDecimal(text)) << text;
 }
 
 TEST(Numbers, ParseLikeTheCRuntimeWithA32BitLong) {
