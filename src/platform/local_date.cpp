@@ -72,10 +72,10 @@ std::string FormatLocalDateTime(Time32 t) {
 }
 
 std::optional<LocalDateTime> LocalDateTimeCache::At(Time32 t) {
-  for (const Span& span : m_spans) {
-    if (t < span.from || t > span.to) continue;
+  if (!m_span.Empty()) m_span.Follow(t);
+  if (m_span.Holds(t)) {
     // Days since 1970 to the civil calendar (proleptic Gregorian).
-    const std::int64_t local = t + span.offset;
+    const std::int64_t local = t + m_span.Offset();
     std::int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
     const std::int64_t secs = local - days * 86400;
     days += 719468;
@@ -97,14 +97,7 @@ std::optional<LocalDateTime> LocalDateTimeCache::At(Time32 t) {
   std::time_t value = t;
   std::tm tm{};
   if (localtime_r(&value, &tm) == nullptr) return std::nullopt;
-  std::time_t ahead = value + 14 * 86400;
-  std::tm later{};
-  // The older span makes way: a date entered late then costs one lookup,
-  // and the dates after it are back in the span they left.
-  Span& span = m_spans[m_older];
-  m_older ^= 1;
-  span = {t, t, tm.tm_gmtoff};
-  if (localtime_r(&ahead, &later) != nullptr && later.tm_gmtoff == tm.tm_gmtoff) span.to = ahead;
+  m_span.Start(t, tm.tm_gmtoff);
   return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
@@ -183,27 +176,31 @@ std::optional<Time32> LocalTimeMaker::Make(int year, int month, int day, int hou
   if (!FieldsInRange(year, month, day, hour, minute, second) || day > DaysInMonth(year, month))
     return std::nullopt;
   const std::int64_t local = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-  const std::int64_t t = local - m_offset;
-  if (m_lo <= m_hi) {
-    if (t > m_hi - m_hiMargin && t - m_hi < kReach) ExtendUp(t);
-    if (t < m_lo + m_loMargin && m_lo - t < kReach) ExtendDown(t);
+  const std::int64_t t = local - m_span.Offset();
+  if (!m_span.Empty()) {
+    m_span.Follow(t);
     // Inside, t is the only moment with this local time: what mktime gives.
-    if (t >= m_lo + m_loMargin && t <= m_hi - m_hiMargin) return ToTime32(t);
+    if (m_span.HoldsAlone(t)) return ToTime32(t);
   }
   const std::optional<std::int64_t> made = Mktime(year, month, day, hour, minute, second);
   if (!made) return std::nullopt;
-  if (const std::optional<std::int64_t> offset = OffsetAt(*made)) Start(*made, *offset);
+  if (const std::optional<std::int64_t> offset = OffsetAt(*made)) m_span.Start(*made, *offset);
   return ToTime32(*made);
 }
 
-void LocalTimeMaker::Start(std::int64_t t, std::int64_t offset) {
+void OffsetSpan::Start(std::int64_t t, std::int64_t offset) {
   m_offset = offset;
   m_lo = m_hi = t;
   m_loMargin = m_hiMargin = kMargin;
   m_loFixed = m_hiFixed = false;
 }
 
-void LocalTimeMaker::ExtendUp(std::int64_t target) {
+void OffsetSpan::Follow(std::int64_t t) {
+  if (t > m_hi - m_hiMargin && t - m_hi < kReach) ExtendUp(t);
+  if (t < m_lo + m_loMargin && m_lo - t < kReach) ExtendDown(t);
+}
+
+void OffsetSpan::ExtendUp(std::int64_t target) {
   while (!m_hiFixed && m_hi - m_hiMargin < target) {
     const std::int64_t probe = m_hi + kStep;
     const std::optional<std::int64_t> offset = OffsetAt(probe);
@@ -226,7 +223,7 @@ void LocalTimeMaker::ExtendUp(std::int64_t target) {
   }
 }
 
-void LocalTimeMaker::ExtendDown(std::int64_t target) {
+void OffsetSpan::ExtendDown(std::int64_t target) {
   while (!m_loFixed && m_lo + m_loMargin > target) {
     const std::int64_t probe = m_lo - kStep;
     const std::optional<std::int64_t> offset = OffsetAt(probe);

@@ -28,23 +28,44 @@ void AppendLocalDateTime(std::string& out, const LocalDateTime& d);  // the same
 inline constexpr int kLocalDateTimeRoom = 64;
 char* PutLocalDateTime(char* p, const LocalDateTime& d);
 
-// ToLocalDateTime for many dates in date order, with few calls into the C
-// library: the UTC offset found at one date holds up to the date 14 days on
-// when the offset there is the same (no time zone changes its offset twice
-// within 14 days); dates in the last two such spans are worked out from the
-// offset.
+// The stretch of time around a moment where the UTC offset stays what it is
+// there, followed with localtime_r probes three days apart (no time zone has
+// changed its offset twice within three days) and its ends, once found, to
+// the second. Within a margin of each end (the size of the change there, two
+// days before it is found) no moment outside shares a local time with one
+// inside. The time zone must not change while a span is in use.
+class OffsetSpan {
+ public:
+  bool Empty() const { return m_lo > m_hi; }
+  void Start(std::int64_t t, std::int64_t offset);
+  // Follows the span towards t when t lies within reach of it.
+  void Follow(std::int64_t t);
+  std::int64_t Offset() const { return m_offset; }
+  bool Holds(std::int64_t t) const { return t >= m_lo && t <= m_hi; }
+  bool HoldsAlone(std::int64_t t) const { return t >= m_lo + m_loMargin && t <= m_hi - m_hiMargin; }
+
+ private:
+  void ExtendUp(std::int64_t target);
+  void ExtendDown(std::int64_t target);
+
+  std::int64_t m_offset = 0;
+  std::int64_t m_lo = 1;
+  std::int64_t m_hi = 0;
+  std::int64_t m_loMargin = 0;
+  std::int64_t m_hiMargin = 0;
+  bool m_loFixed = true;  // an end is fixed once the change beyond it is found
+  bool m_hiFixed = true;
+};
+
+// ToLocalDateTime for many dates near each other, with few calls into the C
+// library: dates within the offset span of an earlier one are worked out
+// from the calendar and the offset.
 class LocalDateTimeCache {
  public:
   std::optional<LocalDateTime> At(Time32 t);
 
  private:
-  struct Span {
-    std::int64_t from = 1;  // [from, to] with the offset; empty at first
-    std::int64_t to = 0;
-    std::int64_t offset = 0;
-  };
-  Span m_spans[2];  // the last two, for dates a little out of order
-  int m_older = 0;
+  OffsetSpan m_span;
 };
 
 // A local calendar date and time of day (month 1..12) as a record date;
@@ -64,20 +85,7 @@ class LocalTimeMaker {
   std::optional<Time32> Make(int year, int month, int day, int hour, int minute, int second);
 
  private:
-  void Start(std::int64_t t, std::int64_t offset);
-  void ExtendUp(std::int64_t target);
-  void ExtendDown(std::int64_t target);
-
-  // The offset m_offset holds on [m_lo, m_hi]; answers are worked out within
-  // [m_lo + m_loMargin, m_hi - m_hiMargin]. An end is fixed once the change
-  // beyond it has been found.
-  std::int64_t m_offset = 0;
-  std::int64_t m_lo = 1;
-  std::int64_t m_hi = 0;
-  std::int64_t m_loMargin = 0;
-  std::int64_t m_hiMargin = 0;
-  bool m_loFixed = true;
-  bool m_hiFixed = true;
+  OffsetSpan m_span;
 };
 
 }  // namespace kelvo

@@ -1,9 +1,12 @@
-// LocalTimeMaker against mktime: the same answer for every date, in zones
-// whose offset changes (summer time, a skipped day, changes 12 days apart,
-// half-hour steps), whatever order the dates come in.
+// LocalTimeMaker against mktime, and LocalDateTimeCache against localtime_r:
+// the same answer for every date, in zones whose offset changes (summer time,
+// a skipped day, changes 12 days apart, half-hour steps), whatever order the
+// dates come in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -84,4 +87,42 @@ TEST(LocalTimeMaker, RefusesFieldsOutOfRangeInsideItsSpan) {
   EXPECT_FALSE(maker.Make(2023, 3, 1, 12, 0, 60));
   EXPECT_FALSE(maker.Make(2023, 3, 0, 12, 0, 0));
   EXPECT_FALSE(maker.Make(2023, 3, 32, 12, 0, 0));
+}
+
+// Record dates every 7 hours across the zones' changes, forwards, backwards
+// and in shuffled groups (dates entered late), against ToLocalDateTime.
+TEST(LocalDateTimeCache, AgreesWithLocaltimeInEveryZoneAndOrder) {
+  auto same = [](const LocalDateTime& a, const LocalDateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+  };
+  std::vector<Time32> forwards;
+  for (std::int64_t t = std::numeric_limits<Time32>::min(); t <= std::numeric_limits<Time32>::max(); t += 7 * 3600)
+    forwards.push_back(static_cast<Time32>(t));
+  std::vector<Time32> shuffled = forwards;
+  std::mt19937 random(2004);
+  for (size_t i = 0; i + 40 <= shuffled.size(); i += 40)
+    std::shuffle(shuffled.begin() + i, shuffled.begin() + i + 40, random);
+  for (const char* zone : {"Europe/Berlin", "America/Argentina/Tucuman", "Pacific/Apia", "Australia/Lord_Howe",
+                           "Africa/Freetown", "America/Sao_Paulo"}) {
+    test::ScopedTimeZone tz(zone);
+    for (const auto* dates : {&forwards, &shuffled}) {
+      for (bool reversed : {false, true}) {
+        LocalDateTimeCache cache;
+        int mismatches = 0;
+        auto check = [&](Time32 t) {
+          const std::optional<LocalDateTime> fast = cache.At(t), slow = ToLocalDateTime(t);
+          if (fast.has_value() != slow.has_value() || (fast && !same(*fast, *slow))) {
+            if (++mismatches <= 5) ADD_FAILURE() << zone << ": " << t;
+          }
+        };
+        if (reversed)
+          std::for_each(dates->rbegin(), dates->rend(), check);
+        else
+          std::for_each(dates->begin(), dates->end(), check);
+        EXPECT_EQ(mismatches, 0) << zone << (dates == &forwards ? ", in order" : ", shuffled")
+                                 << (reversed ? ", reversed" : "");
+      }
+    }
+  }
 }
