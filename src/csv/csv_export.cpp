@@ -40,11 +40,13 @@ struct Writer {
 // Room a text takes at most: three bytes of UTF-8 per byte, doubled by quoting.
 size_t TextRoom(std::string_view cp) { return 6 * cp.size() + 2; }
 
-// A text field: converted to UTF-8, then quoted as it needs (quotes, commas
-// and line breaks are never part of a double-byte character).
+// A text field: converted to UTF-8 in place, then quoted if it needs it
+// (quotes, commas and line breaks are never part of a double-byte character).
 char* PutText(char* p, Writer& w, std::string_view cp) {
-  w.scratch.clear();
-  w.utf8.Append(cp, w.scratch);
+  char* const end = w.utf8.Put(p, cp);
+  const std::string_view utf8(p, static_cast<size_t>(end - p));
+  if (!CsvFieldNeedsQuotes(utf8)) return end;
+  w.scratch.assign(utf8);
   return PutCsvField(p, w.scratch);
 }
 

@@ -17,11 +17,16 @@ constexpr auto kQuotedBytes = [] {
 
 }  // namespace
 
+bool CsvFieldNeedsQuotes(std::string_view text) {
+  if (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t'))
+    return true;
+  for (const char c : text)
+    if (kQuotedBytes[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
 char* PutCsvField(char* p, std::string_view text) {
-  bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
-                                 text.back() == '\t');
-  for (size_t i = 0; i < text.size() && !quote; ++i) quote = kQuotedBytes[static_cast<unsigned char>(text[i])];
-  if (!quote) {
+  if (!CsvFieldNeedsQuotes(text)) {
     std::memcpy(p, text.data(), text.size());
     return p + text.size();
   }

@@ -10,6 +10,7 @@ namespace kelvo {
 // a comma, a quote, a semicolon, a tab, a line break or blanks at either end.
 // p has room for twice text's size and two; returns the end of the field.
 char* PutCsvField(char* p, std::string_view text);
+bool CsvFieldNeedsQuotes(std::string_view text);  // whether PutCsvField quotes it
 
 // One row of a CSV text; fields unquoted. Lines are counted from 1; a quoted
 // field may run over several lines.

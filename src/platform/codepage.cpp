@@ -200,17 +200,19 @@ const CodePageToUtf8Converter::Utf8Char* CodePageToUtf8Converter::PairTable() {
 }
 
 void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
+  // Written into room made in one step.
+  const size_t start = out.size();
+  out.resize(start + cp.size() * 3);
+  out.resize(static_cast<size_t>(Put(out.data() + start, cp) - out.data()));
+}
+
+char* CodePageToUtf8Converter::Put(char* p, std::string_view cp) {
   if (m_cd == reinterpret_cast<void*>(-1)) {
-    out.append(cp);
-    return;
+    std::memcpy(p, cp.data(), cp.size());
+    return p + cp.size();
   }
   iconv_t cd = static_cast<iconv_t>(m_cd);
   if (m_pairs == nullptr) m_pairs = PairTable();
-  // Written into room made in one step: no code takes more than three bytes
-  // of UTF-8 per byte it has.
-  const size_t start = out.size();
-  out.resize(start + cp.size() * 3);
-  char* p = out.data() + start;
   auto put = [&p](std::string_view bytes) {
     std::memcpy(p, bytes.data(), bytes.size());
     p += bytes.size();
@@ -254,7 +256,7 @@ void CodePageToUtf8Converter::Append(std::string_view cp, std::string& out) {
       ++i;
     }
   }
-  out.resize(static_cast<size_t>(p - out.data()));
+  return p;
 }
 
 bool Utf8ToCodePageStrict(std::string_view utf8, std::string& out) {

@@ -49,6 +49,9 @@ class CodePageToUtf8Converter {
   CodePageToUtf8Converter& operator=(const CodePageToUtf8Converter&) = delete;
 
   void Append(std::string_view cp, std::string& out);
+  // The same at p, which has room for three bytes per byte of cp; returns
+  // the end of what it wrote.
+  char* Put(char* p, std::string_view cp);
 
  private:
   void* m_cd;
