@@ -14,7 +14,7 @@ namespace kelvo {
 ImportFile ReadImportBytes(std::string_view bytes) {
   const ImportText text = DecodeImportText(bytes);
   if (LooksLikeFuelioBackup(text.text)) return ReadFuelioBackup(text);
-  if (LooksLikeSpritmonitor(text.text)) return ReadSpritmonitorFuelings(text);
+  if (LooksLikeSpritmonitor(text)) return ReadSpritmonitorFuelings(text);
   return ReadSpreadsheetCsv(text);
 }
 

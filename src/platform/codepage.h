@@ -9,6 +9,9 @@ namespace kelvo {
 
 // UTF-8 -> GB18030 bytes, as iconv converts them. Invalid input bytes become '?'.
 std::string Utf8ToCodePage(std::string_view utf8);
+// The same appended to out. Converting a text in pieces cut at ASCII bytes
+// gives the same bytes as converting it whole.
+void AppendUtf8AsCodePage(std::string_view utf8, std::string& out);
 
 // Length of the well-formed UTF-8 sequence at p (shortest form, no
 // surrogates, at most U+10FFFF), or 0 when p starts none. Inline: the import
