@@ -102,16 +102,6 @@ const Gb18030Code* Gb18030Block(unsigned block) {
 
 }  // namespace
 
-const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
-  for (; end - p >= 8; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word & 0x8080808080808080u) break;
-  }
-  while (p < end && *p < 0x80) ++p;
-  return p;
-}
-
 // ASCII is copied as it is and the characters U+0080..U+FFFF come from a
 // table; the rest (characters beyond U+FFFF, bytes that are no UTF-8) goes
 // through iconv a run at a time. A run always ends where a well-formed
