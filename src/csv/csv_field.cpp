@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/codepage.h"
+
 namespace kelvo {
 
 namespace {
@@ -39,8 +41,8 @@ char* PutCsvField(char* p, std::string_view text) {
   return p;
 }
 
-CsvReader::CsvReader(std::string_view text, char delimiter, int firstLine)
-    : m_text(text), m_delimiter(delimiter), m_line(firstLine) {
+CsvReader::CsvReader(std::string_view text, char delimiter, bool fromUtf8)
+    : m_text(text), m_delimiter(delimiter), m_fromUtf8(fromUtf8) {
   m_stop[static_cast<unsigned char>(delimiter)] = true;
   m_stop[static_cast<unsigned char>('\n')] = true;
   m_stop[static_cast<unsigned char>('\r')] = true;
@@ -57,10 +59,12 @@ bool CsvReader::Next(CsvRow& row) {
   // fields as the one before, and long fields keep their buffers.
   size_t count = 0;
   for (;;) {
-    std::string& field = count < row.fields.size() ? row.fields[count] : row.fields.emplace_back();
+    std::string& cell = count < row.fields.size() ? row.fields[count] : row.fields.emplace_back();
     ++count;
-    field.clear();
+    cell.clear();
     if (i < n && base[i] == '"') {
+      std::string& field = m_fromUtf8 ? m_quoted : cell;
+      field.clear();
       // Quoted: up to a quote that is not doubled; line breaks are part of it.
       ++i;
       for (;;) {
@@ -84,10 +88,15 @@ bool CsvReader::Next(CsvRow& row) {
       }
       // Anything between the closing quote and the delimiter is kept as it is.
       while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
+      if (m_fromUtf8) AppendUtf8AsCodePage(field, cell);
     } else {
       size_t k = i;
-      while (k < n && !m_stop[static_cast<unsigned char>(base[k])]) ++k;
-      field.assign(base + i, k - i);
+      bool ascii = true;
+      for (; k < n && !m_stop[static_cast<unsigned char>(base[k])]; ++k) ascii &= static_cast<unsigned char>(base[k]) < 0x80;
+      if (m_fromUtf8 && !ascii)
+        AppendUtf8AsCodePage(std::string_view(base + i, k - i), cell);
+      else
+        cell.assign(base + i, k - i);
       i = k;
     }
     if (i < n && base[i] == m_delimiter) {

@@ -24,7 +24,10 @@ struct CsvRow {
 class CsvReader {
  public:
   // text: the whole file (without a byte-order mark); delimiter ',', ';' or '\t'.
-  CsvReader(std::string_view text, char delimiter, int firstLine = 1);
+  // fromUtf8: the text is UTF-8 and the fields are wanted in the code page.
+  // Delimiters, quotes and line breaks are ASCII in both, so converting field
+  // by field gives what converting the whole text first would.
+  CsvReader(std::string_view text, char delimiter, bool fromUtf8 = false);
 
   // The next row; false at the end. A blank line is a row with one empty field.
   bool Next(CsvRow& row);
@@ -36,8 +39,10 @@ class CsvReader {
   std::string_view m_text;
   size_t m_pos = 0;
   char m_delimiter;
-  int m_line;
+  int m_line = 1;
+  bool m_fromUtf8;
   bool m_stop[256] = {};  // the bytes that end an unquoted field
+  std::string m_quoted;   // a quoted field's bytes before conversion
 };
 
 // The delimiter of a header line: whichever of tab, semicolon and comma it

@@ -33,7 +33,7 @@ bool LooksLikeFuelioBackup(std::string_view text) {
 
 ImportFile ReadFuelioBackup(const ImportText& text) {
   ImportFile file;
-  CsvReader reader(text.text, ',');
+  CsvReader reader(text.text, ',', text.utf8);
   CsvRow row;
   bool inLog = false;
   while (!inLog && reader.Next(row)) inLog = IsSection(row) && row.fields[0] == "## Log";

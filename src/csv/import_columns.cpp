@@ -1,6 +1,6 @@
 #include "csv/import_columns.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "csv/import_record.h"
 #include "platform/bytestring.h"
@@ -52,7 +52,16 @@ int FindColumn(const std::vector<std::string>& header, std::initializer_list<std
 }
 
 size_t LineCount(std::string_view text) {
-  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  // memchr finds each line end many bytes at a time; counting byte by byte
+  // costs more than reading the lines does.
+  size_t count = 1;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (const void* q = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+    ++count;
+    p = static_cast<const char*>(q) + 1;
+  }
+  return count;
 }
 
 std::string_view FieldAt(const CsvRow& row, int index) {

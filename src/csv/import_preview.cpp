@@ -24,32 +24,33 @@ size_t HashOf(const RecordKey& k) {
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-// The keys seen so far: open addressing in one array, sized once for all of
-// them, so that no key costs an allocation.
+// The keys seen so far, each stored once in the order seen; the table holds
+// only their positions (from 1, 0 for a free slot), in open addressing sized
+// once for all of them: no key costs an allocation, and the table stays small.
 class KeySet {
  public:
   explicit KeySet(size_t count) {
     size_t size = 16;
     while (size < count * 2) size *= 2;
     m_slots.resize(size);
-    m_used.resize(size);
+    m_keys.reserve(count);
   }
   // False when the key was there already.
   bool Insert(const RecordKey& key) {
     const size_t mask = m_slots.size() - 1;
     for (size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
-      if (!m_used[i]) {
-        m_used[i] = 1;
-        m_slots[i] = key;
+      if (m_slots[i] == 0) {
+        m_keys.push_back(key);
+        m_slots[i] = static_cast<std::uint32_t>(m_keys.size());
         return true;
       }
-      if (m_slots[i] == key) return false;
+      if (m_keys[m_slots[i] - 1] == key) return false;
     }
   }
 
  private:
-  std::vector<RecordKey> m_slots;
-  std::vector<unsigned char> m_used;
+  std::vector<std::uint32_t> m_slots;
+  std::vector<RecordKey> m_keys;
 };
 
 RecordKey KeyOf(const RefuelRecord& r) {

@@ -22,6 +22,10 @@ std::string_view TrimmedView(std::string_view s) {
 // The value the log would hold after saving it with two decimals: the text
 // as the log writes it, read back.
 double TwoDecimals(double v) {
+  // A value that is already the double nearest some hundredths (as most read
+  // from a file are) is written as those hundredths and reads back as itself.
+  const double hundredths = std::nearbyint(v * 100.0);
+  if (std::fabs(hundredths) < 1e15 && hundredths / 100.0 == v) return v;
   char text[400];
   char* const end = PutFixed2(text, text + sizeof text - 1, v);
   if (const std::optional<double> plain = ParsePlainDecimal(std::string_view(text, end - text)))

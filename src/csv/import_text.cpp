@@ -61,14 +61,14 @@ ImportText DecodeImportText(std::string_view bytes) {
     std::vector<int> gbBad = BadLines(bytes, Gb18030SequenceLength);
     if (gbBad.size() <= utf8Bad.size()) {
       result.utf8 = false;
-      result.text.assign(bytes);
+      result.text = bytes;
       result.badLines = std::move(gbBad);
       return result;
     }
   }
   // Well-formed UTF-8 always converts: GB18030 covers all of Unicode. Bytes
   // that are no UTF-8 become '?' on lines that are marked bad.
-  result.text = Utf8ToCodePage(bytes);
+  result.text = bytes;
   result.badLines = std::move(utf8Bad);
   return result;
 }

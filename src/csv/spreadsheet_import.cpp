@@ -40,7 +40,7 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
   ImportFile file;
   std::string_view rest = text.text;
   const char delimiter = GuessDelimiter(FirstLine(rest));
-  CsvReader reader(rest, delimiter);
+  CsvReader reader(rest, delimiter, text.utf8);
   CsvRow row;
   bool haveHeader = false;
   while (!haveHeader && reader.Next(row)) haveHeader = !IsBlankRow(row);

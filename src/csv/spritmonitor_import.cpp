@@ -22,10 +22,10 @@ Columns FindColumns(const std::vector<std::string>& header) {
 
 }  // namespace
 
-bool LooksLikeSpritmonitor(std::string_view text) {
-  const std::string_view line = FirstLine(text);
+bool LooksLikeSpritmonitor(const ImportText& text) {
+  const std::string_view line = FirstLine(text.text);
   if (GuessDelimiter(line) != ';') return false;
-  CsvReader reader(line, ';');
+  CsvReader reader(line, ';', text.utf8);
   CsvRow header;
   if (!reader.Next(header)) return false;
   const Columns c = FindColumns(NormalisedHeader(header));
@@ -34,7 +34,7 @@ bool LooksLikeSpritmonitor(std::string_view text) {
 
 ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
   ImportFile file;
-  CsvReader reader(text.text, ';');
+  CsvReader reader(text.text, ';', text.utf8);
   CsvRow row;
   reader.Next(row);
   const Columns c = FindColumns(NormalisedHeader(row));

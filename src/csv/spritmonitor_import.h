@@ -7,7 +7,7 @@
 namespace kelvo {
 
 // True when the first line is a semicolon header with Spritmonitor's columns.
-bool LooksLikeSpritmonitor(std::string_view text);
+bool LooksLikeSpritmonitor(const ImportText& text);
 
 ImportFile ReadSpritmonitorFuelings(const ImportText& text);
 

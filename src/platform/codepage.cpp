@@ -102,44 +102,42 @@ const Gb18030Code* Gb18030Block(unsigned block) {
 
 }  // namespace
 
-const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
-  for (; end - p >= 8; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word & 0x8080808080808080u) break;
-  }
-  while (p < end && *p < 0x80) ++p;
-  return p;
-}
-
 // ASCII is copied as it is and the characters U+0080..U+FFFF come from a
 // table; the rest (characters beyond U+FFFF, bytes that are no UTF-8) goes
 // through iconv a run at a time. A run always ends where a well-formed
 // sequence starts, which is where iconv would be at a character's start too,
 // so the result is the same as converting the whole text with iconv.
-std::string Utf8ToCodePage(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size() + 8);
+void AppendUtf8AsCodePage(std::string_view utf8, std::string& out) {
+  // Written through a pointer into room made once: no character takes more
+  // than twice its UTF-8 bytes (a two-byte one may take four), a bad byte one.
+  const size_t start = out.size();
+  out.resize(start + utf8.size() * 2);
+  char* w = out.data() + start;
   const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* const end = begin + utf8.size();
   const unsigned char* p = begin;
   const unsigned char* run = nullptr;  // the start of bytes left to iconv
   iconv_t cd = reinterpret_cast<iconv_t>(-1);
+  std::string converted;
   auto flush = [&] {
     if (run == nullptr) return;
     const std::string_view rest(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
     if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("GB18030", "UTF-8");
+    converted.clear();
     if (cd == reinterpret_cast<iconv_t>(-1))
-      out.append(rest);
+      converted.assign(rest);
     else
-      ConvertWith(cd, rest, "?", false, out);
+      ConvertWith(cd, rest, "?", false, converted);
+    std::memcpy(w, converted.data(), converted.size());
+    w += converted.size();
     run = nullptr;
   };
   while (p < end) {
     if (*p < 0x80) {
       flush();
       const unsigned char* q = AsciiRunEnd(p, end);
-      out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(q - p));
+      std::memcpy(w, p, static_cast<size_t>(q - p));
+      w += q - p;
       p = q;
       continue;
     }
@@ -150,7 +148,8 @@ std::string Utf8ToCodePage(std::string_view utf8) {
       const Gb18030Code& code = Gb18030Block(c >> 8)[c & 0xFF];
       if (code.length > 0) {
         flush();
-        out.append(code.bytes, code.length);
+        std::memcpy(w, code.bytes, 4);  // a fixed size copies quicker; the room is there
+        w += code.length;
         p += n;
         continue;
       }
@@ -160,6 +159,12 @@ std::string Utf8ToCodePage(std::string_view utf8) {
   }
   flush();
   if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  out.resize(static_cast<size_t>(w - out.data()));
+}
+
+std::string Utf8ToCodePage(std::string_view utf8) {
+  std::string out;
+  AppendUtf8AsCodePage(utf8, out);
   return out;
 }
 

@@ -2,6 +2,8 @@
 // Texts in the core are bytes in the GB18030 code page (a superset of GBK).
 // The core's own fixed texts are UTF-8 in the source; CP() converts such a
 // literal once and keeps the result.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,9 @@ namespace kelvo {
 
 // UTF-8 -> GB18030 bytes, as iconv converts them. Invalid input bytes become '?'.
 std::string Utf8ToCodePage(std::string_view utf8);
+// The same appended to out. Converting a text in pieces cut at ASCII bytes
+// gives the same bytes as converting it whole.
+void AppendUtf8AsCodePage(std::string_view utf8, std::string& out);
 
 // Length of the well-formed UTF-8 sequence at p (shortest form, no
 // surrogates, at most U+10FFFF), or 0 when p starts none. Inline: the import
@@ -34,7 +39,16 @@ inline size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* en
 }
 
 // The first byte from p on that is not ASCII, or end; eight bytes at a time.
-const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end);
+// Inline: the import calls it for every run of ASCII in a file.
+inline const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (p < end && *p < 0x80) ++p;
+  return p;
+}
 
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "csv/import_file.h"
@@ -86,6 +89,42 @@ TEST_F(CsvImport, EachLineIsCheckedAgainstTheLogsLimits) {
     ASSERT_EQ(file.lines.size(), 1u);
     EXPECT_EQ(file.lines[0].line, 2);
     EXPECT_EQ(Utf8(file.lines[0].reason), c.reason);
+  }
+}
+
+// Volumes and amounts are kept as the log stores them: the value written with
+// two decimals and read back, whatever the file gave (more decimals, long
+// fractions, values next to a hundredth) and when worked out from the price.
+TEST_F(CsvImport, VolumeAndAmountAreKeptToTwoDecimals) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> value(0.0, 100.0);
+  std::uniform_int_distribution<int> decimals(0, 7);
+  auto kept = [](double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return std::strtod(text, nullptr);
+  };
+  std::string csv = "日期,里程表读数,加油量,金额,单价\n";
+  std::vector<std::pair<double, double>> expected;
+  for (int i = 0; i < 2000; ++i) {
+    char volume[64], price[64];
+    std::snprintf(volume, sizeof volume, "%.*f", decimals(gen), value(gen));
+    std::snprintf(price, sizeof price, "%.*f", decimals(gen), value(gen) / 20.0 + 0.5);
+    const double v = std::strtod(volume, nullptr), p = std::strtod(price, nullptr);
+    if (i % 2 == 0) {  // the amount from the price
+      csv += "2024-03-01," + std::to_string(i) + "," + volume + ",," + price + "\n";
+      expected.emplace_back(kept(v), kept(std::floor(p * v * 100.0 + 0.5) / 100.0));
+    } else {  // the volume from amount and price
+      csv += "2024-03-01," + std::to_string(i) + ",," + volume + "," + price + "\n";
+      expected.emplace_back(kept(v / p), kept(v));
+    }
+  }
+  const ImportFile file = ReadImportBytes(csv);
+  ASSERT_EQ(file.lines.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (!file.lines[i].reason.empty()) continue;  // out of range
+    EXPECT_EQ(file.lines[i].record.m_volume, expected[i].first) << "line " << file.lines[i].line;
+    EXPECT_EQ(file.lines[i].record.m_amount, expected[i].second) << "line " << file.lines[i].line;
   }
 }
 
