@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <random>
 
 #include "log/fuel_log_data.h"
 #include "log/log_error.h"
@@ -105,22 +103,6 @@ bool ResolveLinks(std::string path, std::string& target) {
   return false;
 }
 
-// A new, exclusively created file beside path; invalid (errno set) when none
-// can be made.
-UniqueFd CreateSibling(const std::string& path, std::string& tmpPath) {
-  std::random_device rd;
-  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(getpid()));
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".new-%012llx",
-                  static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
-    tmpPath = path + suffix;
-    UniqueFd fd(CreateExclusiveFile(tmpPath, 0666));
-    if (fd.Valid() || errno != EEXIST) return fd;
-  }
-  return UniqueFd();
-}
-
 // The replaced log's owner, group and mode on the new file. The owner and
 // group only where this user may give them (root, or a group of the user's);
 // the mode always, after them, as a change of owner may clear some bits.
@@ -138,7 +120,7 @@ bool ReplaceByRename(const std::string& target, const struct stat* old, const CR
                      bool& mayWriteInPlace) {
   mayWriteInPlace = false;
   std::string tmpPath;
-  UniqueFd fd = CreateSibling(target, tmpPath);
+  UniqueFd fd(CreateSiblingFile(target, tmpPath));
   if (!fd.Valid()) {
     mayWriteInPlace = true;
     return false;
@@ -148,13 +130,8 @@ bool ReplaceByRename(const std::string& target, const struct stat* old, const CR
   if (ok) ok = fdatasync(fd.Get()) == 0;
   if (!fd.Close()) ok = false;
   if (ok) {
-    // Held across the rename, the replaced log is freed when this is closed,
-    // off this thread: freeing a large file's pages and blocks takes
-    // milliseconds the user would otherwise wait for.
-    UniqueFd replaced(old ? open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1);
-    ok = rename(tmpPath.c_str(), target.c_str()) == 0;
+    ok = RenameOver(tmpPath, target);
     mayWriteInPlace = !ok;
-    CloseInBackground(std::move(replaced));
   }
   // The directory is not synced: a rename lost in a crash leaves the old log,
   // which is whole, and the save stays cheap.

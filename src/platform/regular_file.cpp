@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 
 #include "platform/unique_fd.h"
 
@@ -59,6 +62,29 @@ int CreateRegularFileForWriting(const std::string& path) {
 int CreateExclusiveFile(const std::string& path, mode_t mode) {
   // O_EXCL fails on any existing name, a link too; O_NOFOLLOW says so twice.
   return OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+}
+
+int CreateSiblingFile(const std::string& path, std::string& tmpPath) {
+  std::random_device rd;
+  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".new-%012llx",
+                  static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
+    tmpPath = path + suffix;
+    const int fd = CreateExclusiveFile(tmpPath, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;  // errno stays EEXIST
+}
+
+bool RenameOver(const std::string& from, const std::string& to) {
+  UniqueFd replaced(OpenRetrying(to, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0));
+  const bool ok = ::rename(from.c_str(), to.c_str()) == 0;
+  const int error = errno;
+  CloseInBackground(std::move(replaced));
+  errno = error;
+  return ok;
 }
 
 }  // namespace kelvo

@@ -31,4 +31,14 @@ int CreateRegularFileForWriting(const std::string& path);
 // that name exists, not even a dangling link: EEXIST otherwise.
 int CreateExclusiveFile(const std::string& path, mode_t mode);
 
+// Creates, as CreateExclusiveFile with mode 0666, a new file beside path
+// named path + ".new-" + 12 random hex digits (tmpPath), for a whole new
+// version of path to be written and then renamed over it.
+int CreateSiblingFile(const std::string& path, std::string& tmpPath);
+
+// Renames from over to (false with errno set). The file replaced is held
+// across the rename and closed on another thread (CloseInBackground): freeing
+// a large file's pages and blocks takes milliseconds the user would wait for.
+bool RenameOver(const std::string& from, const std::string& to);
+
 }  // namespace kelvo

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 
 #include "platform/block_writer.h"
 #include "platform/codepage.h"
@@ -68,18 +66,8 @@ bool WriteAtomically(const std::string& path, const WriteBody& writeBody, std::s
     reason = FileErrorReason(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
     return false;
   }
-  std::random_device rd;
-  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(getpid()));
   std::string tmpPath;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".new-%012llx",
-                  static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
-    tmpPath = path + suffix;
-    fd = CreateExclusiveFile(tmpPath, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  const int fd = CreateSiblingFile(path, tmpPath);
   if (fd < 0) {
     reason = FileErrorReason(errno);
     return false;
@@ -90,12 +78,7 @@ bool WriteAtomically(const std::string& path, const WriteBody& writeBody, std::s
   if (error == 0 && exists && fchmod(out.Get(), old.st_mode & 07777) != 0) error = errno;
   if (error == 0 && fsync(out.Get()) != 0) error = errno;
   if (!out.Close() && error == 0) error = errno;
-  if (error == 0) {
-    // The replaced file is freed off this thread (see CloseInBackground).
-    UniqueFd replaced(exists ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
-    if (std::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
-    CloseInBackground(std::move(replaced));
-  }
+  if (error == 0 && !RenameOver(tmpPath, path)) error = errno;
   if (error != 0) {
     ::unlink(tmpPath.c_str());
     reason = FileErrorReason(error);
