@@ -8,8 +8,8 @@ namespace kelvo {
 
 namespace {
 
-// Length of the GB18030 sequence at p, or 0, by its byte structure: one byte, a lead and a trail byte,
-// or four bytes alternating lead and digit.
+// Length of the GB18030 sequence at p, or 0, by its byte structure: one
+// byte, a lead and a trail byte, or four bytes alternating lead and digit.
 size_t Gb18030SequenceLength(const unsigned char* p, const unsigned char* end) {
   const unsigned char c = p[0];
   if (c < 0x80) return 1;

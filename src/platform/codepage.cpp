@@ -55,10 +55,6 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string_
   return ok;
 }
 
-}  // namespace
-
-namespace {
-
 // GB18030 of the characters U+0080..U+FFFF, made with iconv 256 characters
 // at a time when a text first needs them; length 0 where iconv gave none.
 struct Gb18030Code {

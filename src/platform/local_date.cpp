@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
@@ -196,51 +197,34 @@ void OffsetSpan::Start(std::int64_t t, std::int64_t offset) {
 }
 
 void OffsetSpan::Follow(std::int64_t t) {
-  if (t > m_hi - m_hiMargin && t - m_hi < kReach) ExtendUp(t);
-  if (t < m_lo + m_loMargin && m_lo - t < kReach) ExtendDown(t);
+  if (t > m_hi - m_hiMargin && t - m_hi < kReach) Extend(t, +1);
+  if (t < m_lo + m_loMargin && m_lo - t < kReach) Extend(t, -1);
 }
 
-void OffsetSpan::ExtendUp(std::int64_t target) {
-  while (!m_hiFixed && m_hi - m_hiMargin < target) {
-    const std::int64_t probe = m_hi + kStep;
+void OffsetSpan::Extend(std::int64_t target, int direction) {
+  std::int64_t& edge = direction > 0 ? m_hi : m_lo;
+  std::int64_t& margin = direction > 0 ? m_hiMargin : m_loMargin;
+  bool& fixed = direction > 0 ? m_hiFixed : m_loFixed;
+  // Until target lies inside the margin on this side.
+  while (!fixed && direction * (target - edge) + margin > 0) {
+    const std::int64_t probe = edge + direction * kStep;
     const std::optional<std::int64_t> offset = OffsetAt(probe);
     if (offset == m_offset) {
-      m_hi = probe;
+      edge = probe;
       continue;
     }
-    m_hiFixed = true;
+    fixed = true;
     if (!offset) return;
-    // The one change in (m_hi, probe]: the span ends just before it, and the
-    // margin shrinks to the size of the change.
-    std::int64_t same = m_hi;
+    // The one change between edge and probe: the span ends just before it,
+    // and the margin shrinks to the size of the change.
+    std::int64_t same = edge;
     std::int64_t other = probe;
-    while (other - same > 1) {
+    while (std::abs(other - same) > 1) {
       const std::int64_t mid = same + (other - same) / 2;
       (OffsetAt(mid) == m_offset ? same : other) = mid;
     }
-    m_hi = same;
-    m_hiMargin = *offset > m_offset ? *offset - m_offset : m_offset - *offset;
-  }
-}
-
-void OffsetSpan::ExtendDown(std::int64_t target) {
-  while (!m_loFixed && m_lo + m_loMargin > target) {
-    const std::int64_t probe = m_lo - kStep;
-    const std::optional<std::int64_t> offset = OffsetAt(probe);
-    if (offset == m_offset) {
-      m_lo = probe;
-      continue;
-    }
-    m_loFixed = true;
-    if (!offset) return;
-    std::int64_t same = m_lo;
-    std::int64_t other = probe;
-    while (same - other > 1) {
-      const std::int64_t mid = other + (same - other) / 2;
-      (OffsetAt(mid) == m_offset ? same : other) = mid;
-    }
-    m_lo = same;
-    m_loMargin = *offset > m_offset ? *offset - m_offset : m_offset - *offset;
+    edge = same;
+    margin = *offset > m_offset ? *offset - m_offset : m_offset - *offset;
   }
 }
 

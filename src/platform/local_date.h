@@ -45,8 +45,8 @@ class OffsetSpan {
   bool HoldsAlone(std::int64_t t) const { return t >= m_lo + m_loMargin && t <= m_hi - m_hiMargin; }
 
  private:
-  void ExtendUp(std::int64_t target);
-  void ExtendDown(std::int64_t target);
+  // Moves the upper (direction +1) or lower (-1) end towards target.
+  void Extend(std::int64_t target, int direction);
 
   std::int64_t m_offset = 0;
   std::int64_t m_lo = 1;

@@ -71,9 +71,6 @@ std::uint32_t StrToUL32(const char* s, const char** end) {
 
 std::string FormatInt(std::int32_t v) { return ToChars(v); }
 std::string FormatUInt(std::uint32_t v) { return ToChars(v); }
-// Below 2^40 the product v * 100 is off by at most 2^-13, so when it lies
-// clearly away from a half, rounding the product gives printf's digits; the
-// rest (near halves, huge values, inf, nan) takes the exact general path.
 namespace {
 
 // Two digits at a time from the right, from a table of the pairs 00..99.
@@ -108,6 +105,9 @@ char* PutInt(char* p, std::int64_t v) {
   return PutUnsigned(p, 0 - static_cast<std::uint64_t>(v));
 }
 
+// Below 2^40 the product v * 100 is off by at most 2^-13, so when it lies
+// clearly away from a half, rounding the product gives printf's digits; the
+// rest (near halves, huge values, inf, nan) takes the exact general path.
 char* PutFixed2(char* p, char* end, double v) {
   const double x = std::fabs(v) * 100.0;
   if (x < 0x1p40 && end - p >= 24) {
