@@ -58,6 +58,13 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // tables gave to codes which now hold standard characters.
 bool PrivateUseMovedOut(char32_t c) { return (c >= 0xE78D && c <= 0xE796) || (c >= 0xE816 && c <= 0xE864); }
 
+// Six characters that moved out of the private use area read back from both
+// their two-byte code and their four-byte one; the C library writes the
+// two-byte code, so bytes holding the four-byte one come back different.
+bool HasTwoCodes(char32_t c) {
+  return c == 0x20087 || c == 0x20089 || c == 0x200CC || c == 0x215D7 || c == 0x2298F || c == 0x241FE;
+}
+
 bool Holds(const QString& text, bool (*which)(char32_t)) {
   for (char32_t c : text.toUcs4())
     if (which(c)) return true;
@@ -79,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // and the Qt pair sees exactly what the core sees.
   const std::string utf8 = CodePageToUtf8(in);
   Check(ValidUtf8(utf8), "CodePageToUtf8 gave invalid UTF-8");
-  if (utf8.find(kReplacement) == std::string::npos)
+  if (utf8.find(kReplacement) == std::string::npos && !Holds(FromUtf8(utf8), HasTwoCodes))
     CheckSame(Utf8ToCodePage(utf8), in, "core code page round trip changed the bytes");
   Check(FromCodePage(in) == FromUtf8(utf8), "FromCodePage and CodePageToUtf8 read the bytes differently");
 
