@@ -128,9 +128,8 @@ size_t BlockCount(const CRecordArray& records) {
 
 std::string BuildCsv(const CRecordArray& records) {
   Writer writer;
-  return FormatBlocks(BlockCount(records), [&](int, size_t block, std::string& out) {
-    AppendBlock(records, block, writer, out);
-  });
+  return FormatBlocks(BlockCount(records),
+                      [&](int, size_t block, std::string& out) { AppendBlock(records, block, writer, out); });
 }
 
 bool ExportCsv(const CRecordArray& records, const std::string& path, std::string& reason) {

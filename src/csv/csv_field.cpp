@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/byte_scan.h"
 #include "platform/codepage.h"
 
 namespace kelvo {
@@ -20,7 +21,8 @@ constexpr auto kQuotedBytes = [] {
 }  // namespace
 
 bool CsvFieldNeedsQuotes(std::string_view text) {
-  if (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t'))
+  if (!text.empty() &&
+      (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t'))
     return true;
   for (const char c : text)
     if (kQuotedBytes[static_cast<unsigned char>(c)]) return true;
@@ -42,11 +44,7 @@ char* PutCsvField(char* p, std::string_view text) {
 }
 
 CsvReader::CsvReader(std::string_view text, char delimiter, bool fromUtf8)
-    : m_text(text), m_delimiter(delimiter), m_fromUtf8(fromUtf8) {
-  m_stop[static_cast<unsigned char>(delimiter)] = true;
-  m_stop[static_cast<unsigned char>('\n')] = true;
-  m_stop[static_cast<unsigned char>('\r')] = true;
-}
+    : m_text(text), m_delimiter(delimiter), m_fromUtf8(fromUtf8) {}
 
 bool CsvReader::Next(CsvRow& row) {
   if (m_pos >= m_text.size()) return false;
@@ -90,10 +88,10 @@ bool CsvReader::Next(CsvRow& row) {
       while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
       if (m_fromUtf8) AppendUtf8AsCodePage(field, cell);
     } else {
-      size_t k = i;
-      bool ascii = true;
-      for (; k < n && !m_stop[static_cast<unsigned char>(base[k])]; ++k) ascii &= static_cast<unsigned char>(base[k]) < 0x80;
-      if (m_fromUtf8 && !ascii)
+      bool nonAscii = false;
+      const size_t k =
+          static_cast<size_t>(FindAnyOf3(base + i, base + n, m_delimiter, '\n', '\r', nonAscii) - base);
+      if (m_fromUtf8 && nonAscii)
         AppendUtf8AsCodePage(std::string_view(base + i, k - i), cell);
       else
         cell.assign(base + i, k - i);

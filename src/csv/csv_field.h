@@ -41,8 +41,7 @@ class CsvReader {
   char m_delimiter;
   int m_line = 1;
   bool m_fromUtf8;
-  bool m_stop[256] = {};  // the bytes that end an unquoted field
-  std::string m_quoted;   // a quoted field's bytes before conversion
+  std::string m_quoted;  // a quoted field's bytes before conversion
 };
 
 // The delimiter of a header line: whichever of tab, semicolon and comma it

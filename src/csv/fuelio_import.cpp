@@ -65,12 +65,11 @@ ImportFile ReadFuelioBackup(const ImportText& text) {
                       : kLitresPerUsGallon;
 
   LocalTimeMaker dates;
-  file.lines.reserve(LineCount(reader.Rest()));
+  file.Reserve(LineCount(reader.Rest()));
   while (reader.Next(row) && !IsSection(row)) {
     if (IsBlankRow(row)) continue;
-    ImportLine& line = file.lines.emplace_back();
-    line.line = row.firstLine;
-    std::string& reason = line.reason;
+    RefuelRecord& record = file.AddLine(row.firstLine);
+    std::string& reason = file.lines.back().reason;
     reason = RowTextProblem(text, row);
     ImportValues v;
     if (reason.empty()) {
@@ -99,7 +98,7 @@ ImportFile ReadFuelioBackup(const ImportText& text) {
       v.full = IsBlankField(flag) || flag.find_first_not_of(" 0") != std::string_view::npos;
       v.station = FieldAt(row, city);
       v.notes = FieldAt(row, notes);
-      reason = MakeImportedRecord(std::move(v), line.record);
+      reason = MakeImportedRecord(std::move(v), record);
     }
   }
   return file;

@@ -64,19 +64,25 @@ RecordKey KeyOf(const RefuelRecord& r) {
 ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
   ImportPreview preview;
   KeySet seen(log.size() + file.lines.size());
-  preview.toAdd.reserve(file.lines.size());
   for (const RefuelRecord& r : log) seen.Insert(KeyOf(r));
-  for (ImportLine& line : file.lines) {
+  // The records to add close up in the file's own vector, which then becomes
+  // the preview's: most files add all their lines, and nothing moves.
+  size_t kept = 0;
+  for (size_t i = 0; i < file.lines.size(); ++i) {
+    ImportLine& line = file.lines[i];
     if (!line.reason.empty()) {
       preview.problems.push_back({line.line, std::move(line.reason)});
       continue;
     }
-    if (!seen.Insert(KeyOf(line.record))) {
+    if (!seen.Insert(KeyOf(file.records[i]))) {
       ++preview.alreadyInLog;
       continue;
     }
-    preview.toAdd.push_back(std::move(line.record));
+    if (kept != i) file.records[kept] = std::move(file.records[i]);
+    ++kept;
   }
+  file.records.erase(file.records.begin() + static_cast<std::ptrdiff_t>(kept), file.records.end());
+  preview.toAdd = std::move(file.records);
   return preview;
 }
 

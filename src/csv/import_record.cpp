@@ -87,6 +87,9 @@ const std::string& ReasonText(const std::string& utf8) {
 std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal) {
   text = TrimmedView(text);
   if (text.empty() || text.size() > 64) return std::nullopt;
+  // Most numbers are plain decimals with a point: read without a copy.
+  if (!commaDecimal || text.find(',') == std::string_view::npos)
+    if (const std::optional<double> plain = ParsePlainDecimal(text)) return plain;
   char buf[72];
   std::memcpy(buf, text.data(), text.size());
   buf[text.size()] = '\0';

@@ -11,19 +11,30 @@
 
 namespace kelvo {
 
-// One line of an imported file: a record, or the reason (code page) why the
-// line cannot be used.
+// One line of an imported file: its number, and the reason (code page) why
+// it cannot be used.
 struct ImportLine {
   int line = 0;
-  RefuelRecord record;
-  std::string reason;  // empty: the record is usable
+  std::string reason;  // empty: the line's record is usable
 };
 
 // A whole imported file. error (code page) is set when the file as a whole
-// cannot be read (then lines is empty).
+// cannot be read (then lines is empty). The records are kept apart from the
+// lines so that the usable ones can be handed on without moving them.
 struct ImportFile {
   std::vector<ImportLine> lines;
+  std::vector<RefuelRecord> records;  // records[i]: lines[i]'s record
   std::string error;
+
+  // A new line numbered `line`, and its record to fill in.
+  RefuelRecord& AddLine(int line) {
+    lines.push_back({line, {}});
+    return records.emplace_back();
+  }
+  void Reserve(size_t count) {
+    lines.reserve(count);
+    records.reserve(count);
+  }
 };
 
 // The values of one line, in the log's units (km, litres, yuan).

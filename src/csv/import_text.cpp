@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/byte_scan.h"
 #include "platform/codepage.h"
 
 namespace kelvo {
@@ -56,9 +57,13 @@ ImportText DecodeImportText(std::string_view bytes) {
   ImportText result;
   const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
   if (bom) bytes.remove_prefix(3);
-  std::vector<int> utf8Bad = BadLines(bytes, Utf8SequenceLength);
+  // Lambdas rather than the functions themselves, so that each check is inlined.
+  std::vector<int> utf8Bad = BadLines(
+      bytes, [](const unsigned char* p, const unsigned char* end) { return Utf8SequenceLength(p, end); });
   if (!bom && !utf8Bad.empty()) {
-    std::vector<int> gbBad = BadLines(bytes, Gb18030SequenceLength);
+    std::vector<int> gbBad = BadLines(bytes, [](const unsigned char* p, const unsigned char* end) {
+      return Gb18030SequenceLength(p, end);
+    });
     if (gbBad.size() <= utf8Bad.size()) {
       result.utf8 = false;
       result.text = bytes;

@@ -80,12 +80,11 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
   };
 
   LocalTimeMaker dates;
-  file.lines.reserve(LineCount(reader.Rest()));
+  file.Reserve(LineCount(reader.Rest()));
   while (reader.Next(row)) {
     if (IsBlankRow(row)) continue;
-    ImportLine& line = file.lines.emplace_back();
-    line.line = row.firstLine;
-    std::string& reason = line.reason;
+    RefuelRecord& record = file.AddLine(row.firstLine);
+    std::string& reason = file.lines.back().reason;
     reason = RowTextProblem(text, row);
 
     ImportValues v;
@@ -115,7 +114,7 @@ ImportFile ReadSpreadsheetCsv(const ImportText& text) {
       if (at[kGrade] >= 0) v.fuelType = ParseFuelType(field(kGrade));
       v.station = field(kStation);
       v.notes = field(kNotes);
-      reason = MakeImportedRecord(std::move(v), line.record);
+      reason = MakeImportedRecord(std::move(v), record);
     }
   }
   return file;

@@ -39,12 +39,11 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
   reader.Next(row);
   const Columns c = FindColumns(NormalisedHeader(row));
   LocalTimeMaker dates;
-  file.lines.reserve(LineCount(reader.Rest()));
+  file.Reserve(LineCount(reader.Rest()));
   while (reader.Next(row)) {
     if (IsBlankRow(row)) continue;
-    ImportLine& line = file.lines.emplace_back();
-    line.line = row.firstLine;
-    std::string& reason = line.reason;
+    RefuelRecord& record = file.AddLine(row.firstLine);
+    std::string& reason = file.lines.back().reason;
     reason = RowTextProblem(text, row);
     ImportValues v;
     if (reason.empty()) {
@@ -79,7 +78,7 @@ ImportFile ReadSpritmonitorFuelings(const ImportText& text) {
       v.station = std::string(company);
       if (!IsBlankField(location)) v.station += (IsBlankField(company) ? "" : " ") + std::string(location);
       v.notes = FieldAt(row, c.note);
-      reason = MakeImportedRecord(std::move(v), line.record);
+      reason = MakeImportedRecord(std::move(v), record);
     }
   }
   return file;

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/byte_scan.h"
+
 namespace kelvo {
 namespace {
 
@@ -62,12 +64,13 @@ struct Gb18030Code {
   char bytes[4];
 };
 
-const Gb18030Code* Gb18030Block(unsigned block) {
-  static std::atomic<const Gb18030Code*> blocks[256];
+std::atomic<const Gb18030Code*> g_gb18030Blocks[256];
+
+// Out of line: the lookup's hot path stays small enough to inline.
+[[gnu::noinline, gnu::cold]] const Gb18030Code* MakeGb18030Block(unsigned block) {
   static std::mutex making;
-  if (const Gb18030Code* made = blocks[block].load(std::memory_order_acquire)) return made;
   std::lock_guard<std::mutex> lock(making);
-  if (const Gb18030Code* made = blocks[block].load(std::memory_order_relaxed)) return made;
+  if (const Gb18030Code* made = g_gb18030Blocks[block].load(std::memory_order_relaxed)) return made;
   auto* codes = new Gb18030Code[256]();  // kept for the whole run
   iconv_t cd = iconv_open("GB18030", "UTF-8");
   if (cd != reinterpret_cast<iconv_t>(-1)) {
@@ -92,8 +95,48 @@ const Gb18030Code* Gb18030Block(unsigned block) {
     }
     iconv_close(cd);
   }
-  blocks[block].store(codes, std::memory_order_release);
+  g_gb18030Blocks[block].store(codes, std::memory_order_release);
   return codes;
+}
+
+const Gb18030Code& Gb18030CodeOf(unsigned c) {
+  const Gb18030Code* block = g_gb18030Blocks[c >> 8].load(std::memory_order_acquire);
+  if (block == nullptr) [[unlikely]]
+    block = MakeGb18030Block(c >> 8);
+  return block[c & 0xFF];
+}
+
+// The character U+0080..U+FFFF that the UTF-8 at p starts, when the table
+// has a code for it: its code, else nullptr.
+inline const Gb18030Code* TableCodeAt(const unsigned char* p, const unsigned char* end) {
+  const size_t n = Utf8SequenceLength(p, end);
+  if (n != 2 && n != 3) return nullptr;
+  const unsigned c = n == 2 ? (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu)
+                            : (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+  const Gb18030Code& code = Gb18030CodeOf(c);
+  return code.length > 0 ? &code : nullptr;
+}
+
+// The bytes from p on up to the next ASCII byte or character the table
+// holds, through iconv: characters beyond U+FFFF and bytes that are no UTF-8
+// (each such byte becomes '?'). Rare, so kept out of the main loop.
+[[gnu::noinline]] char* PutThroughIconv(const unsigned char*& p, const unsigned char* end, char* w) {
+  const unsigned char* const run = p;
+  while (p < end && *p >= 0x80 && TableCodeAt(p, end) == nullptr) {
+    const size_t n = Utf8SequenceLength(p, end);
+    p += n > 0 ? n : 1;
+  }
+  const std::string_view rest(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+  std::string converted;
+  iconv_t cd = iconv_open("GB18030", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    converted.assign(rest);
+  } else {
+    ConvertWith(cd, rest, "?", false, converted);
+    iconv_close(cd);
+  }
+  std::memcpy(w, converted.data(), converted.size());
+  return w + converted.size();
 }
 
 }  // namespace
@@ -109,52 +152,24 @@ void AppendUtf8AsCodePage(std::string_view utf8, std::string& out) {
   const size_t start = out.size();
   out.resize(start + utf8.size() * 2);
   char* w = out.data() + start;
-  const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
-  const auto* const end = begin + utf8.size();
-  const unsigned char* p = begin;
-  const unsigned char* run = nullptr;  // the start of bytes left to iconv
-  iconv_t cd = reinterpret_cast<iconv_t>(-1);
-  std::string converted;
-  auto flush = [&] {
-    if (run == nullptr) return;
-    const std::string_view rest(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
-    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("GB18030", "UTF-8");
-    converted.clear();
-    if (cd == reinterpret_cast<iconv_t>(-1))
-      converted.assign(rest);
-    else
-      ConvertWith(cd, rest, "?", false, converted);
-    std::memcpy(w, converted.data(), converted.size());
-    w += converted.size();
-    run = nullptr;
-  };
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = p + utf8.size();
   while (p < end) {
     if (*p < 0x80) {
-      flush();
       const unsigned char* q = AsciiRunEnd(p, end);
       std::memcpy(w, p, static_cast<size_t>(q - p));
       w += q - p;
       p = q;
       continue;
     }
-    const size_t n = Utf8SequenceLength(p, end);
-    if (n == 2 || n == 3) {
-      const unsigned c = n == 2 ? (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu)
-                                : (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-      const Gb18030Code& code = Gb18030Block(c >> 8)[c & 0xFF];
-      if (code.length > 0) {
-        flush();
-        std::memcpy(w, code.bytes, 4);  // a fixed size copies quicker; the room is there
-        w += code.length;
-        p += n;
-        continue;
-      }
+    if (const Gb18030Code* code = TableCodeAt(p, end)) {
+      std::memcpy(w, code->bytes, 4);  // a fixed size copies quicker; the room is there
+      w += code->length;
+      p += *p < 0xE0 ? 2 : 3;
+      continue;
     }
-    if (run == nullptr) run = p;
-    p += n > 0 ? n : 1;
+    w = PutThroughIconv(p, end, w);
   }
-  flush();
-  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
   out.resize(static_cast<size_t>(w - out.data()));
 }
 

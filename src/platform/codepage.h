@@ -38,18 +38,6 @@ inline size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* en
   return 0;
 }
 
-// The first byte from p on that is not ASCII, or end; eight bytes at a time.
-// Inline: the import calls it for every run of ASCII in a file.
-inline const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
-  for (; end - p >= 8; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word & 0x8080808080808080u) break;
-  }
-  while (p < end && *p < 0x80) ++p;
-  return p;
-}
-
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 

@@ -23,9 +23,9 @@ TEST_F(CsvImportForms, FuelioLogSectionInMilesAndUsGallons) {
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);  // the log's rows only, not the cost categories
   // 10000 mi = 16093.44 km; 10 US gal = 37.854 l.
-  EXPECT_EQ(file.lines[0].record,
+  EXPECT_EQ(file.records[0],
             Rec(At(2024, 3, 10, 16, 1), 16093, 37.85, 35.0, 1, 1, "Springfield", "first, full"));
-  EXPECT_EQ(file.lines[1].record,
+  EXPECT_EQ(file.records[1],
             Rec(At(2024, 3, 20, 8, 30), 16576, 18.93, 17.5, 0, 1, "Shelbyville", "half\r\ntank"));
   EXPECT_EQ(file.lines[2].line, 9);
   EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "日期无法识别：2024-13-01 08:30");
@@ -47,8 +47,8 @@ TEST_F(CsvImportForms, FuelioUnitsAsItsHeaderNamesThem) {
     const ImportFile file = ReadImportBytes(csv);
     ASSERT_EQ(file.error, "");
     ASSERT_EQ(file.lines.size(), 1u);
-    EXPECT_EQ(file.lines[0].record.m_odometer, c.km);
-    EXPECT_DOUBLE_EQ(file.lines[0].record.m_volume, c.litres);
+    EXPECT_EQ(file.records[0].m_odometer, c.km);
+    EXPECT_DOUBLE_EQ(file.records[0].m_volume, c.litres);
   }
   EXPECT_FALSE(ReadImportBytes("\"## Vehicle\"\n\"Name\"\n\"Car\"\n").error.empty());  // no log section
 }
@@ -57,10 +57,9 @@ TEST_F(CsvImportForms, SpritmonitorTypesFullPartialFirstAndInvalid) {
   const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spritmonitor_fuelings.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 4u);
-  EXPECT_EQ(file.lines[0].record,
-            Rec(At(2010, 2, 23), 50000, 40.0, 52.0, 1, 1, "Aral Berlin", "Erste; Tankung"));
-  EXPECT_EQ(file.lines[1].record, Rec(At(2010, 3, 5), 50600, 38.5, 50.05, 1, 1, "Shell"));
-  EXPECT_EQ(file.lines[2].record, Rec(At(2010, 3, 12), 50800, 12.0, 15.6, 0, 1));
+  EXPECT_EQ(file.records[0], Rec(At(2010, 2, 23), 50000, 40.0, 52.0, 1, 1, "Aral Berlin", "Erste; Tankung"));
+  EXPECT_EQ(file.records[1], Rec(At(2010, 3, 5), 50600, 38.5, 50.05, 1, 1, "Shell"));
+  EXPECT_EQ(file.records[2], Rec(At(2010, 3, 12), 50800, 12.0, 15.6, 0, 1));
   EXPECT_EQ(file.lines[3].line, 5);
   EXPECT_EQ(CodePageToUtf8(file.lines[3].reason), "不是有效的加油记录（类型0）");
 }

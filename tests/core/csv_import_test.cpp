@@ -32,13 +32,13 @@ TEST_F(CsvImport, Gb18030SpreadsheetWithSemicolonsCommaDecimalsAndABadDate) {
   const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spreadsheet_gb18030_semicolon.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 4u);
-  const RefuelRecord& first = file.lines[0].record;
+  const RefuelRecord& first = file.records[0];
   EXPECT_EQ(file.lines[0].reason, "");
   EXPECT_EQ(first, Rec(At(2024, 1, 5), 23150, 42.15, 321.18, 1, 1, "中石化北四环站", "路况：畅通；空调"));
-  EXPECT_EQ(file.lines[1].record, Rec(At(2024, 1, 19, 8, 30), 23588, 38.70, 294.89, 0, 1, "中石油"));
+  EXPECT_EQ(file.records[1], Rec(At(2024, 1, 19, 8, 30), 23588, 38.70, 294.89, 0, 1, "中石油"));
   EXPECT_EQ(file.lines[2].line, 4);
   EXPECT_EQ(Utf8(file.lines[2].reason), "日期无法识别：32.01.2024");
-  EXPECT_EQ(file.lines[3].record.m_full, 1);  // an empty full flag is 是
+  EXPECT_EQ(file.records[3].m_full, 1);  // an empty full flag is 是
 }
 
 TEST_F(CsvImport, EnglishHeadersWithBomQuotedLineBreaksAndNoVolumeColumn) {
@@ -46,10 +46,10 @@ TEST_F(CsvImport, EnglishHeadersWithBomQuotedLineBreaksAndNoVolumeColumn) {
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);
   // The volume is worked out from amount and unit price.
-  EXPECT_EQ(file.lines[0].record, Rec(At(2024, 1, 5, 9, 12), 23150, 42.15, 321.18, 1, 1, "Sinopec",
-                                      "traffic jam, \"heavy\"\r\nA/C on"));
+  EXPECT_EQ(file.records[0], Rec(At(2024, 1, 5, 9, 12), 23150, 42.15, 321.18, 1, 1, "Sinopec",
+                                 "traffic jam, \"heavy\"\r\nA/C on"));
   EXPECT_EQ(file.lines[1].line, 4);  // the quoted line break counts as a line
-  EXPECT_EQ(file.lines[1].record, Rec(At(2024, 1, 19), 23588, 38.70, 294.89, 0, 1, "Shell, Ring Rd"));
+  EXPECT_EQ(file.records[1], Rec(At(2024, 1, 19), 23588, 38.70, 294.89, 0, 1, "Shell, Ring Rd"));
   EXPECT_EQ(file.lines[2].line, 5);
   EXPECT_EQ(Utf8(file.lines[2].reason), "日期无法识别：2024-02-30");
 }
@@ -123,8 +123,8 @@ TEST_F(CsvImport, VolumeAndAmountAreKeptToTwoDecimals) {
   ASSERT_EQ(file.lines.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     if (!file.lines[i].reason.empty()) continue;  // out of range
-    EXPECT_EQ(file.lines[i].record.m_volume, expected[i].first) << "line " << file.lines[i].line;
-    EXPECT_EQ(file.lines[i].record.m_amount, expected[i].second) << "line " << file.lines[i].line;
+    EXPECT_EQ(file.records[i].m_volume, expected[i].first) << "line " << file.lines[i].line;
+    EXPECT_EQ(file.records[i].m_amount, expected[i].second) << "line " << file.lines[i].line;
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(CsvImport, ColumnsFoundByTheirNamesInAnyOrderAndSeparator) {
     ASSERT_EQ(file.error, "");
     ASSERT_EQ(file.lines.size(), 1u);
     EXPECT_EQ(Utf8(file.lines[0].reason), "");
-    const RefuelRecord& r = file.lines[0].record;
+    const RefuelRecord& r = file.records[0];
     EXPECT_EQ(r.m_date, At(2024, 1, 5, 9, 12, 30));
     EXPECT_EQ(r.m_odometer, 23150u);
     EXPECT_DOUBLE_EQ(r.m_volume, 42.15);
@@ -176,7 +176,9 @@ TEST_F(CsvImport, PreviewCountsNewRecordsDuplicatesAndProblems) {
       "2024-01-20 08:30:00,23588,38.71,294.89\r\n"  // another volume: a record of its own
       "2024-01-21,23600,bad,1\r\n";
   const ImportPreview preview = MakeImportPreview(log, ReadImportBytes(csv));
-  EXPECT_EQ(preview.toAdd.size(), 2u);
+  ASSERT_EQ(preview.toAdd.size(), 2u);
+  EXPECT_EQ(preview.toAdd[0].m_volume, 38.70);
+  EXPECT_EQ(preview.toAdd[1].m_volume, 38.71);
   EXPECT_EQ(preview.alreadyInLog, 2);
   ASSERT_EQ(preview.problems.size(), 1u);
   EXPECT_EQ(preview.problems[0].line, 6);
