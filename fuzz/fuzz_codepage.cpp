@@ -90,8 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSame(Utf8ToCodePage(utf8), in, "core code page round trip changed the bytes");
   Check(FromCodePage(in) == FromUtf8(utf8), "FromCodePage and CodePageToUtf8 read the bytes differently");
 
-  // The input as UTF-8 text: it survives the trip through the code page.
-  if (ValidUtf8(in)) {
+  // The input as UTF-8 text: the quick check sees what the strict one sees,
+  // and the text survives the trip through the code page.
+  const bool valid = ValidUtf8(in);
+  Check(IsUtf8(in) == valid, "IsUtf8 and the strict check disagree");
+  if (valid) {
     const QString text = FromUtf8(in);
     const std::string cp = Utf8ToCodePage(in);
     CheckSame(ToCodePage(text), cp, "ToCodePage and Utf8ToCodePage write the text differently");

@@ -57,9 +57,13 @@ ImportText DecodeImportText(std::string_view bytes) {
   ImportText result;
   const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
   if (bom) bytes.remove_prefix(3);
-  // Lambdas rather than the functions themselves, so that each check is inlined.
-  std::vector<int> utf8Bad = BadLines(
-      bytes, [](const unsigned char* p, const unsigned char* end) { return Utf8SequenceLength(p, end); });
+  // Most files are well-formed UTF-8, which one quick pass shows; lines are
+  // counted only in files that are not. Lambdas rather than the functions
+  // themselves, so that each check is inlined.
+  std::vector<int> utf8Bad;
+  if (!IsUtf8(bytes))
+    utf8Bad = BadLines(
+        bytes, [](const unsigned char* p, const unsigned char* end) { return Utf8SequenceLength(p, end); });
   if (!bom && !utf8Bad.empty()) {
     std::vector<int> gbBad = BadLines(bytes, [](const unsigned char* p, const unsigned char* end) {
       return Gb18030SequenceLength(p, end);

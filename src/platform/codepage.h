@@ -38,6 +38,10 @@ inline size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* en
   return 0;
 }
 
+// True when the whole text is well-formed UTF-8 as Utf8SequenceLength reads
+// it; most of it checked 16 bytes at a time.
+bool IsUtf8(std::string_view text);
+
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
