@@ -50,19 +50,16 @@ bool CsvReader::Next(CsvRow& row) {
   if (m_pos >= m_text.size()) return false;
   row.firstLine = m_line;
   row.unterminatedQuote = false;
+  row.m_storage.clear();
+  m_spans.clear();
   const char* const base = m_text.data();
   const size_t n = m_text.size();
   size_t i = m_pos;
-  // The row's strings are reused from row to row: most rows have as many
-  // fields as the one before, and long fields keep their buffers.
-  size_t count = 0;
   for (;;) {
-    std::string& cell = count < row.fields.size() ? row.fields[count] : row.fields.emplace_back();
-    ++count;
-    cell.clear();
     if (i < n && base[i] == '"') {
-      std::string& field = m_fromUtf8 ? m_quoted : cell;
-      field.clear();
+      std::string& field = m_fromUtf8 ? m_quoted : row.m_storage;
+      if (m_fromUtf8) field.clear();
+      const size_t start = row.m_storage.size();
       // Quoted: up to a quote that is not doubled; line breaks are part of it.
       ++i;
       for (;;) {
@@ -86,15 +83,19 @@ bool CsvReader::Next(CsvRow& row) {
       }
       // Anything between the closing quote and the delimiter is kept as it is.
       while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
-      if (m_fromUtf8) AppendUtf8AsCodePage(field, cell);
+      if (m_fromUtf8) AppendUtf8AsCodePage(field, row.m_storage);
+      m_spans.push_back({true, start, row.m_storage.size() - start});
     } else {
       bool nonAscii = false;
       const size_t k =
           static_cast<size_t>(FindAnyOf3(base + i, base + n, m_delimiter, '\n', '\r', nonAscii) - base);
-      if (m_fromUtf8 && nonAscii)
-        AppendUtf8AsCodePage(std::string_view(base + i, k - i), cell);
-      else
-        cell.assign(base + i, k - i);
+      if (m_fromUtf8 && nonAscii) {
+        const size_t start = row.m_storage.size();
+        AppendUtf8AsCodePage(std::string_view(base + i, k - i), row.m_storage);
+        m_spans.push_back({true, start, row.m_storage.size() - start});
+      } else {
+        m_spans.push_back({false, i, k - i});
+      }
       i = k;
     }
     if (i < n && base[i] == m_delimiter) {
@@ -103,7 +104,12 @@ bool CsvReader::Next(CsvRow& row) {
     }
     break;
   }
-  row.fields.resize(count);
+  // The views are made once the row's storage no longer grows.
+  row.fields.resize(m_spans.size());
+  for (size_t k = 0; k < m_spans.size(); ++k) {
+    const Span& span = m_spans[k];
+    row.fields[k] = std::string_view((span.own ? row.m_storage.data() : base) + span.start, span.size);
+  }
   // The line end: LF, CR LF or a lone CR.
   row.lastLine = m_line;
   if (i < n && base[i] == '\r') ++i;

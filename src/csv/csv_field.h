@@ -17,8 +17,15 @@ bool CsvFieldNeedsQuotes(std::string_view text);  // whether PutCsvField quotes 
 struct CsvRow {
   int firstLine = 0;
   int lastLine = 0;
-  std::vector<std::string> fields;
+  // Views into the text read or into the row's own bytes (fields unquoted or
+  // converted), valid until the row is read into again: most fields are
+  // never copied.
+  std::vector<std::string_view> fields;
   bool unterminatedQuote = false;
+
+ private:
+  friend class CsvReader;
+  std::string m_storage;
 };
 
 class CsvReader {
@@ -42,6 +49,14 @@ class CsvReader {
   int m_line = 1;
   bool m_fromUtf8;
   std::string m_quoted;  // a quoted field's bytes before conversion
+  // Where the fields of the row being read are: in the text, or in the
+  // row's own bytes (which may still move while the row is read).
+  struct Span {
+    bool own;
+    size_t start;
+    size_t size;
+  };
+  std::vector<Span> m_spans;
 };
 
 // The delimiter of a header line: whichever of tab, semicolon and comma it

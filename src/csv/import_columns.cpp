@@ -40,7 +40,8 @@ std::string NormalisedHeaderName(std::string_view utf8) {
 std::vector<std::string> NormalisedHeader(const CsvRow& header) {
   std::vector<std::string> names;
   names.reserve(header.fields.size());
-  for (const std::string& field : header.fields) names.push_back(NormalisedHeaderName(CodePageToUtf8(field)));
+  for (const std::string_view field : header.fields)
+    names.push_back(NormalisedHeaderName(CodePageToUtf8(field)));
   return names;
 }
 
@@ -76,7 +77,7 @@ bool IsBlankField(std::string_view field) {
 }
 
 bool IsBlankRow(const CsvRow& row) {
-  for (const std::string& f : row.fields)
+  for (const std::string_view f : row.fields)
     if (!IsBlankField(f)) return false;
   return true;
 }

@@ -146,16 +146,19 @@ DateResult ParseImportDate(std::string_view text, Time32& date, LocalTimeMaker& 
 }
 
 std::optional<bool> ParseFullFlag(std::string_view text) {
-  const std::string t = AsciiLower(TrimmedView(text));
-  if (t.empty() || t == "1" || t == "yes" || t == "y" || t == "true" || t == CP("是")) return true;
-  if (t == "0" || t == "no" || t == "n" || t == "false" || t == CP("否")) return false;
+  const std::string lower = AsciiLower(TrimmedView(text));
+  // Compared as views: lengths first, most texts then need no byte compare.
+  const std::string_view t = lower;
+  if (t.empty() || t == "1" || t == "yes" || t == "y" || t == "true" || t == std::string_view(CP("是")))
+    return true;
+  if (t == "0" || t == "no" || t == "n" || t == "false" || t == std::string_view(CP("否"))) return false;
   return std::nullopt;
 }
 
 int ParseFuelType(std::string_view text) {
   std::string_view t = TrimmedView(text);
   for (int i = 0; i < kFuelTypeCount; ++i)
-    if (t == FuelTypeName(i)) return i;
+    if (t == std::string_view(FuelTypeName(i))) return i;
   if (!t.empty() && t.back() == '#') t.remove_suffix(1);
   if (t == "90") return 0;
   if (t == "97") return 2;

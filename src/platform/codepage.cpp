@@ -102,7 +102,7 @@ std::atomic<const Gb18030Code*> g_gb18030Blocks[256];
   return codes;
 }
 
-const Gb18030Code& Gb18030CodeOf(unsigned c) {
+inline const Gb18030Code& Gb18030CodeOf(unsigned c) {
   const Gb18030Code* block = g_gb18030Blocks[c >> 8].load(std::memory_order_acquire);
   if (block == nullptr) [[unlikely]]
     block = MakeGb18030Block(c >> 8);
@@ -164,6 +164,20 @@ void AppendUtf8AsCodePage(std::string_view utf8, std::string& out) {
       w += q - p;
       p = q;
       continue;
+    }
+    // Three-byte characters (CJK among them), the most common, checked and
+    // decoded in one go: two continuation bytes, no overlong form, no surrogate.
+    if ((*p & 0xF0) == 0xE0 && end - p >= 3) {
+      const unsigned c = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+      if (((p[1] ^ 0x80u) | (p[2] ^ 0x80u)) < 0x40 && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+        const Gb18030Code& code = Gb18030CodeOf(c);
+        if (code.length > 0) {
+          std::memcpy(w, code.bytes, 4);
+          w += code.length;
+          p += 3;
+          continue;
+        }
+      }
     }
     if (const Gb18030Code* code = TableCodeAt(p, end)) {
       std::memcpy(w, code->bytes, 4);  // a fixed size copies quicker; the room is there

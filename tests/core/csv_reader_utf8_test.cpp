@@ -9,11 +9,21 @@
 namespace kelvo {
 namespace {
 
-std::vector<CsvRow> Rows(std::string_view text, bool fromUtf8) {
+// A row with its fields copied: a row's fields last only until the next.
+struct Row {
+  std::vector<std::string> fields;
+  int firstLine;
+  int lastLine;
+  bool unterminatedQuote;
+};
+
+std::vector<Row> Rows(std::string_view text, bool fromUtf8) {
   CsvReader reader(text, ',', fromUtf8);
-  std::vector<CsvRow> rows;
+  std::vector<Row> rows;
   CsvRow row;
-  while (reader.Next(row)) rows.push_back(row);
+  while (reader.Next(row))
+    rows.push_back(
+        {{row.fields.begin(), row.fields.end()}, row.firstLine, row.lastLine, row.unterminatedQuote});
   return rows;
 }
 
@@ -24,15 +34,15 @@ TEST(CsvReaderUtf8, FieldsAsIfTheWholeTextWereConverted) {
   const std::string texts[] = {
       "日期,加油站\r\n2024-01-05,中石化\r\n",
       "\"中\"\"石,化\",\"多\n行\"尾巴,x\n",
-      "\xE4\xB8,\xE4\"\xB8\xAD\"\n\x80\xFF,ok\r",       // cut and stray bytes at the edges of fields
+      "\xE4\xB8,\xE4\"\xB8\xAD\"\n\x80\xFF,ok\r",      // cut and stray bytes at the edges of fields
       "\xF0\x9F\x98\x80,\"\xED\xA0\x80\",\xC0\xAF\n",  // beyond U+FFFF, a surrogate, an overlong form
       "\"不\xE4\xB8\n结束",                            // an unclosed quote ending in a cut sequence
       "é,ß,€,\xC2\n,,\n",
   };
   for (const std::string& text : texts) {
-    const std::vector<CsvRow> direct = Rows(text, true);
+    const std::vector<Row> direct = Rows(text, true);
     const std::string converted = Utf8ToCodePage(text);
-    const std::vector<CsvRow> whole = Rows(converted, false);
+    const std::vector<Row> whole = Rows(converted, false);
     ASSERT_EQ(direct.size(), whole.size()) << text;
     for (size_t i = 0; i < whole.size(); ++i) {
       EXPECT_EQ(direct[i].fields, whole[i].fields) << text << " row " << i;
