@@ -57,9 +57,15 @@ bool CsvReader::Next(CsvRow& row) {
   size_t i = m_pos;
   for (;;) {
     if (i < n && base[i] == '"') {
-      std::string& field = m_fromUtf8 ? m_quoted : row.m_storage;
-      if (m_fromUtf8) field.clear();
       const size_t start = row.m_storage.size();
+      // Each run between quotes is put on its own: converting the whole text
+      // first would also see the quotes between them.
+      auto put = [&](size_t from, size_t to) {
+        if (m_fromUtf8)
+          AppendUtf8AsCodePage(std::string_view(base + from, to - from), row.m_storage);
+        else
+          row.m_storage.append(base + from, to - from);
+      };
       // Quoted: up to a quote that is not doubled; line breaks are part of it.
       ++i;
       for (;;) {
@@ -67,7 +73,7 @@ bool CsvReader::Next(CsvRow& row) {
         const size_t end = q ? static_cast<size_t>(static_cast<const char*>(q) - base) : n;
         for (size_t k = i; k < end; ++k)
           if (base[k] == '\n') ++m_line;
-        field.append(base + i, end - i);
+        put(i, end);
         if (q == nullptr) {
           row.unterminatedQuote = true;
           i = n;
@@ -75,15 +81,17 @@ bool CsvReader::Next(CsvRow& row) {
         }
         i = end + 1;
         if (i < n && base[i] == '"') {
-          field += '"';
+          row.m_storage += '"';
           ++i;
           continue;
         }
         break;
       }
       // Anything between the closing quote and the delimiter is kept as it is.
-      while (i < n && base[i] != m_delimiter && base[i] != '\n' && base[i] != '\r') field += base[i++];
-      if (m_fromUtf8) AppendUtf8AsCodePage(field, row.m_storage);
+      size_t k = i;
+      while (k < n && base[k] != m_delimiter && base[k] != '\n' && base[k] != '\r') ++k;
+      put(i, k);
+      i = k;
       m_spans.push_back({true, start, row.m_storage.size() - start});
     } else {
       bool nonAscii = false;

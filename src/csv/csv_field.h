@@ -48,7 +48,6 @@ class CsvReader {
   char m_delimiter;
   int m_line = 1;
   bool m_fromUtf8;
-  std::string m_quoted;  // a quoted field's bytes before conversion
   // Where the fields of the row being read are: in the text, or in the
   // row's own bytes (which may still move while the row is read).
   struct Span {

@@ -38,6 +38,7 @@ TEST(CsvReaderUtf8, FieldsAsIfTheWholeTextWereConverted) {
       "\xF0\x9F\x98\x80,\"\xED\xA0\x80\",\xC0\xAF\n",  // beyond U+FFFF, a surrogate, an overlong form
       "\"不\xE4\xB8\n结束",                            // an unclosed quote ending in a cut sequence
       "é,ß,€,\xC2\n,,\n",
+      "\"\xCD\"\xA3,x\n",  // bytes on both sides of a closing quote that together would be UTF-8
   };
   for (const std::string& text : texts) {
     const std::vector<Row> direct = Rows(text, true);
