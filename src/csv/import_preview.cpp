@@ -1,7 +1,6 @@
 #include "csv/import_preview.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -89,55 +88,19 @@ ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
 void AddImportedRecords(CRecordArray& records, std::vector<RefuelRecord> added) {
   // Inserting each at the upper bound of its date in turn gives the same as
   // a stable sort of the new records merged after the old ones of equal date.
-  // The sort orders (date, position) pairs, and the records then move into
-  // place; new records after the last old one need no merge at all.
-  std::vector<std::uint64_t> order(added.size());
-  bool sorted = true;
-  for (size_t i = 0; i < added.size(); ++i) {
-    const auto date = static_cast<std::uint32_t>(static_cast<std::int64_t>(added[i].m_date) - INT32_MIN);
-    order[i] = std::uint64_t{date} << 32 | i;
-    sorted = sorted && (i == 0 || order[i - 1] < order[i]);
-  }
-  if (!sorted) {
-    std::sort(order.begin(), order.end());
-    // Position i takes the record at order[i]'s position: follow each cycle
-    // of that permutation once, marking the positions done.
-    constexpr std::uint64_t kDone = ~std::uint64_t{0};
-    for (size_t start = 0; start < order.size(); ++start) {
-      if (order[start] == kDone) continue;
-      RefuelRecord carried = std::move(added[start]);
-      size_t at = start;
-      for (;;) {
-        const auto from = static_cast<size_t>(order[at] & 0xFFFFFFFFu);
-        order[at] = kDone;
-        if (from == start) {
-          added[at] = std::move(carried);
-          break;
-        }
-        added[at] = std::move(added[from]);
-        at = from;
-      }
-    }
-  }
-  if (added.empty()) return;
+  // A file in date order needs no sort, and new records after the last old
+  // one no merge.
+  auto byDate = [](const RefuelRecord& a, const RefuelRecord& b) { return a.m_date < b.m_date; };
+  if (!std::is_sorted(added.begin(), added.end(), byDate))
+    std::stable_sort(added.begin(), added.end(), byDate);
   if (records.empty()) {
     records = std::move(added);
     return;
   }
-  if (records.back().m_date <= added.front().m_date) {
-    records.insert(records.end(), std::make_move_iterator(added.begin()),
-                   std::make_move_iterator(added.end()));
-    return;
-  }
-  CRecordArray merged;
-  merged.reserve(records.size() + added.size());
-  auto old = records.begin();
-  for (RefuelRecord& r : added) {
-    while (old != records.end() && old->m_date <= r.m_date) merged.push_back(std::move(*old++));
-    merged.push_back(std::move(r));
-  }
-  for (; old != records.end(); ++old) merged.push_back(std::move(*old));
-  records = std::move(merged);
+  const auto middle = static_cast<std::ptrdiff_t>(records.size());
+  const bool after = added.empty() || records.back().m_date <= added.front().m_date;
+  records.insert(records.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+  if (!after) std::inplace_merge(records.begin(), records.begin() + middle, records.end(), byDate);
 }
 
 }  // namespace kelvo

@@ -88,17 +88,19 @@ std::optional<double> ParseImportNumber(std::string_view text, bool commaDecimal
   text = TrimmedView(text);
   if (text.empty() || text.size() > 64) return std::nullopt;
   // Most numbers are plain decimals with a point: read without a copy.
-  if (!commaDecimal || text.find(',') == std::string_view::npos)
+  const size_t comma = commaDecimal ? text.find(',') : std::string_view::npos;
+  if (comma == std::string_view::npos)
     if (const std::optional<double> plain = ParsePlainDecimal(text)) return plain;
   char buf[72];
   std::memcpy(buf, text.data(), text.size());
   buf[text.size()] = '\0';
-  if (commaDecimal) {
-    char* comma = std::strchr(buf, ',');
-    if (comma != nullptr && std::strchr(buf, '.') == nullptr && std::strchr(comma + 1, ',') == nullptr)
-      *comma = '.';
+  // A single decimal comma, and no point, is read as a point.
+  if (comma != std::string_view::npos && text.find('.') == std::string_view::npos &&
+      text.find(',', comma + 1) == std::string_view::npos) {
+    buf[comma] = '.';
+    if (const std::optional<double> plain = ParsePlainDecimal(std::string_view(buf, text.size())))
+      return plain;
   }
-  if (const std::optional<double> plain = ParsePlainDecimal(std::string_view(buf, text.size()))) return plain;
   const char* end = nullptr;
   const double v = ParseStrtod(buf, &end);
   if (end == buf || end != buf + text.size() || !std::isfinite(v)) return std::nullopt;

@@ -2,8 +2,6 @@
 // Texts in the core are bytes in the GB18030 code page (a superset of GBK).
 // The core's own fixed texts are UTF-8 in the source; CP() converts such a
 // literal once and keeps the result.
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
