@@ -36,7 +36,9 @@ if(TARGET kelvo_gui_test_support)
   get_property(kelvo_test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS kelvo_test_targets)
     get_target_property(kelvo_links ${t} LINK_LIBRARIES)
-    if(kelvo_links AND "kelvo_gui_test_support" IN_LIST kelvo_links)
+    # A program that links another Qt module has that module's definitions,
+    # which the shared header was not built with: gcc would not use it.
+    if(kelvo_links AND "kelvo_gui_test_support" IN_LIST kelvo_links AND NOT "Qt6::Qml" IN_LIST kelvo_links)
       target_precompile_headers(${t} REUSE_FROM kelvo_gui_test_support)
     endif()
   endforeach()

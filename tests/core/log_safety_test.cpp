@@ -331,8 +331,17 @@ TEST_F(LogSafety, LogThatIsNoRegularFileIsNeitherReadNorWritten) {
 // A log far larger than memory: a sparse file of 64 GiB without a line end,
 // read by a child limited to 1 GiB of address space. It must end as a log
 // that cannot be read, not as a crash, and the file is not written.
-TEST_F(LogSafety, LogTooLargeForMemoryIsUnreadableNotACrash) {
+// gcc says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
 #if defined(__SANITIZE_ADDRESS__)
+#define KELVO_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVO_UNDER_ASAN 1
+#endif
+#endif
+
+TEST_F(LogSafety, LogTooLargeForMemoryIsUnreadableNotACrash) {
+#if defined(KELVO_UNDER_ASAN)
   // AddressSanitizer reserves its shadow memory up front: no address-space
   // limit of 1 GiB leaves it room to start the child.
   GTEST_SKIP() << "an address-space limit and AddressSanitizer do not mix";

@@ -28,6 +28,8 @@ int RunGuiTest(int argc, char** argv) {
 
 }  // namespace kelvo::test
 
-#define KELVO_GUI_TEST(TestClass)                        \
-  static const bool kelvoGuiTestRegistered [[maybe_unused]] = \
+// The variable is named after the class: a unity build puts several test
+// files in one translation unit.
+#define KELVO_GUI_TEST(TestClass)                                    \
+  static const bool kelvoGuiTestRegistered_##TestClass [[maybe_unused]] = \
       ::kelvo::test::RegisterGuiTest(__FILE__, &::kelvo::test::RunGuiTest<TestClass>);
