@@ -35,6 +35,8 @@ set(kelvo_unity_own_files
   tests/gui/csv_chart_commands_test.cpp
 )
 list(TRANSFORM kelvo_unity_own_files PREPEND ${CMAKE_SOURCE_DIR}/)
-# Source file properties belong to the folder whose CMakeLists.txt adds the file.
-set_source_files_properties(${kelvo_unity_own_files} DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
+# Source file properties belong to the folder whose CMakeLists.txt adds the
+# file: set them in every folder of this build.
+get_property(kelvo_unity_dirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+set_source_files_properties(${kelvo_unity_own_files} DIRECTORY ${CMAKE_SOURCE_DIR} ${kelvo_unity_dirs}
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
