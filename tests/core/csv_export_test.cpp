@@ -10,17 +10,20 @@
 #include "csv/csv_export.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
-#include "csv_test_support.h"
 #include "log/fuel_log_data.h"
+#include "platform/codepage.h"
 #include "platform/local_date.h"
+#include "support/files.h"
+#include "support/guards.h"
+#include "support/local_moment.h"
+#include "support/make_record.h"
+#include "support/temp_dir.h"
 #include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
 
-using namespace csvtest;
-
-Time32 At(int y, int mo, int d, int h, int mi) { return *MakeLocalTime(y, mo, d, h, mi, 0); }
+using namespace test;
 
 class CommaDecimalLocale {
  public:
@@ -39,9 +42,27 @@ TEST(CsvExport, WritesEveryColumnAsTheListShowsItWithQuotingAndDotDecimals) {
   CommaDecimalLocale locale;  // "." whatever the locale; runs without it too
   FuelLogData log;
   log.m_records = {
-      Rec(At(2024, 1, 6, 9, 12), 23150, 42.15, 321.18, 1, 1, "中石化", "路况：畅通, 好\r\n说\"快\""),
-      Rec(At(2024, 1, 20, 8, 0), 23588, 20.0, 154.2, 0, 0, "Shell"),
-      Rec(At(2024, 2, 3, 10, 5), 23960, 0.0, 0.0, 1, 2),
+      MakeRecord({.date = At(2024, 1, 6, 9, 12),
+                  .odometer = 23150,
+                  .volume = 42.15,
+                  .fuelType = 1,
+                  .amount = 321.18,
+                  .full = 1,
+                  .station = Utf8ToCodePage("中石化"),
+                  .notes = Utf8ToCodePage("路况：畅通, 好\r\n说\"快\"")}),
+      MakeRecord({.date = At(2024, 1, 20, 8, 0),
+                  .odometer = 23588,
+                  .volume = 20.0,
+                  .fuelType = 0,
+                  .amount = 154.2,
+                  .full = 0,
+                  .station = Utf8ToCodePage("Shell")}),
+      MakeRecord({.date = At(2024, 2, 3, 10, 5),
+                  .odometer = 23960,
+                  .volume = 0.0,
+                  .fuelType = 2,
+                  .amount = 0.0,
+                  .full = 1}),
   };
   log.Recalculate();
 
@@ -66,19 +87,21 @@ TEST(CsvExport, ExportThenImportIntoAnEmptyFolderGivesTheSameLogBytes) {
   std::string csv;
   std::string logBytes;
   {
-    TempStartDir dir;
-    WriteBytes(dir.File("zav.dat"), ReadBytes(test::TestDataDir() + "/sample/zav.dat"));
+    TempDir dir;
+    ScopedStartDir dirStart(dir.str());
+    WriteFile(dir / "zav.dat", ReadFile(test::TestDataDir() + "/sample/zav.dat"));
     FuelLogData log;
     log.LoadLog();
     ASSERT_GT(log.m_records.size(), 5u);
     log.Recalculate();
     log.SaveLog();  // the log as this program writes it
-    logBytes = ReadBytes(dir.File("zav.dat"));
+    logBytes = ReadFile(dir / "zav.dat");
     std::string reason;
-    ASSERT_TRUE(ExportCsv(log.m_records, dir.File("out.csv"), reason)) << reason;
-    csv = ReadBytes(dir.File("out.csv"));
+    ASSERT_TRUE(ExportCsv(log.m_records, dir / "out.csv", reason)) << reason;
+    csv = ReadFile(dir / "out.csv");
   }
-  TempStartDir empty;
+  TempDir empty;
+  ScopedStartDir emptyStart(empty.str());
   FuelLogData log;
   ImportPreview preview = MakeImportPreview(log.m_records, ReadImportBytes(csv));
   EXPECT_TRUE(preview.problems.empty());
@@ -86,27 +109,29 @@ TEST(CsvExport, ExportThenImportIntoAnEmptyFolderGivesTheSameLogBytes) {
   AddImportedRecords(log.m_records, std::move(preview.toAdd));
   log.Recalculate();
   log.SaveLog();
-  EXPECT_EQ(ReadBytes(empty.File("zav.dat")), logBytes);
+  EXPECT_EQ(ReadFile(empty / "zav.dat"), logBytes);
 }
 
 TEST(CsvExport, ReplacesAWholeFileOrLeavesItAlone) {
-  TempStartDir dir;
-  const CRecordArray records{Rec(1704503520, 100, 10, 70, 1)};
+  TempDir dir;
+  ScopedStartDir dirStart(dir.str());
+  const CRecordArray records{MakeRecord(
+      {.date = 1704503520, .odometer = 100, .volume = 10, .fuelType = 1, .amount = 70, .full = 1})};
   std::string reason;
 
-  WriteBytes(dir.File("old.csv"), "old");
-  ASSERT_TRUE(ExportCsv(records, dir.File("old.csv"), reason)) << reason;
-  EXPECT_EQ(ReadBytes(dir.File("old.csv")), BuildCsv(records));
+  WriteFile(dir / "old.csv", "old");
+  ASSERT_TRUE(ExportCsv(records, dir / "old.csv", reason)) << reason;
+  EXPECT_EQ(ReadFile(dir / "old.csv"), BuildCsv(records));
 
   // A folder in the file's place, and a folder that does not exist: a reason, nothing left behind.
-  std::filesystem::create_directory(dir.File("taken.csv"));
-  EXPECT_FALSE(ExportCsv(records, dir.File("taken.csv"), reason));
+  std::filesystem::create_directory(dir / "taken.csv");
+  EXPECT_FALSE(ExportCsv(records, dir / "taken.csv", reason));
   EXPECT_FALSE(reason.empty());
   reason.clear();
-  EXPECT_FALSE(ExportCsv(records, dir.File("missing/out.csv"), reason));
+  EXPECT_FALSE(ExportCsv(records, dir / "missing/out.csv", reason));
   EXPECT_FALSE(reason.empty());
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path)) ++entries;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 2);  // old.csv and the folder
 }
 

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "csv/import_pipeline.h"
-#include "csv_test_support.h"
+#include "platform/codepage.h"
 #include "platform/local_date.h"
+#include "support/guards.h"
+#include "support/local_moment.h"
+#include "support/make_record.h"
 #include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
 
-using namespace csvtest;
-
-Time32 At(int y, int mo, int d, int h = 0, int mi = 0) { return *MakeLocalTime(y, mo, d, h, mi, 0); }
+using namespace test;
 
 class CsvImportForms : public ::testing::Test {
  protected:
@@ -27,10 +28,22 @@ TEST_F(CsvImportForms, FuelioLogSectionInMilesAndUsGallons) {
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);  // the log's rows only, not the cost categories
   // 10000 mi = 16093.44 km; 10 US gal = 37.854 l.
-  EXPECT_EQ(file.records[0],
-            Rec(At(2024, 3, 10, 16, 1), 16093, 37.85, 35.0, 1, 1, "Springfield", "first, full"));
-  EXPECT_EQ(file.records[1],
-            Rec(At(2024, 3, 20, 8, 30), 16576, 18.93, 17.5, 0, 1, "Shelbyville", "half\r\ntank"));
+  EXPECT_EQ(file.records[0], MakeRecord({.date = At(2024, 3, 10, 16, 1),
+                                         .odometer = 16093,
+                                         .volume = 37.85,
+                                         .fuelType = 1,
+                                         .amount = 35.0,
+                                         .full = 1,
+                                         .station = Utf8ToCodePage("Springfield"),
+                                         .notes = Utf8ToCodePage("first, full")}));
+  EXPECT_EQ(file.records[1], MakeRecord({.date = At(2024, 3, 20, 8, 30),
+                                         .odometer = 16576,
+                                         .volume = 18.93,
+                                         .fuelType = 1,
+                                         .amount = 17.5,
+                                         .full = 0,
+                                         .station = Utf8ToCodePage("Shelbyville"),
+                                         .notes = Utf8ToCodePage("half\r\ntank")}));
   EXPECT_EQ(file.lines[2].line, 9);
   EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "日期无法识别：2024-13-01 08:30");
 }
@@ -69,9 +82,27 @@ TEST_F(CsvImportForms, SpritmonitorTypesFullPartialFirstAndInvalid) {
   const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spritmonitor_fuelings.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 4u);
-  EXPECT_EQ(file.records[0], Rec(At(2010, 2, 23), 50000, 40.0, 52.0, 1, 1, "Aral", "Erste; Tankung"));
-  EXPECT_EQ(file.records[1], Rec(At(2010, 3, 5), 50600, 38.5, 50.05, 1, 1, "Shell"));
-  EXPECT_EQ(file.records[2], Rec(At(2010, 3, 12), 50800, 12.0, 15.6, 0, 1));
+  EXPECT_EQ(file.records[0], MakeRecord({.date = At(2010, 2, 23),
+                                         .odometer = 50000,
+                                         .volume = 40.0,
+                                         .fuelType = 1,
+                                         .amount = 52.0,
+                                         .full = 1,
+                                         .station = Utf8ToCodePage("Aral"),
+                                         .notes = Utf8ToCodePage("Erste; Tankung")}));
+  EXPECT_EQ(file.records[1], MakeRecord({.date = At(2010, 3, 5),
+                                         .odometer = 50600,
+                                         .volume = 38.5,
+                                         .fuelType = 1,
+                                         .amount = 50.05,
+                                         .full = 1,
+                                         .station = Utf8ToCodePage("Shell")}));
+  EXPECT_EQ(file.records[2], MakeRecord({.date = At(2010, 3, 12),
+                                         .odometer = 50800,
+                                         .volume = 12.0,
+                                         .fuelType = 1,
+                                         .amount = 15.6,
+                                         .full = 0}));
   EXPECT_EQ(file.lines[3].line, 5);
   EXPECT_EQ(CodePageToUtf8(file.lines[3].reason), "不是有效的加油记录（类型0）");
 }

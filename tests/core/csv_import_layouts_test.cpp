@@ -9,16 +9,18 @@
 
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
-#include "csv_test_support.h"
+#include "platform/codepage.h"
 #include "platform/local_date.h"
+#include "support/guards.h"
+#include "support/local_moment.h"
+#include "support/make_record.h"
 #include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
 
-using namespace csvtest;
+using namespace test;
 
-Time32 At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return *MakeLocalTime(y, mo, d, h, mi, s); }
 std::string Utf8(const std::string& cp) { return CodePageToUtf8(cp); }
 
 struct Taken {
@@ -166,10 +168,18 @@ TEST_F(CsvImportLayouts, EachLayoutFromItsFixture) {
         ASSERT_LT(taken, c.taken.size()) << "line " << line.line;
         const Taken& t = c.taken[taken++];
         EXPECT_EQ(line.line, t.line);
-        EXPECT_EQ(file.records[i], Rec(t.date, t.odometer, t.volume, t.amount, t.full, 1, t.station, t.notes))
+        EXPECT_EQ(file.records[i], MakeRecord({.date = t.date,
+                                               .odometer = t.odometer,
+                                               .volume = t.volume,
+                                               .fuelType = 1,
+                                               .amount = t.amount,
+                                               .full = t.full,
+                                               .station = Utf8ToCodePage(t.station),
+                                               .notes = Utf8ToCodePage(t.notes)}))
             << "line " << line.line << ": " << FormatLocalDateTime(file.records[i].m_date) << " "
-            << file.records[i].m_odometer << " " << file.records[i].m_volume << " " << file.records[i].m_amount
-            << " " << file.records[i].m_full << " " << Utf8(file.records[i].m_notes);
+            << file.records[i].m_odometer << " " << file.records[i].m_volume << " "
+            << file.records[i].m_amount << " " << file.records[i].m_full << " "
+            << Utf8(file.records[i].m_notes);
         EXPECT_EQ(line.missed, std::string(t.notes).find("此前漏记一次加油") != std::string::npos);
       } else {
         ASSERT_LT(refused, c.refused.size()) << "line " << line.line << ": " << Utf8(line.reason);
@@ -242,7 +252,12 @@ TEST_F(CsvImportLayouts, SpreadsheetsInSevenLanguages) {
     ASSERT_EQ(Utf8(file.error), "");
     ASSERT_EQ(file.lines.size(), 1u);
     EXPECT_EQ(Utf8(file.lines[0].reason), "");
-    EXPECT_EQ(file.records[0], Rec(At(2023, 3, 5), 1200, 40.5, 300.2, 1));
+    EXPECT_EQ(file.records[0], MakeRecord({.date = At(2023, 3, 5),
+                                           .odometer = 1200,
+                                           .volume = 40.5,
+                                           .fuelType = 1,
+                                           .amount = 300.2,
+                                           .full = 1}));
   }
 }
 
@@ -260,7 +275,13 @@ TEST_F(CsvImportLayouts, Utf16WithByteOrderMark) {
     const ImportFile file = ReadImportBytes(bytes);
     ASSERT_EQ(Utf8(file.error), "");
     ASSERT_EQ(file.lines.size(), 1u);
-    EXPECT_EQ(file.records[0], Rec(At(2024, 1, 5), 23150, 42.15, 321.18, 1, 1, "中石化"));
+    EXPECT_EQ(file.records[0], MakeRecord({.date = At(2024, 1, 5),
+                                           .odometer = 23150,
+                                           .volume = 42.15,
+                                           .fuelType = 1,
+                                           .amount = 321.18,
+                                           .full = 1,
+                                           .station = Utf8ToCodePage("中石化")}));
   }
 }
 

@@ -11,19 +11,18 @@
 
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
-#include "csv_test_support.h"
 #include "log/fuel_log_data.h"
+#include "platform/codepage.h"
 #include "platform/local_date.h"
+#include "support/guards.h"
+#include "support/local_moment.h"
+#include "support/make_record.h"
 #include "support/test_paths.h"
 
 namespace kelvo {
 namespace {
 
-using namespace csvtest;
-
-Time32 At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return *MakeLocalTime(y, mo, d, h, mi, s);
-}
+using namespace test;
 
 std::string Utf8(const std::string& cp) { return CodePageToUtf8(cp); }
 
@@ -38,8 +37,21 @@ TEST_F(CsvImport, Gb18030SpreadsheetWithSemicolonsCommaDecimalsAndABadDate) {
   ASSERT_EQ(file.lines.size(), 4u);
   const RefuelRecord& first = file.records[0];
   EXPECT_EQ(file.lines[0].reason, "");
-  EXPECT_EQ(first, Rec(At(2024, 1, 5), 23150, 42.15, 321.18, 1, 1, "中石化北四环站", "路况：畅通；空调"));
-  EXPECT_EQ(file.records[1], Rec(At(2024, 1, 19, 8, 30), 23588, 38.70, 294.89, 0, 1, "中石油"));
+  EXPECT_EQ(first, MakeRecord({.date = At(2024, 1, 5),
+                               .odometer = 23150,
+                               .volume = 42.15,
+                               .fuelType = 1,
+                               .amount = 321.18,
+                               .full = 1,
+                               .station = Utf8ToCodePage("中石化北四环站"),
+                               .notes = Utf8ToCodePage("路况：畅通；空调")}));
+  EXPECT_EQ(file.records[1], MakeRecord({.date = At(2024, 1, 19, 8, 30),
+                                         .odometer = 23588,
+                                         .volume = 38.70,
+                                         .fuelType = 1,
+                                         .amount = 294.89,
+                                         .full = 0,
+                                         .station = Utf8ToCodePage("中石油")}));
   EXPECT_EQ(file.lines[2].line, 4);
   EXPECT_EQ(Utf8(file.lines[2].reason), "日期无法识别：32.01.2024");
   EXPECT_EQ(file.records[3].m_full, 1);  // an empty full flag is 是
@@ -50,10 +62,22 @@ TEST_F(CsvImport, EnglishHeadersWithBomQuotedLineBreaksAndNoVolumeColumn) {
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);
   // The volume is worked out from amount and unit price.
-  EXPECT_EQ(file.records[0], Rec(At(2024, 1, 5, 9, 12), 23150, 42.15, 321.18, 1, 1, "Sinopec",
-                                 "traffic jam, \"heavy\"\r\nA/C on"));
+  EXPECT_EQ(file.records[0], MakeRecord({.date = At(2024, 1, 5, 9, 12),
+                                         .odometer = 23150,
+                                         .volume = 42.15,
+                                         .fuelType = 1,
+                                         .amount = 321.18,
+                                         .full = 1,
+                                         .station = Utf8ToCodePage("Sinopec"),
+                                         .notes = Utf8ToCodePage("traffic jam, \"heavy\"\r\nA/C on")}));
   EXPECT_EQ(file.lines[1].line, 4);  // the quoted line break counts as a line
-  EXPECT_EQ(file.records[1], Rec(At(2024, 1, 19), 23588, 38.70, 294.89, 0, 1, "Shell, Ring Rd"));
+  EXPECT_EQ(file.records[1], MakeRecord({.date = At(2024, 1, 19),
+                                         .odometer = 23588,
+                                         .volume = 38.70,
+                                         .fuelType = 1,
+                                         .amount = 294.89,
+                                         .full = 0,
+                                         .station = Utf8ToCodePage("Shell, Ring Rd")}));
   EXPECT_EQ(file.lines[2].line, 5);
   EXPECT_EQ(Utf8(file.lines[2].reason), "日期无法识别：2024-02-30");
 }
@@ -171,7 +195,12 @@ TEST_F(CsvImport, AFileWithoutTheNeededColumnsIsRefusedAsAWhole) {
 }
 
 TEST_F(CsvImport, PreviewCountsNewRecordsDuplicatesAndProblems) {
-  CRecordArray log{Rec(At(2024, 1, 5, 9, 12, 0), 23150, 42.15, 321.18, 1)};
+  CRecordArray log{MakeRecord({.date = At(2024, 1, 5, 9, 12, 0),
+                               .odometer = 23150,
+                               .volume = 42.15,
+                               .fuelType = 1,
+                               .amount = 321.18,
+                               .full = 1})};
   const std::string csv =
       "日期,里程表读数,加油量,金额\r\n"
       "2024-01-05 09:12:45,23150,42.15,300\r\n"  // the log's record: same minute, reading and volume
@@ -207,12 +236,21 @@ TEST_F(CsvImport, AddedRecordsTakeThePlacesThatAddGivesThem) {
   for (int round = 0; round < 20; ++round) {
     FuelLogData byAdd;
     for (int i = 0; i < 15; ++i)
-      byAdd.InsertRecord(Rec(static_cast<Time32>(gen() % 6) * 86400, static_cast<std::uint32_t>(i), 1, 1, 1));
+      byAdd.InsertRecord(MakeRecord({.date = static_cast<Time32>(gen() % 6) * 86400,
+                                     .odometer = static_cast<std::uint32_t>(i),
+                                     .volume = 1,
+                                     .fuelType = 1,
+                                     .amount = 1,
+                                     .full = 1}));
     CRecordArray log = byAdd.m_records;
     std::vector<RefuelRecord> added;
     for (int i = 0; i < 15; ++i) {
-      const RefuelRecord r =
-          Rec(static_cast<Time32>(gen() % 6) * 86400, static_cast<std::uint32_t>(100 + i), 1, 1, 1);
+      const RefuelRecord r = MakeRecord({.date = static_cast<Time32>(gen() % 6) * 86400,
+                                         .odometer = static_cast<std::uint32_t>(100 + i),
+                                         .volume = 1,
+                                         .fuelType = 1,
+                                         .amount = 1,
+                                         .full = 1});
       byAdd.InsertRecord(r);
       added.push_back(r);
     }

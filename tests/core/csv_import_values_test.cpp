@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "csv/import_values.h"
-#include "csv_test_support.h"
+#include "platform/codepage.h"
+#include "support/guards.h"
 
 namespace kelvo {
 namespace {
 
-using namespace csvtest;
+using namespace test;
 
 TEST(CsvImportValues, Numbers) {
   struct Case {
@@ -51,7 +52,7 @@ TEST(CsvImportValues, Numbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseImportNumber(Gb(c.text), c.mark, c.distance), c.value);
+    EXPECT_EQ(ParseImportNumber(Utf8ToCodePage(c.text), c.mark, c.distance), c.value);
   }
 }
 
@@ -64,7 +65,7 @@ TEST(CsvImportValues, DecimalMarkAValueShows) {
   };
   for (const auto& [text, mark] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(DecimalMarkOf(Gb(text)), mark);
+    EXPECT_EQ(DecimalMarkOf(Utf8ToCodePage(text)), mark);
   }
 }
 
@@ -102,7 +103,7 @@ TEST(CsvImportValues, Dates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Time32 t = 0;
-    const DateResult r = ParseImportDate(Gb(c.text), c.order, t, dates);
+    const DateResult r = ParseImportDate(Utf8ToCodePage(c.text), c.order, t, dates);
     if (c.y == 0) {
       EXPECT_EQ(r, DateResult::Unreadable);
       continue;
@@ -122,10 +123,11 @@ TEST(CsvImportValues, Dates) {
 
 TEST(CsvImportValues, Flags) {
   for (const char* yes : {"是", "yes", "Y", "TRUE", "True", "1", "ja", "Sim", "oui", "sí", "sì", "x", "Да"})
-    EXPECT_EQ(ParseImportFlag(Gb(yes)), true) << yes;
+    EXPECT_EQ(ParseImportFlag(Utf8ToCodePage(yes)), true) << yes;
   for (const char* no : {"否", "no", "N", "false", "0", "Nein", "não", "NÃO", "Nao", "non", "Нет"})
-    EXPECT_EQ(ParseImportFlag(Gb(no)), false) << no;
-  for (const char* other : {"", " ", "maybe", "2"}) EXPECT_EQ(ParseImportFlag(Gb(other)), std::nullopt) << other;
+    EXPECT_EQ(ParseImportFlag(Utf8ToCodePage(no)), false) << no;
+  for (const char* other : {"", " ", "maybe", "2"})
+    EXPECT_EQ(ParseImportFlag(Utf8ToCodePage(other)), std::nullopt) << other;
 }
 
 }  // namespace

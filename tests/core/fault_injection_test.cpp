@@ -19,7 +19,6 @@
 #include <functional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -27,6 +26,7 @@
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
 #include "platform/start_dir.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 using namespace kelvo;
@@ -46,13 +46,6 @@ std::set<std::string> Entries(const std::string& dir) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
   return names;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 CRecordArray LoadFrom(const std::string& dir) {
@@ -105,7 +98,7 @@ TEST(LogFaults, FullDiskKeepsTheOldLogWhole) {
     SCOPED_TRACE("file size limit " + std::to_string(limit));
     TempDir dir;
     SaveTo(dir.path(), logs.oldRecords);
-    const std::string before = ReadBytes(dir.log());
+    const std::string before = test::ReadFile(dir.log());
 
     int status = InChild([&] {
       signal(SIGXFSZ, SIG_IGN);
@@ -115,7 +108,7 @@ TEST(LogFaults, FullDiskKeepsTheOldLogWhole) {
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-    EXPECT_EQ(ReadBytes(dir.log()), before);
+    EXPECT_EQ(test::ReadFile(dir.log()), before);
     EXPECT_EQ(LoadFrom(dir.path()), logs.oldRecords);
     EXPECT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName}) << "a temporary file was left";
   }
@@ -125,7 +118,7 @@ TEST(LogFaults, ReadOnlyFolderKeepsTheOldLog) {
   const TwoLogs logs;
   TempDir dir;
   SaveTo(dir.path(), logs.oldRecords);
-  const std::string before = ReadBytes(dir.log());
+  const std::string before = test::ReadFile(dir.log());
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
 
   int status = InChild([&] {
@@ -135,7 +128,7 @@ TEST(LogFaults, ReadOnlyFolderKeepsTheOldLog) {
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-  EXPECT_EQ(ReadBytes(dir.log()), before);
+  EXPECT_EQ(test::ReadFile(dir.log()), before);
   EXPECT_EQ(LoadFrom(dir.path()), logs.oldRecords);
   EXPECT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
 }
@@ -161,7 +154,7 @@ TEST(LogFaults, FolderInTheLogsPlaceIsLeftAlone) {
     EXPECT_TRUE(fs::is_directory(dir.log()));
     EXPECT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
     if (withContent) {
-      EXPECT_EQ(ReadBytes(dir.log() + "/keep.txt"), "keep");
+      EXPECT_EQ(test::ReadFile(dir.log() + "/keep.txt"), "keep");
     }
   }
 }
@@ -183,12 +176,12 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
 
   std::string bytes[2];
   data[1].SaveLog();
-  bytes[1] = ReadBytes(dir.log());
+  bytes[1] = test::ReadFile(dir.log());
   // A clean save adds nothing beside the log.
   auto started = std::chrono::steady_clock::now();
   data[0].SaveLog();
   const auto saveTime = std::chrono::steady_clock::now() - started;
-  bytes[0] = ReadBytes(dir.log());
+  bytes[0] = test::ReadFile(dir.log());
   ASSERT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
   ASSERT_NE(bytes[0], bytes[1]);
   const long long maxDelayUs =
@@ -227,7 +220,7 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
     while (read(finished[0], &tick, 1) == 1) ++saves;
     close(finished[0]);
 
-    const std::string now = ReadBytes(dir.log());
+    const std::string now = test::ReadFile(dir.log());
     const int holds = now == bytes[0] ? 0 : now == bytes[1] ? 1 : -1;
     ASSERT_NE(holds, -1) << "after kill " << round << " the log has " << now.size()
                          << " bytes and is neither the old nor the new log";

@@ -17,16 +17,15 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "log/fuel_log_data.h"
 #include "log/log_error.h"
 #include "log/log_leftovers.h"
 #include "platform/start_dir.h"
+#include "support/files.h"
 #include "support/guards.h"
 #include "support/make_record.h"
 #include "support/temp_dir.h"
@@ -41,17 +40,6 @@ constexpr int kCannotDrop = 99;
 constexpr uid_t kNobody = 65534;
 const std::string kOldLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n";
 const std::string kNewLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n300\t1400\t0.00\t0\t0.00\t0\tnew\t\r\n";
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::set<std::string> Entries(const std::string& dir) {
   std::set<std::string> names;
@@ -132,12 +120,12 @@ TEST_F(LogSafety, LinkedLogIsSavedThroughItsLink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(target, kOldLog);
+    test::WriteFile(target, kOldLog);
     chmod(target.c_str(), 0640);
     c.link();
     EXPECT_EQ(LoadAddSave(), 0);
     EXPECT_TRUE(fs::is_symlink(Log()));
-    EXPECT_EQ(ReadBytes(target), kNewLog);
+    EXPECT_EQ(test::ReadFile(target), kNewLog);
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"zav.dat"});
     fs::remove(Log());
@@ -151,7 +139,7 @@ TEST_F(LogSafety, DanglingLinkCreatesItsTargetAndLoopIsAnError) {
   fs::create_symlink(m_root + "/synced/car.dat", Log());
   EXPECT_EQ(LoadAddSave(), 0);
   EXPECT_TRUE(fs::is_symlink(Log()));
-  EXPECT_EQ(ReadBytes(m_root + "/synced/car.dat"), "300\t1400\t0.00\t0\t0.00\t0\tnew\t\r\n");
+  EXPECT_EQ(test::ReadFile(m_root + "/synced/car.dat"), "300\t1400\t0.00\t0\t0.00\t0\tnew\t\r\n");
 
   fs::remove(Log());
   fs::create_symlink("zav.dat", Log());  // points at itself
@@ -163,7 +151,7 @@ TEST_F(LogSafety, DanglingLinkCreatesItsTargetAndLoopIsAnError) {
 
 TEST_F(LogSafety, SaveKeepsOwnerAndGroup) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
-  WriteBytes(Log(), kOldLog);
+  test::WriteFile(Log(), kOldLog);
   ASSERT_EQ(chown(Log().c_str(), kNobody, kNobody), 0);
   chmod(Log().c_str(), 0604);
   EXPECT_EQ(LoadAddSave(), 0);
@@ -172,14 +160,14 @@ TEST_F(LogSafety, SaveKeepsOwnerAndGroup) {
   EXPECT_EQ(st.st_uid, kNobody);
   EXPECT_EQ(st.st_gid, kNobody);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
-  EXPECT_EQ(ReadBytes(Log()), kNewLog);
+  EXPECT_EQ(test::ReadFile(Log()), kNewLog);
 }
 
 // A folder this user may not create files in, holding a log they may write:
 // the log is rewritten in place. Root writes anywhere, so the save runs as
 // "nobody" in a folder of root's.
 TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
-  WriteBytes(Log(), kOldLog + kOldLog + kOldLog);  // longer than the new log: cut to it
+  test::WriteFile(Log(), kOldLog + kOldLog + kOldLog);  // longer than the new log: cut to it
   chmod(Log().c_str(), 0666);
   struct stat before {};
   ASSERT_EQ(stat(Log().c_str(), &before), 0);
@@ -196,7 +184,7 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
       true);
   if (rc == kCannotDrop) GTEST_SKIP() << "cannot drop root rights";
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(ReadBytes(Log()), kNewLog);
+  EXPECT_EQ(test::ReadFile(Log()), kNewLog);
   struct stat st {};
   ASSERT_EQ(stat(Log().c_str(), &st), 0);
   EXPECT_EQ(st.st_ino, before.st_ino);
@@ -206,7 +194,7 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
 
   // A full disk part-way through: the old bytes are written back, and the
   // box names the copy put aside first, which holds them too.
-  const std::string oldBytes = ReadBytes(Log());
+  const std::string oldBytes = test::ReadFile(Log());
   const int full = InChild(
       [] {
         signal(SIGXFSZ, SIG_IGN);
@@ -220,10 +208,10 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
       },
       true);
   EXPECT_EQ(full, 0);
-  EXPECT_EQ(ReadBytes(Log()), oldBytes);
+  EXPECT_EQ(test::ReadFile(Log()), oldBytes);
   const std::vector<fs::path> copies = InPlaceCopies(m_state);
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(ReadBytes(copies[0].string()), oldBytes);
+  EXPECT_EQ(test::ReadFile(copies[0].string()), oldBytes);
 
   // No copy can be put aside: the log is not touched at all.
   fs::remove_all(m_state + "/kelvo");
@@ -238,11 +226,11 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
       true);
   chmod(m_state.c_str(), 0777);
   EXPECT_EQ(noCopy, 0);
-  EXPECT_EQ(ReadBytes(Log()), oldBytes);
+  EXPECT_EQ(test::ReadFile(Log()), oldBytes);
 }
 
 TEST_F(LogSafety, FailedSavesSayWhy) {
-  WriteBytes(Log(), kOldLog);
+  test::WriteFile(Log(), kOldLog);
   // A full disk (file size limit).
   EXPECT_EQ(InChild(
                 [] {
@@ -298,20 +286,20 @@ TEST_F(LogSafety, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
   for (const char* name :
        {"zav.dat", "zav.dat.new-0123456789a", "zav.dat.new-0123456789abc", "zav.dat.new-0123456789AB",
         "other.new-0123456789ab", "notes.txt", "zav.dat.new-0123456789ab", "zav.dat.new-ffffffffffff"})
-    WriteBytes(m_dir + "/" + name, "x");
+    test::WriteFile(m_dir + "/" + name, "x");
   fs::create_directory(m_dir + "/zav.dat.new-dir000000000");
   fs::create_symlink(m_dir + "/notes.txt", m_dir + "/zav.dat.new-link00000000");
   ASSERT_EQ(mkfifo((m_dir + "/zav.dat.new-fifo00000000").c_str(), 0600), 0);
   std::set<std::string> expected = kept;
   if (geteuid() == 0) {
     // Another user's file of that name is not ours to remove.
-    WriteBytes(m_dir + "/zav.dat.new-aaaaaaaaaaaa", "x");
+    test::WriteFile(m_dir + "/zav.dat.new-aaaaaaaaaaaa", "x");
     ASSERT_EQ(chown((m_dir + "/zav.dat.new-aaaaaaaaaaaa").c_str(), kNobody, kNobody), 0);
     expected.insert("zav.dat.new-aaaaaaaaaaaa");
   }
   RemoveSaveLeftovers(m_dir);
   EXPECT_EQ(Entries(m_dir), expected);
-  EXPECT_EQ(ReadBytes(m_dir + "/notes.txt"), "x");
+  EXPECT_EQ(test::ReadFile(m_dir + "/notes.txt"), "x");
 }
 
 TEST_F(LogSafety, LogThatIsNoRegularFileIsNeitherReadNorWritten) {
@@ -383,7 +371,7 @@ TEST_F(LogSafety, BareCrAtTheVeryEndStaysInTheLastField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(Log(), c.bytes);
+    test::WriteFile(Log(), c.bytes);
     FuelLogData d;
     d.LoadLog();
     ASSERT_FALSE(d.m_records.empty());

@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "csv_test_support.h"
 #include "log/fuel_log_data.h"
 #include "mainwnd/chart_series.h"
+#include "platform/codepage.h"
 #include "platform/local_date.h"
+#include "support/guards.h"
+#include "support/make_record.h"
 
 namespace kelvo {
 namespace {
 
-using namespace csvtest;
+using namespace test;
 
 Time32 Day(int y, int mo, int d) { return *MakeLocalTime(y, mo, d, 8, 0, 0); }
 
@@ -26,12 +28,33 @@ TEST(ChartSeries, StretchesMonthsAndPricesOfALogWithPartialFillUpsAndAWrappedRea
   ScopedTimeZone tz("Asia/Shanghai");
   FuelLogData log;
   log.m_records = {
-      Rec(Day(2024, 1, 5), 1000, 40, 300, 1),
-      Rec(Day(2024, 1, 20), 1300, 20, 150, 0),  // partial: inside the first stretch
-      Rec(Day(2024, 3, 2), 1600, 25, 200, 1),
-      Rec(Day(2024, 3, 10), 1500, 30, 240, 1),  // reading below the one before: no estimate
-      Rec(Day(2024, 3, 20), 1900, 32, 256, 1),
-      Rec(Day(2024, 3, 25), 1950, 0, 0, 0),  // no volume: no unit price
+      MakeRecord(
+          {.date = Day(2024, 1, 5), .odometer = 1000, .volume = 40, .fuelType = 1, .amount = 300, .full = 1}),
+      // partial: inside the first stretch
+      MakeRecord({.date = Day(2024, 1, 20),
+                  .odometer = 1300,
+                  .volume = 20,
+                  .fuelType = 1,
+                  .amount = 150,
+                  .full = 0}),
+      MakeRecord(
+          {.date = Day(2024, 3, 2), .odometer = 1600, .volume = 25, .fuelType = 1, .amount = 200, .full = 1}),
+      // reading below the one before: no estimate
+      MakeRecord({.date = Day(2024, 3, 10),
+                  .odometer = 1500,
+                  .volume = 30,
+                  .fuelType = 1,
+                  .amount = 240,
+                  .full = 1}),
+      MakeRecord({.date = Day(2024, 3, 20),
+                  .odometer = 1900,
+                  .volume = 32,
+                  .fuelType = 1,
+                  .amount = 256,
+                  .full = 1}),
+      // no volume: no unit price
+      MakeRecord(
+          {.date = Day(2024, 3, 25), .odometer = 1950, .volume = 0, .fuelType = 1, .amount = 0, .full = 0}),
   };
   log.Recalculate();
   const ChartSeries s = MakeChartSeries(log.m_records);
@@ -61,8 +84,18 @@ TEST(ChartSeries, MonthsRunAcrossTheYearAndAnEmptyLogHasNoFigures) {
   EXPECT_TRUE(empty.consumption.empty() && empty.spending.empty() && empty.unitPrice.empty());
 
   // 31 December 23:30 and 1 January 00:30 local time fall in two months.
-  log.m_records = {Rec(*MakeLocalTime(2023, 12, 31, 23, 30, 0), 100, 10, 70, 1),
-                   Rec(*MakeLocalTime(2024, 1, 1, 0, 30, 0), 200, 10, 80, 1)};
+  log.m_records = {MakeRecord({.date = *MakeLocalTime(2023, 12, 31, 23, 30, 0),
+                               .odometer = 100,
+                               .volume = 10,
+                               .fuelType = 1,
+                               .amount = 70,
+                               .full = 1}),
+                   MakeRecord({.date = *MakeLocalTime(2024, 1, 1, 0, 30, 0),
+                               .odometer = 200,
+                               .volume = 10,
+                               .fuelType = 1,
+                               .amount = 80,
+                               .full = 1})};
   log.Recalculate();
   const ChartSeries s = MakeChartSeries(log.m_records);
   ASSERT_EQ(s.spending.size(), 2u);
