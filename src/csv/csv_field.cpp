@@ -14,6 +14,7 @@ namespace kelvo {
 
 namespace {
 
+// This table serves ./bench's "CSV export" row.
 // The bytes that put a field in quotes; a table, as every byte of every
 // exported text is looked up.
 constexpr auto kQuotedBytes = [] {

@@ -17,6 +17,7 @@ namespace kelvo {
 
 namespace {
 
+// This table and the 16-byte run below serve ./bench's "SaveLog" row.
 // The escape letter for a byte that must not stand in a field, else 0; a
 // table, since every byte of every text written to the log is looked up.
 constexpr auto kEscapeLetters = [] {

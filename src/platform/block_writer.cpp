@@ -22,6 +22,8 @@ namespace kelvo {
 
 namespace {
 
+// The two threads below serve ./bench's "SaveLog" row, which one thread misses.
+
 // How far the second thread may run ahead of the writes, in blocks: enough
 // to keep it busy, little enough to bound what waits in memory.
 constexpr std::size_t kMaxAhead = 8;

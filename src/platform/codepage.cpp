@@ -60,6 +60,7 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string_
   return ok;
 }
 
+// This table serves ./bench's "CSV import" row, which iconv alone misses.
 // GB18030 of the characters U+0080..U+FFFF, made with iconv 256 characters
 // at a time when a text first needs them; length 0 where iconv gave none.
 struct Gb18030Code {
@@ -256,6 +257,7 @@ CodePageToUtf8Converter::~CodePageToUtf8Converter() {
   if (m_cd != reinterpret_cast<void*>(-1)) iconv_close(static_cast<iconv_t>(m_cd));
 }
 
+// This table serves ./bench's "CSV export" row, which iconv alone misses.
 const CodePageToUtf8Converter::Utf8Char* CodePageToUtf8Converter::PairTable() {
   // Made once, by whichever converter needs it first, on whatever thread.
   static const std::vector<Utf8Char> table = [] {

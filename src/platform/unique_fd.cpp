@@ -22,6 +22,7 @@ bool UniqueFd::Close() {
   return fd < 0 || ::close(fd) == 0;
 }
 
+// Serves ./bench's "SaveLog" row: the replaced log's blocks are freed off the save.
 void CloseInBackground(UniqueFd fd) {
   if (!fd.Valid()) return;
   const int raw = fd.Release();
