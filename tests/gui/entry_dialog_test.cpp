@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +73,7 @@ class EntryDialogTest : public QObject {
   void cleanup() { g_stationNames.clear(); }
 
   void addOpensWithTheDefaults();
+  void eachCaptionLabelsItsInput();
   void modifyShowsTheRecordAndStoresItUnchanged();
   void loadingNeverStartsTheArithmetic();
   void outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected();
@@ -811,5 +813,28 @@ void EntryDialogTest::cancelEndsWithoutReadingTheFields() {
   QCOMPARE(dlg.m_uOdometer, 5000u);
 }
 
+// Screen readers name each input by the caption beside it; the unit labels
+// (公里, 元, 升) label nothing.
+void EntryDialogTest::eachCaptionLabelsItsInput() {
+  CRefuelDlg dlg;
+  const QHash<QString, int> expected = {
+      {U("日期："), CRefuelDlg::IDC_DATE},         {U("里程表读数："), CRefuelDlg::IDC_ODOMETER},
+      {U("燃油类型："), CRefuelDlg::IDC_FUEL_TYPE}, {U("单价："), CRefuelDlg::IDC_UNIT_PRICE},
+      {U("加油量："), CRefuelDlg::IDC_VOLUME},      {U("金额："), CRefuelDlg::IDC_AMOUNT},
+      {U("是否加满："), CRefuelDlg::IDC_FULL},      {U("加油站："), CRefuelDlg::IDC_STATION},
+      {U("备注："), CRefuelDlg::IDC_NOTES}};
+  int captions = 0;
+  for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+    if (!expected.contains(label->text())) {
+      QCOMPARE(label->buddy(), nullptr);
+      continue;
+    }
+    ++captions;
+    QCOMPARE(label->buddy(), Control<QWidget>(&dlg, expected.value(label->text())));
+  }
+  QCOMPARE(captions, expected.size());
+}
+
 KELVO_GUI_TEST(EntryDialogTest)
 #include "entry_dialog_test.moc"
+

@@ -80,6 +80,12 @@ class ReportDialogTest : public QObject {
       QCOMPARE(Control<QWidget>(&dlg, c.id)->geometry(), DluToPixels(c.x, c.y, c.cx, c.cy, du));
     QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE)->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(7, du)));
     QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(29, du)));
+    // Each caption labels its input, for screen readers.
+    QHash<QString, QWidget*> buddies;
+    for (const QLabel* label : dlg.findChildren<QLabel*>()) buddies.insert(label->text(), label->buddy());
+    QCOMPARE(buddies.value(QStringLiteral("报告类型：")), Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE));
+    QCOMPARE(buddies.value(QStringLiteral("动作：")), Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION));
+    QCOMPARE(buddies.value(QStringLiteral("报告文件：")), Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME));
     // Template order is the tab order.
     const QList<QWidget*> order = {Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE), Control<QPushButton>(&dlg, IDOK),        Control<QPushButton>(&dlg, IDCANCEL),
                                    Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION),     Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE)};
