@@ -9,42 +9,38 @@
 
 #include "app/program_icon.h"
 #include "app/version.h"
+#include "platform/message_box.h"
 #include "platform/qt/dialog_keys.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_template.h"
 
 namespace kelvo {
+namespace {
+
+enum : int { IDC_ICON = 1000, IDC_VERSION = 1001 };
+
+// The About box's template: 249 x 56 dialog units, in tab order.
+constexpr DialogControl kAboutControls[] = {
+    {ControlKind::kStatic, IDC_ICON, 11, 17, 20, 20, kTextTop},
+    {ControlKind::kStatic, IDC_VERSION, 40, 10, 119, 8, kStyleNone, QT_TRANSLATE_NOOP("CAboutDlg", "Kelvo %1 版")},
+    {ControlKind::kStatic, 0, 40, 30, 202, 8, kStyleNone, QT_TRANSLATE_NOOP("CAboutDlg", "加油记录与百公里油耗计算")},
+    {ControlKind::kPushButton, IDOK, 192, 7, 50, 14, kDefaultButton, QT_TRANSLATE_NOOP("CAboutDlg", "确定")},
+};
+constexpr DialogTemplate kAboutTemplate{"CAboutDlg", 249, 56, true, kAboutControls};
+
+}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* pParent)
     : QDialog(pParent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("关于Kelvo"));
-  setFont(DialogFont());
-  const DialogBaseUnits units = BaseUnitsOf(font());
-
-  auto* icon = new QLabel(this);
-  icon->setGeometry(DluToPixels(11, 17, 20, 20, units));
-  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  icon->setPixmap(ProgramIcon().pixmap(32, 32));
-
-  auto* version = new QLabel(QStringLiteral("Kelvo %1 版").arg(QString::fromLatin1(ProgramVersion())), this);
-  version->setTextFormat(Qt::PlainText);
-  version->setGeometry(DluToPixels(40, 10, 119, 8, units));
-
-  auto* line = new QLabel(QStringLiteral("加油记录与百公里油耗计算"), this);
-  line->setTextFormat(Qt::PlainText);
-  line->setGeometry(DluToPixels(40, 30, 202, 8, units));
-
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
-  ok->setObjectName(QStringLiteral("IDOK"));
-  ok->setGeometry(DluToPixels(192, 7, 50, 14, units));
-  ok->setDefault(true);
+  CreateDialogControls(*this, kAboutTemplate);
+  DialogItem<QLabel>(*this, IDC_ICON)->setPixmap(ProgramIcon().pixmap(32, 32));
+  auto* version = DialogItem<QLabel>(*this, IDC_VERSION);
+  version->setText(version->text().arg(QString::fromLatin1(ProgramVersion())));
+  auto* ok = DialogItem<QPushButton>(*this, IDOK);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setFocus();
   UseDialogKeys(*this);
-
-  // Fixed size: the template's client area.
-  const QRect client = DluToPixels(0, 0, 249, 56, units);
-  setFixedSize(client.size());
 }
 
 }  // namespace kelvo

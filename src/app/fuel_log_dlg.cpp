@@ -20,6 +20,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <cerrno>
+#include <type_traits>
 
 #include "app/about_dlg.h"
 #include "app/main_layout.h"
@@ -38,16 +39,44 @@
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_template.h"
 #include "platform/start_dir.h"
 
 namespace kelvo {
 
 namespace {
 
-// Template 102: 434 x 283 dialog units.
-constexpr int kTemplateWidth = 434;
-constexpr int kTemplateHeight = 283;
+QWidget* MakeRecordList(QWidget* parent) { return new RecordListView(parent); }  // only a left double-click opens a row
+
+// Template 102: 434 x 283 dialog units, in template (tab) order.
+constexpr DialogControl kMainControls[] = {
+    {ControlKind::kPushButton, IDC_ADD, 7, 262, 50, 14, kDefaultButton, QT_TRANSLATE_NOOP("CFuelLogDlg", "添加(&A)")},
+    {ControlKind::kPushButton, IDC_MODIFY, 64, 262, 50, 14, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "修改(&U)")},
+    {ControlKind::kPushButton, IDC_DELETE, 120, 262, 50, 14, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "删除(&D)")},
+    {ControlKind::kPushButton, IDC_REPORT, 176, 262, 50, 14, kStyleNone,
+     QT_TRANSLATE_NOOP("CFuelLogDlg", "生成报告(&R)")},
+    {ControlKind::kPushButton, IDC_EXIT, 377, 262, 50, 14, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "退出(&X)")},
+    {ControlKind::kCustom, IDC_LIST, 7, 7, 420, 198, kStyleNone, nullptr, 0, &MakeRecordList},
+    {ControlKind::kStatic, IDC_LBL_TOTAL_DISTANCE, 7, 213, 33, 8, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "总里程：")},
+    {ControlKind::kStatic, IDC_LBL_DAILY_DISTANCE, 289, 213, 41, 8, kStyleNone,
+     QT_TRANSLATE_NOOP("CFuelLogDlg", "平均里程：")},
+    {ControlKind::kStatic, IDC_LBL_AVG_CONSUMPTION, 289, 228, 41, 8, kStyleNone,
+     QT_TRANSLATE_NOOP("CFuelLogDlg", "平均油耗：")},
+    {ControlKind::kStatic, IDC_LBL_TOTAL_VOLUME, 7, 228, 41, 8, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "总耗油量：")},
+    {ControlKind::kStatic, IDC_VAL_TOTAL_DISTANCE, 67, 213, 69, 8},
+    {ControlKind::kStatic, IDC_VAL_DAILY_DISTANCE, 362, 213, 65, 8},
+    {ControlKind::kStatic, IDC_VAL_TOTAL_VOLUME, 67, 228, 71, 8},
+    {ControlKind::kStatic, IDC_VAL_AVG_CONSUMPTION, 362, 228, 65, 8},
+    {ControlKind::kStatic, IDC_LBL_COST_PER_KM, 289, 243, 41, 8, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "平均油费：")},
+    {ControlKind::kStatic, IDC_LBL_TOTAL_AMOUNT, 7, 243, 33, 8, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "总油费：")},
+    {ControlKind::kStatic, IDC_VAL_TOTAL_AMOUNT, 67, 243, 71, 8},
+    {ControlKind::kStatic, IDC_VAL_COST_PER_KM, 362, 243, 65, 8},
+    {ControlKind::kStatic, IDC_LBL_DAYS, 148, 213, 25, 8, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "天数：")},
+    {ControlKind::kStatic, IDC_VAL_DAYS, 208, 213, 69, 8},
+    {ControlKind::kStatic, IDC_LBL_AVG_PRICE, 148, 243, 41, 8, kStyleNone, QT_TRANSLATE_NOOP("CFuelLogDlg", "平均油价：")},
+    {ControlKind::kStatic, IDC_VAL_AVG_PRICE, 208, 243, 69, 8},
+};
+constexpr DialogTemplate kMainTemplate{"CFuelLogDlg", 434, 283, false, kMainControls};
 
 }  // namespace
 
@@ -65,51 +94,26 @@ CFuelLogDlg::~CFuelLogDlg() {
 }
 
 void CFuelLogDlg::CreateControls() {
-  setFont(DialogFont());
-  const DialogBaseUnits units = BaseUnitsOf(font());
-
-  auto button = [&](QPushButton*& member, int id, const QString& text, int x) {
-    member = new QPushButton(text, this);
-    member->setAutoDefault(true);
-    member->setGeometry(DluToPixels(x, 262, 50, 14, units));
-    m_controls.emplace_back(id, member);
+  CreateDialogControls(*this, kMainTemplate);
+  for (const DialogControl& row : kMainControls) DialogItem<QWidget>(*this, row.id)->show();
+  auto bind = [this](auto*& member, int id) {
+    member = DialogItem<std::remove_reference_t<decltype(*member)>>(*this, id);
   };
-  auto label = [&](QLabel*& member, int id, const QString& text, int x, int y, int width) {
-    member = new QLabel(text, this);
-    member->setTextFormat(Qt::PlainText);
-    member->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    member->setGeometry(DluToPixels(x, y, width, 8, units));
-    m_controls.emplace_back(id, member);
-  };
+  bind(m_btnAdd, IDC_ADD);
+  bind(m_btnModify, IDC_MODIFY);
+  bind(m_btnDelete, IDC_DELETE);
+  bind(m_btnReport, IDC_REPORT);
+  bind(m_btnExit, IDC_EXIT);
+  bind(m_list, IDC_LIST);
+  bind(m_valTotalDistance, IDC_VAL_TOTAL_DISTANCE);
+  bind(m_valDailyDistance, IDC_VAL_DAILY_DISTANCE);
+  bind(m_valTotalVolume, IDC_VAL_TOTAL_VOLUME);
+  bind(m_valAvgConsumption, IDC_VAL_AVG_CONSUMPTION);
+  bind(m_valTotalAmount, IDC_VAL_TOTAL_AMOUNT);
+  bind(m_valCostPerKm, IDC_VAL_COST_PER_KM);
+  bind(m_valDays, IDC_VAL_DAYS);
+  bind(m_valAvgPrice, IDC_VAL_AVG_PRICE);
 
-  // Template order, which is also the tab order.
-  button(m_btnAdd, IDC_ADD, QStringLiteral("添加(&A)"), 7);
-  button(m_btnModify, IDC_MODIFY, QStringLiteral("修改(&U)"), 64);
-  button(m_btnDelete, IDC_DELETE, QStringLiteral("删除(&D)"), 120);
-  button(m_btnReport, IDC_REPORT, QStringLiteral("生成报告(&R)"), 176);
-  button(m_btnExit, IDC_EXIT, QStringLiteral("退出(&X)"), 377);
-  m_list = new RecordListView(this);  // only a left double-click opens a row
-  m_list->setGeometry(DluToPixels(7, 7, 420, 198, units));
-  m_controls.emplace_back(IDC_LIST, m_list);
-  label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, QStringLiteral("总里程："), 7, 213, 33);
-  label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, QStringLiteral("平均里程："), 289, 213, 41);
-  label(m_lblAvgConsumption, IDC_LBL_AVG_CONSUMPTION, QStringLiteral("平均油耗："), 289, 228, 41);
-  label(m_lblTotalVolume, IDC_LBL_TOTAL_VOLUME, QStringLiteral("总耗油量："), 7, 228, 41);
-  label(m_valTotalDistance, IDC_VAL_TOTAL_DISTANCE, QString(), 67, 213, 69);
-  label(m_valDailyDistance, IDC_VAL_DAILY_DISTANCE, QString(), 362, 213, 65);
-  label(m_valTotalVolume, IDC_VAL_TOTAL_VOLUME, QString(), 67, 228, 71);
-  label(m_valAvgConsumption, IDC_VAL_AVG_CONSUMPTION, QString(), 362, 228, 65);
-  label(m_lblCostPerKm, IDC_LBL_COST_PER_KM, QStringLiteral("平均油费："), 289, 243, 41);
-  label(m_lblTotalAmount, IDC_LBL_TOTAL_AMOUNT, QStringLiteral("总油费："), 7, 243, 33);
-  label(m_valTotalAmount, IDC_VAL_TOTAL_AMOUNT, QString(), 67, 243, 71);
-  label(m_valCostPerKm, IDC_VAL_COST_PER_KM, QString(), 362, 243, 65);
-  label(m_lblDays, IDC_LBL_DAYS, QStringLiteral("天数："), 148, 213, 25);
-  label(m_valDays, IDC_VAL_DAYS, QString(), 208, 213, 69);
-  label(m_lblAvgPrice, IDC_LBL_AVG_PRICE, QStringLiteral("平均油价："), 148, 243, 41);
-  label(m_valAvgPrice, IDC_VAL_AVG_PRICE, QString(), 208, 243, 69);
-  for (auto& control : m_controls) control.second->show();
-
-  m_btnAdd->setDefault(true);
   UseDialogKeys(*this);
   connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(m_btnModify, &QPushButton::clicked, this, [this] { OnModify(); });
@@ -118,9 +122,6 @@ void CFuelLogDlg::CreateControls() {
   connect(m_btnExit, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(m_list, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& index) { OnListDblClk(index.row()); });
-
-  const QRect client = DluToPixels(0, 0, kTemplateWidth, kTemplateHeight, units);
-  resize(client.size());
 }
 
 void CFuelLogDlg::SetUpList() {
@@ -160,6 +161,7 @@ bool CFuelLogDlg::OnInitDialog() {
   // Linux window managers own the window menu; the About entry lives in the
   // window's context menu instead.
   m_sysMenu = new QMenu(this);
+  m_sysMenu->setObjectName(QStringLiteral("systemMenu"));
   QAction* about = m_sysMenu->addAction(QStringLiteral("关于Kelvo(&A)..."));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
   m_sysMenu->addSeparator();
@@ -213,17 +215,11 @@ void CFuelLogDlg::KeepUnreadLines() {
     AfxMessageBox(UnreadLinesNotKeptMessage(UnreadLineCount(), errno ? errno : ENOENT));
 }
 
-QWidget* CFuelLogDlg::ControlById(int id) const {
-  for (const auto& control : m_controls)
-    if (control.first == id) return control.second;
-  return nullptr;
-}
-
 void CFuelLogDlg::OnSize(int cx, int cy) {
   if (m_list == nullptr) return;  // controls not created yet
   for (const ControlRect& r : MainWindowLayout(cx, cy)) {
     // A minimised window lays out at 0 x 0; what comes out negative is empty.
-    if (QWidget* control = ControlById(r.id))
+    if (auto* control = DialogItem<QWidget>(*this, r.id))
       control->setGeometry(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
   }
   update();

@@ -108,11 +108,6 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   // log beside it is offered for a merge that deletes nothing.
   void OfferConflictCopies();
 
-  // The control of the given template identifier, or null before OnInitDialog.
-  QWidget* ControlById(int id) const;
-  // The window menu: the About box, the chart window and the CSV commands.
-  QMenu* SystemMenu() const { return m_sysMenu; }
-
   QIcon m_hIcon;
 
  Q_SIGNALS:
@@ -128,7 +123,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void CreateControls();  // template 102, in template (tab) order
+  void CreateControls();  // template 102
   void SetUpList();       // full-row selection and the ten columns
   void ShowSystemMenu(const QPoint& globalPos);
   // The save of a close path. True when the window may end: the log is saved,
@@ -167,33 +162,24 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
     CFuelLogDlg& m_window;
   };
 
-  // Control members, bound to the template's controls; others reach them
-  // through ControlById and the list's model().
+  // The template's controls the window itself uses; each is also found by
+  // its identifier as object name (platform/qt/dialog_template.h).
   QPushButton* m_btnAdd = nullptr;
-  QPushButton* m_btnExit = nullptr;
-  QLabel* m_lblTotalAmount = nullptr;
-  QLabel* m_lblTotalVolume = nullptr;
-  QLabel* m_lblTotalDistance = nullptr;
-  QLabel* m_lblDays = nullptr;
-  QLabel* m_lblAvgPrice = nullptr;
-  QLabel* m_lblCostPerKm = nullptr;
-  QLabel* m_lblDailyDistance = nullptr;
-  QLabel* m_lblAvgConsumption = nullptr;
   QPushButton* m_btnModify = nullptr;
-  QPushButton* m_btnReport = nullptr;
   QPushButton* m_btnDelete = nullptr;
-  QLabel* m_valAvgPrice = nullptr;
-  QLabel* m_valDays = nullptr;
-  QLabel* m_valTotalVolume = nullptr;
-  QLabel* m_valAvgConsumption = nullptr;
-  QLabel* m_valDailyDistance = nullptr;
-  QLabel* m_valTotalAmount = nullptr;
+  QPushButton* m_btnReport = nullptr;
+  QPushButton* m_btnExit = nullptr;
   QTableView* m_list = nullptr;
   QLabel* m_valTotalDistance = nullptr;
+  QLabel* m_valDays = nullptr;
+  QLabel* m_valDailyDistance = nullptr;
+  QLabel* m_valTotalVolume = nullptr;
+  QLabel* m_valAvgConsumption = nullptr;
+  QLabel* m_valTotalAmount = nullptr;
+  QLabel* m_valAvgPrice = nullptr;
   QLabel* m_valCostPerKm = nullptr;
   RecordListModel* m_listModel = nullptr;
-  std::vector<std::pair<int, QWidget*>> m_controls;  // template order
-  QMenu* m_sysMenu = nullptr;
+  QMenu* m_sysMenu = nullptr;  // the window menu: object name "systemMenu"
   bool m_initialised = false;
   bool m_leaveUnsaved = false;  // the user chose to end without saving
 

@@ -14,14 +14,14 @@
 #include "app/fuel_log_app.h"
 #include "app/fuel_log_dlg.h"
 #include "platform/start_dir.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 #include "support/message_box_recorder.h"
 #include "support/sample_logs.h"
 
 using namespace kelvo;
-using test::ButtonOf;
-using test::ListOf;
+using test::Control;
 using test::kSavedLog;
 using test::kUnsortedLog;
 
@@ -51,15 +51,15 @@ class AppClosePathsTest : public QObject {
     // Nothing but closing writes the log: not the start, not Enter.
     {
       test::RejectingDialogRunner runner;  // the Add dialog, cancelled
-      ListOf(dlg)->selectRow(0);
-      QTest::keyClick(ListOf(dlg), Qt::Key_Return);
+      Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
+      QTest::keyClick(Control<QTableView>(&dlg, IDC_LIST), Qt::Key_Return);
     }
     QCOMPARE(watch.Count(), 0);
 
     if (how == QStringLiteral("exit"))
-      QTest::mouseClick(ButtonOf(dlg, IDC_EXIT), Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(&dlg, IDC_EXIT), Qt::LeftButton);
     else if (how == QStringLiteral("escape"))
-      QTest::keyClick(ListOf(dlg), Qt::Key_Escape);
+      QTest::keyClick(Control<QTableView>(&dlg, IDC_LIST), Qt::Key_Escape);
     else
       QVERIFY(dlg.close());
     QVERIFY(!dlg.isVisible());
@@ -73,7 +73,7 @@ class AppClosePathsTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(ListOf(dlg)->model()->rowCount(), 0);
+    QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount(), 0);
     QVERIFY(!dir.LogExists());
     dlg.reject();
     QVERIFY(dir.LogExists());

@@ -27,6 +27,7 @@
 #include "log/fuel_log_data.h"
 #include "platform/codepage.h"
 #include "platform/start_dir.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 #include "support/refuel_dlg_support.h"
@@ -53,7 +54,7 @@ CRecordArray OnDisk() {
 // The record dialog answered with a new odometer reading and OK.
 void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer) {
   DialogScript<CRefuelDlg> script([odometer](CRefuelDlg& d) {
-    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
     ClickOk(d);
   });
   dlg.OnOK();
@@ -125,16 +126,16 @@ class AppLogSavingTest : public QObject {
     QCOMPARE(OnDisk().size(), size_t(3));
     QVERIFY(OnDisk() == dlg.m_records);
 
-    ListOf(dlg)->selectRow(0);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     DialogScript<CRefuelDlg> modify([](CRefuelDlg& d) {
-      Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("900"));
+      Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("900"));
       ClickOk(d);
     });
     dlg.OnModify();
     QCOMPARE(watch.Count(), 2);
     QCOMPARE(OnDisk()[0].m_odometer, 900u);
 
-    ListOf(dlg)->selectRow(1);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);
     dlg.OnDelete();
     QCOMPARE(watch.Count(), 3);
     QVERIFY(OnDisk() == dlg.m_records);
@@ -173,7 +174,7 @@ class AppLogSavingTest : public QObject {
     QVERIFY2(text.contains(QString::fromStdString(dir.LogPath())), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8("原因：")), qPrintable(text));
     QCOMPARE(dlg.m_records.size(), size_t(3));  // kept in the window
-    QCOMPARE(ListOf(dlg)->model()->rowCount(), 3);
+    QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount(), 3);
 
     // The next command saves everything, the failed one's record too.
     AddWithOdometer(dlg, "2200");
@@ -221,7 +222,7 @@ class AppLogSavingTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    ListOf(dlg)->selectRow(0);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     {
       MessageBoxRecorder none;
       f.on(dir);
@@ -244,7 +245,7 @@ class AppLogSavingTest : public QObject {
       return answer;
     });
     if (how == QStringLiteral("exit"))
-      QTest::mouseClick(ButtonOf(dlg, IDC_EXIT), Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(&dlg, IDC_EXIT), Qt::LeftButton);
     else
       dlg.close();
     if (faultOn) f.off(dir);
@@ -318,13 +319,13 @@ class AppLogSavingTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    ListOf(dlg)->selectRow(0);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     dlg.OnDelete();
     LogWriteWatch watch(dir.Path());
     MessageBoxRecorder boxes;
     int sessionEnds = 0;
     DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-      Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5000"));
+      Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5000"));
       dlg.OnEndSession();
       ++sessionEnds;
       QVERIFY(!d.isVisible());

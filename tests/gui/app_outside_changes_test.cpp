@@ -27,6 +27,7 @@
 #include "entry/station_names.h"
 #include "log/fuel_log_data.h"
 #include "platform/dir_lock.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 #include "support/program_path.h"
@@ -51,7 +52,7 @@ const std::string kBChanged = Line(1, 1400, "B", "x"), kD = Line(3, 2200, "D");
 // The stations of the listed rows, one letter each ("B'" for a changed B).
 QString Stations(const CFuelLogDlg& dlg) {
   QString names;
-  const QAbstractItemModel* model = ListOf(dlg)->model();
+  const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
   for (int r = 0; r < model->rowCount(); ++r) {
     const auto& record = dlg.m_records[size_t(r)];
     names +=
@@ -89,7 +90,7 @@ void WriteOutside(const TempStartDir& dir, const std::string& bytes, bool inPlac
 
 void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer, const std::function<void()>& meanwhile = {}) {
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
     if (meanwhile) meanwhile();
     ClickOk(d);
   });
@@ -134,12 +135,12 @@ class AppOutsideChangesTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Stations(dlg), QStringLiteral("AB'D"), 5000);
     QCOMPARE(Texts(boxes).size(), 1);
     QVERIFY2(Texts(boxes)[0].contains(MergedBox(2, 2)), qPrintable(Texts(boxes)[0]));
-    QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(), QStringLiteral("1200公里"));
+    QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(), QStringLiteral("1200公里"));
     // Nothing of ours was pending: the other program's file stays as it wrote it.
     QCOMPARE(ReadFile(QDir(folder).filePath(name).toStdString()), kA + kBChanged + kD);
     QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销合并"));
     // Our next command keeps the merged records, and a linked log stays a link.
-    ListOf(dlg)->selectRow(0);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     dlg.OnDelete();
     QCOMPARE(ReadFile(QDir(folder).filePath(name).toStdString()), kBChanged + kD);
     QCOMPARE(QFileInfo(QDir(dir.Path()).filePath(QStringLiteral("zav.dat"))).isSymLink(), linked);
@@ -190,10 +191,10 @@ class AppOutsideChangesTest : public QObject {
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
-    ListOf(dlg)->selectRow(1);  // B
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);  // B
     DialogScript<CRefuelDlg> modify([&](CRefuelDlg& d) {
       WriteOutside(dir, deleteItself ? kA + kC : kB + kC);
-      Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1450"));
+      Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1450"));
       ClickOk(d);
     });
     dlg.OnModify();
@@ -214,7 +215,7 @@ class AppOutsideChangesTest : public QObject {
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
-    ListOf(dlg)->selectRow(1);  // B
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);  // B
     WriteOutside(dir, kA + kBChanged + kC);
     dlg.OnDelete();
     QCOMPARE(Stations(dlg), QStringLiteral("AB'C"));
@@ -232,7 +233,7 @@ class AppOutsideChangesTest : public QObject {
       CFuelLogDlg dlg;
       dlg.OnInitDialog();
       MessageBoxRecorder boxes;
-      ListOf(dlg)->selectRow(0);
+      Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
       dlg.OnDelete();  // A, ours
       QCOMPARE(dir.ReadLog(), kB);
       WriteOutside(dir, kB + kC);  // C, theirs; no event is handled before the close
@@ -258,7 +259,7 @@ class AppOutsideChangesTest : public QObject {
     RunOutside(dir, command);
     QTest::qWait(600);
     QCOMPARE(Stations(dlg), QStringLiteral("ABC"));
-    ListOf(dlg)->selectRow(0);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     dlg.OnDelete();
     QCOMPARE(Texts(boxes).size(), 0);
     QCOMPARE(dir.ReadLog(), kB + kC);

@@ -49,7 +49,7 @@ int RunAddChild(int argc, char** argv) {
   CFuelLogDlg dlg;
   dlg.show();
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("24680"));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("24680"));
     ClickOk(d);
   });
   dlg.OnOK();

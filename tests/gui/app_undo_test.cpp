@@ -20,6 +20,7 @@
 #include "csv/qt/import_preview_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "entry/station_names.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/import_preview_support.h"
 #include "support/main_window_support.h"
@@ -63,23 +64,23 @@ std::vector<Command> Commands() {
        [](CFuelLogDlg& dlg, const TempStartDir&) {
          FixedClock clock(kD1 + kDay);  // one more record of the crowded date
          DialogScript<CRefuelDlg> add([](CRefuelDlg& d) {
-           Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1430"));
+           Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1430"));
            ClickOk(d);
          });
          dlg.OnOK();
        }},
       {"修改",
        [](CFuelLogDlg& dlg, const TempStartDir&) {
-         ListOf(dlg)->selectRow(2);  // Q2 goes after Q3 when modified
+         Control<QTableView>(&dlg, IDC_LIST)->selectRow(2);  // Q2 goes after Q3 when modified
          DialogScript<CRefuelDlg> modify([](CRefuelDlg& d) {
-           Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1415"));
+           Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1415"));
            ClickOk(d);
          });
          dlg.OnModify();
        }},
       {"删除",
        [](CFuelLogDlg& dlg, const TempStartDir&) {
-         ListOf(dlg)->selectRow(2);
+         Control<QTableView>(&dlg, IDC_LIST)->selectRow(2);
          QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
          QTRY_COMPARE(dlg.m_records.size(), size_t(4));  // a mnemonic animates the click
        }},
@@ -92,7 +93,7 @@ std::vector<Command> Commands() {
                    "2006-06-20 08:00;2500;20;140;yes;I2\n");
          ChooserStub chooser(csv);
          DialogScript<CImportPreviewDlg> confirm(
-             [](CImportPreviewDlg& d) { QTest::mouseClick(Child<QPushButton>(d, "import"), Qt::LeftButton); });
+             [](CImportPreviewDlg& d) { QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton); });
          dlg.OnImportCsv();
        }},
   };
@@ -172,7 +173,7 @@ class AppUndoTest : public QObject {
       dlg.RedoAction()->trigger();
       QCOMPARE(dir.ReadLog(), afterCommand + kOutside);
     }
-    QCOMPARE(qsizetype(dlg.m_records.size()), ListOf(dlg)->model()->rowCount());
+    QCOMPARE(qsizetype(dlg.m_records.size()), Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount());
   }
 
   void theWindowMenuNamesTheSteps() {
@@ -183,18 +184,18 @@ class AppUndoTest : public QObject {
     dlg.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     MessageBoxRecorder boxes;
-    ListOf(dlg)->selectRow(0);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     dlg.OnDelete();
     QStringList texts;
-    for (QAction* a : dlg.SystemMenu()->actions())
+    for (QAction* a : Control<QMenu>(&dlg, "systemMenu")->actions())
       if (!a->isSeparator()) texts << a->text();
     QVERIFY2(texts.contains(QStringLiteral("撤销删除")) && texts.contains(QStringLiteral("重做")),
              qPrintable(texts.join(u'|')));
     // Chosen from the menu as a user does.
     QTest::keyClick(&dlg, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(dlg.SystemMenu()->isVisible());
-    dlg.SystemMenu()->setActiveAction(dlg.UndoAction());
-    QTest::keyClick(dlg.SystemMenu(), Qt::Key_Return);
+    QTRY_VERIFY(Control<QMenu>(&dlg, "systemMenu")->isVisible());
+    Control<QMenu>(&dlg, "systemMenu")->setActiveAction(dlg.UndoAction());
+    QTest::keyClick(Control<QMenu>(&dlg, "systemMenu"), Qt::Key_Return);
     QTRY_COMPARE(dir.ReadLog(), kLog);
   }
 
@@ -209,7 +210,7 @@ class AppUndoTest : public QObject {
     auto add = [&](long day, const char* odometer) {
       FixedClock clock(kD1 + day * kDay);
       DialogScript<CRefuelDlg> script([odometer](CRefuelDlg& d) {
-        Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
+        Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
         ClickOk(d);
       });
       dlg.OnOK();
@@ -229,7 +230,7 @@ class AppUndoTest : public QObject {
     QCOMPARE(Texts(boxes).size(), 1);
     QVERIFY2(Texts(boxes)[0].contains(QStringLiteral("只撤销了其余的部分")), qPrintable(Texts(boxes)[0]));
     QCOMPARE(dir.ReadLog(), kLog);
-    QCOMPARE(ListOf(dlg)->model()->rowCount(), 5);
+    QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount(), 5);
   }
 };
 

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -24,6 +26,7 @@
 #include "platform/codepage.h"
 #include "platform/qt/codepage_qt.h"
 #include "support/import_preview_support.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 #include "support/seams.h"
@@ -38,7 +41,17 @@ constexpr long kD1 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-CChartWindow* ChartOf(CFuelLogDlg& dlg) { return dlg.findChild<CChartWindow*>(); }
+CChartWindow* ChartOf(CFuelLogDlg& dlg) { return Control<CChartWindow>(&dlg, "chartWindow"); }
+
+// A chart of the window (by its view's name), its first series and its value axis.
+QChart* ChartIn(CChartWindow* window, const char* view) { return Control<QChartView>(window, view)->chart(); }
+template <class Series>
+Series* SeriesIn(CChartWindow* window, const char* view) {
+  return qobject_cast<Series*>(ChartIn(window, view)->series().first());
+}
+QValueAxis* ValueAxisIn(CChartWindow* window, const char* view) {
+  return qobject_cast<QValueAxis*>(ChartIn(window, view)->axes(Qt::Vertical).first());
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -53,7 +66,7 @@ QByteArray ReadFile(const QString& path) {
 
 QStringList Column(const CFuelLogDlg& dlg, int column) {
   QStringList texts;
-  const QAbstractItemModel* model = ListOf(dlg)->model();
+  const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
   for (int r = 0; r < model->rowCount(); ++r) texts << model->index(r, column).data().toString();
   return texts;
 }
@@ -83,9 +96,9 @@ void CsvChartCommandsTest::windowMenuAndCtrlGOpenEachCommand() {
 
   auto fromMenu = [&](Qt::Key mnemonic) {
     QTest::keyClick(&dlg, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(dlg.SystemMenu()->isVisible());
-    QTest::keyClick(dlg.SystemMenu(), mnemonic);
-    QTRY_VERIFY(!dlg.SystemMenu()->isVisible());
+    QTRY_VERIFY(Control<QMenu>(&dlg, "systemMenu")->isVisible());
+    QTest::keyClick(Control<QMenu>(&dlg, "systemMenu"), mnemonic);
+    QTRY_VERIFY(!Control<QMenu>(&dlg, "systemMenu")->isVisible());
   };
   fromMenu(Qt::Key_C);
   QTRY_VERIFY(ChartOf(dlg) && ChartOf(dlg)->isVisible());
@@ -170,7 +183,7 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
 
   {
     DialogScript<CImportPreviewDlg> cancel(
-        [](CImportPreviewDlg& d) { QTest::mouseClick(Child<QPushButton>(d, "cancel"), Qt::LeftButton); });
+        [](CImportPreviewDlg& d) { QTest::mouseClick(Control<QPushButton>(&d, "cancel"), Qt::LeftButton); });
     dlg.OnImportCsv();
     QCOMPARE(cancel.runs, 1);
   }
@@ -180,10 +193,10 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   QString summary;
   QStringList problems;
   DialogScript<CImportPreviewDlg> confirm([&](CImportPreviewDlg& d) {
-    summary = Child<QLabel>(d, "summary")->text();
-    problems = RowTexts(Child<QTableView>(d, "problems"), 0);
-    QVERIFY(Child<QPushButton>(d, "import")->isEnabled());
-    QTest::mouseClick(Child<QPushButton>(d, "import"), Qt::LeftButton);
+    summary = Control<QLabel>(&d, "summary")->text();
+    problems = RowTexts(Control<QTableView>(&d, "problems"), 0);
+    QVERIFY(Control<QPushButton>(&d, "import")->isEnabled());
+    QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
   });
   dlg.OnImportCsv();
   QVERIFY(boxes.texts.empty());
@@ -195,12 +208,12 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("438公里"), U("372公里")}));
   QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
   QCOMPARE(Column(dlg, 8)[0], U("7.25升/百公里"));  // (38.70 + 20.00) l over 810 km
-  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(), U("810公里"));
+  QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(), U("810公里"));
 
   // The same file again: nothing to add, the Import button is off.
   bool importEnabled = true;
   DialogScript<CImportPreviewDlg> again(
-      [&](CImportPreviewDlg& d) { importEnabled = Child<QPushButton>(d, "import")->isEnabled(); });
+      [&](CImportPreviewDlg& d) { importEnabled = Control<QPushButton>(&d, "import")->isEnabled(); });
   dlg.OnImportCsv();
   QVERIFY(!importEnabled);
   QCOMPARE(dlg.m_records.size(), size_t(3));
@@ -216,11 +229,11 @@ void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
   CChartWindow* chart = ChartOf(dlg);
   QVERIFY(chart && chart->isVisible());
   // An empty log: a note, empty series, axes with their units.
-  QVERIFY(chart->m_lblEmpty->isVisible());
-  QCOMPARE(chart->m_consumption->count(), 0);
-  QCOMPARE(chart->m_consumptionY->titleText(), U("升/百公里"));
-  QCOMPARE(chart->m_spendingY->titleText(), U("元"));
-  QCOMPARE(chart->m_priceY->titleText(), U("元/升"));
+  QVERIFY(Control<QLabel>(chart, "empty")->isVisible());
+  QCOMPARE(SeriesIn<QLineSeries>(chart, "consumption")->count(), 0);
+  QCOMPARE(ValueAxisIn(chart, "consumption")->titleText(), U("升/百公里"));
+  QCOMPARE(ValueAxisIn(chart, "spending")->titleText(), U("元"));
+  QCOMPARE(ValueAxisIn(chart, "price")->titleText(), U("元/升"));
 
   // Records arrive through an import; the chart follows the command.
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
@@ -229,22 +242,22 @@ void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
             "2024-03-02,1600,25,200,1\n");
   ChooserStub chooser(csv);
   DialogScript<CImportPreviewDlg> confirm(
-      [](CImportPreviewDlg& d) { QTest::mouseClick(Child<QPushButton>(d, "import"), Qt::LeftButton); });
+      [](CImportPreviewDlg& d) { QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton); });
   dlg.OnImportCsv();
-  QVERIFY(!chart->m_lblEmpty->isVisible());
-  QCOMPARE(chart->m_consumption->count(), 1);
-  QCOMPARE(chart->m_consumption->at(0).y(), 7.5);
-  QCOMPARE(chart->m_price->count(), 3);
-  QCOMPARE(chart->m_spending->barSets().first()->count(), 3);  // January to March
-  QCOMPARE(chart->ConsumptionTipAt(chart->m_consumption->at(0).x() + 1000),
+  QVERIFY(!Control<QLabel>(chart, "empty")->isVisible());
+  QCOMPARE(SeriesIn<QLineSeries>(chart, "consumption")->count(), 1);
+  QCOMPARE(SeriesIn<QLineSeries>(chart, "consumption")->at(0).y(), 7.5);
+  QCOMPARE(SeriesIn<QLineSeries>(chart, "price")->count(), 3);
+  QCOMPARE(SeriesIn<QBarSeries>(chart, "spending")->barSets().first()->count(), 3);  // January to March
+  QCOMPARE(chart->ConsumptionTipAt(SeriesIn<QLineSeries>(chart, "consumption")->at(0).x() + 1000),
            U("2024年01月06日：7.50升/百公里"));
   QCOMPARE(chart->SpendingTipAt(1), U("2024年02月：0.00元"));
 
   // Delete the closing fill-up: the stretch is gone.
-  ListOf(dlg)->selectRow(2);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(2);
   dlg.OnDelete();
-  QCOMPARE(chart->m_consumption->count(), 0);
-  QCOMPARE(chart->m_price->count(), 2);
+  QCOMPARE(SeriesIn<QLineSeries>(chart, "consumption")->count(), 0);
+  QCOMPARE(SeriesIn<QLineSeries>(chart, "price")->count(), 2);
 
   dlg.OnCancel();  // Exit
   QVERIFY(!dlg.isVisible());

@@ -24,6 +24,7 @@
 #include "csv/import_pipeline.h"
 #include "csv/qt/import_preview_dlg.h"
 #include "platform/qt/codepage_qt.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/import_preview_support.h"
 #include "support/main_window_support.h"
@@ -53,11 +54,11 @@ class CancelWhenProgressShows {
  public:
   explicit CancelWhenProgressShows(QWidget& window) {
     QObject::connect(&m_timer, &QTimer::timeout, [this, &window] {
-      auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("importProgress"));
+      auto* progress = Control<QProgressDialog>(&window, "importProgress");
       if (progress == nullptr || !progress->isVisible() || shown) return;
       shown = true;
       QVERIFY(progress->isModal());
-      QPushButton* cancel = progress->findChild<QPushButton*>();
+      QPushButton* cancel = Control<QPushButton>(progress, "");
       QVERIFY(cancel != nullptr);
       QCOMPARE(cancel->text(), QString::fromUtf8("取消"));
       QTest::mouseClick(cancel, Qt::LeftButton);
@@ -109,18 +110,18 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
   QSignalSpy changed(&dlg, &CFuelLogDlg::recordsChanged);
 
   DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
-    QComboBox* price = Child<QComboBox>(d, "priceReading");
-    QComboBox* order = Child<QComboBox>(d, "dateOrder");
-    QComboBox* x = Child<QComboBox>(d, "meaning4");
-    const QTableView* records = Child<QTableView>(d, "records");
-    const QTableView* problems = Child<QTableView>(d, "problems");
+    QComboBox* price = Control<QComboBox>(&d, "priceReading");
+    QComboBox* order = Control<QComboBox>(&d, "dateOrder");
+    QComboBox* x = Control<QComboBox>(&d, "meaning4");
+    const QTableView* records = Control<QTableView>(&d, "records");
+    const QTableView* problems = Control<QTableView>(&d, "problems");
     QVERIFY(price && order && x && records && problems);
-    QCOMPARE(Child<QTableWidget>(d, "columns")->item(4, 0)->text(), QStringLiteral("X"));
-    QCOMPARE(Child<QTableWidget>(d, "columns")->item(4, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QTableWidget>(&d, "columns")->item(4, 0)->text(), QStringLiteral("X"));
+    QCOMPARE(Control<QTableWidget>(&d, "columns")->item(4, 1)->text(), QStringLiteral("0"));
     QCOMPARE(x->currentText(), MeaningText(ColumnMeaning::kIgnored));
     QCOMPARE(order->currentText(), U("日在前（日/月/年）"));
     QCOMPARE(price->currentText(), U("总价"));
-    QCOMPARE(Child<QLabel>(d, "summary")->text(), U("将添加3条记录。\n1行无法使用："));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加3条记录。\n1行无法使用："));
     QCOMPARE(RowTexts(records, 0), (QStringList{QStringLiteral("2"), QStringLiteral("2024-03-05 00:00:00"),
                                                 QStringLiteral("1000"), QStringLiteral("10.00"),
                                                 QStringLiteral("30.00"), QStringLiteral("3.00"), U("是")}));
@@ -138,7 +139,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QTest::keyClick(x->view(), Qt::Key_Escape);
     QTRY_VERIFY(!x->view()->isVisible());
     QCOMPARE(x->currentText(), MeaningText(ColumnMeaning::kIgnored));
-    QCOMPARE(Child<QComboBox>(d, "meaning0")->currentText(), MeaningText(ColumnMeaning::kDate));
+    QCOMPARE(Control<QComboBox>(&d, "meaning0")->currentText(), MeaningText(ColumnMeaning::kDate));
 
     // The unknown column holds the full flag.
     QVERIFY(Choose(x, MeaningText(ColumnMeaning::kFull)));
@@ -155,12 +156,12 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(ColumnTexts(records, 1),
              (QStringList{QStringLiteral("2024-05-03 00:00:00"), QStringLiteral("2024-06-04 00:00:00")}));
     QCOMPARE(ColumnTexts(problems, 0), (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
-    QCOMPARE(Child<QLabel>(d, "summary")->text(), U("将添加2条记录。\n2行无法使用："));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n2行无法使用："));
 
     // A meaning belongs to one column: the odometer given to X leaves its
     // old column ignored, and "abc" is no longer read.
     QVERIFY(Choose(x, MeaningText(ColumnMeaning::kOdometer)));
-    QCOMPARE(Child<QComboBox>(d, "meaning1")->currentText(), MeaningText(ColumnMeaning::kIgnored));
+    QCOMPARE(Control<QComboBox>(&d, "meaning1")->currentText(), MeaningText(ColumnMeaning::kIgnored));
     QCOMPARE(ColumnTexts(records, 2), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")}));
     QCOMPARE(ColumnTexts(problems, 0), QStringList{QStringLiteral("4")});
 
@@ -168,7 +169,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QVERIFY(dlg.m_records.empty());
     QCOMPARE(changed.count(), 0);
     QVERIFY(!dir.LogExists());
-    QTest::mouseClick(Child<QPushButton>(d, "import"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
   });
   dlg.OnImportCsv();
   QCOMPARE(script.runs, 1);
@@ -211,22 +212,22 @@ void CsvImportPreviewTest::cancellingTheReadPartWayChangesNothing() {
   QCOMPARE(dlg.m_records.size(), size_t(1));
   QCOMPARE(changed.count(), 0);
   QCOMPARE(dir.ReadLog(), logBytes);
-  QVERIFY(dlg.findChild<QProgressDialog*>() == nullptr);
+  QVERIFY(Control<QProgressDialog>(&dlg, "") == nullptr);
 
   // Nothing is left behind: the same file imports whole next time. A
   // change in the preview cancelled on its way keeps the choices as they
   // were.
   DialogScript<CImportPreviewDlg> confirm([&](CImportPreviewDlg& d) {
-    QComboBox* volume = Child<QComboBox>(d, "volumeUnit");
+    QComboBox* volume = Control<QComboBox>(&d, "volumeUnit");
     {
       CancelWhenProgressShows user(d);
       QVERIFY(Choose(volume, U("美制加仑")));
       QVERIFY(user.shown);
     }
     QCOMPARE(volume->currentText(), U("升"));
-    QCOMPARE(ColumnTexts(Child<QTableView>(d, "records"), 3),
+    QCOMPARE(ColumnTexts(Control<QTableView>(&d, "records"), 3),
              (QStringList{QStringLiteral("38.70"), QStringLiteral("20.00")}));
-    QTest::mouseClick(Child<QPushButton>(d, "import"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
   });
   dlg.OnImportCsv();
   QCOMPARE(dlg.m_records.size(), size_t(3));
@@ -242,15 +243,15 @@ void CsvImportPreviewTest::aColumnTheGuessMissedIsGivenItsMeaning() {
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
   DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
-    QPushButton* import = Child<QPushButton>(d, "import");
-    QCOMPARE(Child<QLabel>(d, "summary")->text(),
+    QPushButton* import = Control<QPushButton>(&d, "import");
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(),
              U("找不到里程表读数（odometer）一栏。\n请在上面为所缺的一栏选择含义。"));
     QVERIFY(!import->isEnabled());
-    QCOMPARE(Child<QTableView>(d, "records")->model()->rowCount(), 0);
+    QCOMPARE(Control<QTableView>(&d, "records")->model()->rowCount(), 0);
 
-    QVERIFY(Choose(Child<QComboBox>(d, "meaning1"), MeaningText(ColumnMeaning::kOdometer)));
-    QCOMPARE(Child<QLabel>(d, "summary")->text(), U("将添加2条记录。"));
-    QCOMPARE(ColumnTexts(Child<QTableView>(d, "records"), 2),
+    QVERIFY(Choose(Control<QComboBox>(&d, "meaning1"), MeaningText(ColumnMeaning::kOdometer)));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。"));
+    QCOMPARE(ColumnTexts(Control<QTableView>(&d, "records"), 2),
              (QStringList{QStringLiteral("1000"), QStringLiteral("1400")}));
     QVERIFY(import->isEnabled());
     QTest::mouseClick(import, Qt::LeftButton);

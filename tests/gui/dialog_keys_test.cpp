@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/message_box_qt.h"
 #include "report/qt/report_dlg.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 #include "support/seams.h"
@@ -52,34 +53,34 @@ Subject Make(const QString& which) {
     auto* dlg = new CFuelLogDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{QStringLiteral("add"), ButtonOf(*dlg, IDC_ADD)},       {QStringLiteral("modify"), ButtonOf(*dlg, IDC_MODIFY)},
-                 {QStringLiteral("delete"), ButtonOf(*dlg, IDC_DELETE)}, {QStringLiteral("report"), ButtonOf(*dlg, IDC_REPORT)},
-                 {QStringLiteral("exit"), ButtonOf(*dlg, IDC_EXIT)},     {QStringLiteral("list"), ListOf(*dlg)}};
+    s.widgets = {{QStringLiteral("add"), Control<QPushButton>(dlg, IDC_ADD)},       {QStringLiteral("modify"), Control<QPushButton>(dlg, IDC_MODIFY)},
+                 {QStringLiteral("delete"), Control<QPushButton>(dlg, IDC_DELETE)}, {QStringLiteral("report"), Control<QPushButton>(dlg, IDC_REPORT)},
+                 {QStringLiteral("exit"), Control<QPushButton>(dlg, IDC_EXIT)},     {QStringLiteral("list"), Control<QTableView>(dlg, IDC_LIST)}};
   } else if (which == QStringLiteral("record")) {
     auto* dlg = new CRefuelDlg;
     s.dialog.reset(dlg);
     dlg->OnInitDialog();
-    s.widgets = {{QStringLiteral("ok"), dlg->GetDlgItem(IDOK)},
-                 {QStringLiteral("cancel"), dlg->GetDlgItem(IDCANCEL)},
-                 {QStringLiteral("date"), dlg->GetDlgItem(CRefuelDlg::IDC_DATE)},
-                 {QStringLiteral("odometer"), dlg->GetDlgItem(CRefuelDlg::IDC_ODOMETER)},
-                 {QStringLiteral("full"), dlg->GetDlgItem(CRefuelDlg::IDC_FULL)},
-                 {QStringLiteral("station"), dlg->GetDlgItem(CRefuelDlg::IDC_STATION)},
-                 {QStringLiteral("notes"), dlg->GetDlgItem(CRefuelDlg::IDC_NOTES)}};
+    s.widgets = {{QStringLiteral("ok"), Control<QWidget>(dlg, IDOK)},
+                 {QStringLiteral("cancel"), Control<QWidget>(dlg, IDCANCEL)},
+                 {QStringLiteral("date"), Control<QWidget>(dlg, CRefuelDlg::IDC_DATE)},
+                 {QStringLiteral("odometer"), Control<QWidget>(dlg, CRefuelDlg::IDC_ODOMETER)},
+                 {QStringLiteral("full"), Control<QWidget>(dlg, CRefuelDlg::IDC_FULL)},
+                 {QStringLiteral("station"), Control<QWidget>(dlg, CRefuelDlg::IDC_STATION)},
+                 {QStringLiteral("notes"), Control<QWidget>(dlg, CRefuelDlg::IDC_NOTES)}};
   } else if (which == QStringLiteral("report")) {
     auto* dlg = new CReportDlg;
     s.dialog.reset(dlg);
-    dlg->m_cbAction->setCurrentIndex(1);
+    Control<QComboBox>(dlg, CReportDlg::IDC_ACTION)->setCurrentIndex(1);
     dlg->OnSelchangeAction();  // the file row shown, as after picking "保存为文件"
-    s.widgets = {{QStringLiteral("ok"), dlg->m_btnOK},
-                 {QStringLiteral("cancel"), dlg->m_btnCancel},
-                 {QStringLiteral("browse"), dlg->m_btnBrowse},
-                 {QStringLiteral("type"), dlg->m_cbReportType},
-                 {QStringLiteral("file"), dlg->m_editFileName}};
+    s.widgets = {{QStringLiteral("ok"), Control<QPushButton>(dlg, IDOK)},
+                 {QStringLiteral("cancel"), Control<QPushButton>(dlg, IDCANCEL)},
+                 {QStringLiteral("browse"), Control<QPushButton>(dlg, CReportDlg::IDC_BROWSE)},
+                 {QStringLiteral("type"), Control<QComboBox>(dlg, CReportDlg::IDC_REPORT_TYPE)},
+                 {QStringLiteral("file"), Control<QLineEdit>(dlg, CReportDlg::IDC_FILE_NAME)}};
   } else if (which == QStringLiteral("about")) {
     auto* dlg = new CAboutDlg;
     s.dialog.reset(dlg);
-    s.widgets = {{QStringLiteral("ok"), dlg->findChild<QPushButton*>()}};
+    s.widgets = {{QStringLiteral("ok"), Control<QPushButton>(dlg, IDOK)}};
   } else {  // "box OK", "box OK/Cancel"
     auto* box = new QMessageBox;
     s.dialog.reset(box);

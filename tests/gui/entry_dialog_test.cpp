@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/refuel_dlg_support.h"
 #include "support/seams.h"
@@ -39,9 +41,9 @@ namespace {
 constexpr Time32 kNow = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
 
 QPlainTextEdit* NotesOf(CRefuelDlg& dlg) {
-  return qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_NOTES));
+  return Control<QPlainTextEdit>(&dlg, CRefuelDlg::IDC_NOTES);
 }
-QDateEdit* DateOf(CRefuelDlg& dlg) { return qobject_cast<QDateEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_DATE)); }
+QDateEdit* DateOf(CRefuelDlg& dlg) { return Control<QDateEdit>(&dlg, CRefuelDlg::IDC_DATE); }
 
 // Puts a text in without raising the field's change notification.
 void Put(QLineEdit* edit, const QString& text) {
@@ -71,6 +73,7 @@ class EntryDialogTest : public QObject {
   void cleanup() { g_stationNames.clear(); }
 
   void addOpensWithTheDefaults();
+  void eachCaptionLabelsItsInput();
   void modifyShowsTheRecordAndStoresItUnchanged();
   void loadingNeverStartsTheArithmetic();
   void outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected();
@@ -106,14 +109,14 @@ void EntryDialogTest::addOpensWithTheDefaults() {
     QCOMPARE(DateOf(d)->text(), U("2006年6月11日"));
     for (int id : {CRefuelDlg::IDC_ODOMETER, CRefuelDlg::IDC_UNIT_PRICE, CRefuelDlg::IDC_VOLUME,
                    CRefuelDlg::IDC_AMOUNT}) {
-      QCOMPARE(EditOf(d, id)->text(), QStringLiteral("0"));
+      QCOMPARE(Control<QLineEdit>(&d, id)->text(), QStringLiteral("0"));
     }
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentText(), U("93#无铅汽油"));
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->count(), 3);
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FULL)->currentText(), U("是"));
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_STATION)->currentText(), QString());
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_FUEL_TYPE)->currentText(), U("93#无铅汽油"));
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_FUEL_TYPE)->count(), 3);
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_FULL)->currentText(), U("是"));
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->currentText(), QString());
     QCOMPARE(NotesOf(d)->toPlainText(), QString());
-    QCOMPARE(d.focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_DATE));
+    QCOMPARE(d.focusWidget(), Control<QWidget>(&d, CRefuelDlg::IDC_DATE));
     QCOMPARE(d.windowTitle(), U("加油记录"));
     ClickOk(d);
   });
@@ -137,13 +140,13 @@ void EntryDialogTest::modifyShowsTheRecordAndStoresItUnchanged() {
   const RefuelRecord stored = Stored();
   dlg.RecordToFields(stored);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("3.33"));
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(), QStringLiteral("5000"));
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentText(), U("97#无铅汽油"));
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FULL)->currentText(), U("否"));
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_STATION)->currentText(), U("中石化"));
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("3.33"));
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER)->text(), QStringLiteral("5000"));
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_FUEL_TYPE)->currentText(), U("97#无铅汽油"));
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_FULL)->currentText(), U("否"));
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->currentText(), U("中石化"));
     ClickOk(d);
   });
   QCOMPARE(dlg.DoModal(), int(IDOK));
@@ -156,15 +159,15 @@ void EntryDialogTest::modifyShowsTheRecordAndStoresItUnchanged() {
 void EntryDialogTest::loadingNeverStartsTheArithmetic() {
   CRefuelDlg dlg;
   dlg.RecordToFields(Stored());  // 3.33 x 30 would give 99.90
-  QSignalSpy noVolume(EditOf(dlg, CRefuelDlg::IDC_VOLUME), &QLineEdit::textChanged);
+  QSignalSpy noVolume(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_VOLUME), &QLineEdit::textChanged);
   dlg.OnInitDialog();
-  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
-  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
+  QCOMPARE(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
+  QCOMPARE(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_VOLUME)->text(), QStringLiteral("30"));
   QCOMPARE(noVolume.count(), 1);  // the load itself, nothing after it
   QVERIFY(!dlg.m_bCalculating);
   // A failed or successful save exchange does not start it either.
   QVERIFY(dlg.UpdateData(true));
-  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
+  QCOMPARE(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("100"));
 }
 
 void EntryDialogTest::outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected() {
@@ -177,12 +180,12 @@ void EntryDialogTest::outOfRangeRecordLoadsSilentlyAndIsRefusedUntilCorrected() 
   dlg.RecordToFields(stored);
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     QVERIFY(boxes.texts.empty());
-    QCOMPARE(ComboOf(d, CRefuelDlg::IDC_FUEL_TYPE)->currentIndex(), -1);
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("60"));
+    QCOMPARE(Control<QComboBox>(&d, CRefuelDlg::IDC_FUEL_TYPE)->currentIndex(), -1);
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE)->text(), QStringLiteral("60"));
     ClickOk(d);
     QVERIFY(d.isVisible());
     QCOMPARE(boxes.texts, std::vector<std::string>{"“请填入一个在0和500之间的数字。”"});
-    Type(EditOf(d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("450"));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("450"));
     ClickOk(d);
   });
   QCOMPARE(dlg.DoModal(), int(IDOK));
@@ -291,14 +294,14 @@ void EntryDialogTest::validation() {
   MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-    Put(EditOf(d, CRefuelDlg::IDC_ODOMETER), odometer);
-    Put(EditOf(d, CRefuelDlg::IDC_AMOUNT), amount);
-    Put(EditOf(d, CRefuelDlg::IDC_VOLUME), volume);
-    Put(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), unitPrice);
+    Put(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), odometer);
+    Put(Control<QLineEdit>(&d, CRefuelDlg::IDC_AMOUNT), amount);
+    Put(Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME), volume);
+    Put(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE), unitPrice);
     ClickOk(d);
     if (!message.isEmpty()) {
       QVERIFY(d.isVisible());
-      QCOMPARE(d.focusWidget(), d.GetDlgItem(failingField));
+      QCOMPARE(d.focusWidget(), Control<QWidget>(&d, failingField));
     }
   });
   const int result = dlg.DoModal();
@@ -316,17 +319,17 @@ void EntryDialogTest::failureFocusesTheFieldAndSelectsItsText() {
   MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    QLineEdit* volume = EditOf(d, CRefuelDlg::IDC_VOLUME);
+    QLineEdit* volume = Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME);
     Put(volume, QStringLiteral("12abc"));
-    d.GetDlgItem(CRefuelDlg::IDC_NOTES)->setFocus();
+    Control<QWidget>(&d, CRefuelDlg::IDC_NOTES)->setFocus();
     ClickOk(d);
     QCOMPARE(d.focusWidget(), volume);
     QCOMPARE(volume->selectedText(), QStringLiteral("12abc"));
     // A non-edit control takes the focus without a selection: the station.
     Put(volume, QStringLiteral("5"));
-    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(QString(128, QChar(0x4E2D)));  // 256 bytes
+    Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->setEditText(QString(128, QChar(0x4E2D)));  // 256 bytes
     ClickOk(d);
-    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    QComboBox* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION);
     QVERIFY(d.focusWidget() == station || d.focusWidget() == station->lineEdit());
   });
   dlg.DoModal();
@@ -393,11 +396,11 @@ void EntryDialogTest::arithmetic() {
       const int id = step[0] == QLatin1Char('p')   ? CRefuelDlg::IDC_UNIT_PRICE
                      : step[0] == QLatin1Char('v') ? CRefuelDlg::IDC_VOLUME
                                                    : CRefuelDlg::IDC_AMOUNT;
-      Type(EditOf(d, id), step.mid(2));
+      Type(Control<QLineEdit>(&d, id), step.mid(2));
     }
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE)->text(), unitPrice);
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_VOLUME)->text(), volume);
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), amount);
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE)->text(), unitPrice);
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME)->text(), volume);
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_AMOUNT)->text(), amount);
     QVERIFY(!d.m_bCalculating);
   });
   dlg.DoModal();
@@ -409,12 +412,12 @@ void EntryDialogTest::minusZeroVolumeStopsOkAtTheVolume() {
   MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
-    Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("-0"));
-    QCOMPARE(EditOf(d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("0.00"));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME), QStringLiteral("-0"));
+    QCOMPARE(Control<QLineEdit>(&d, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("0.00"));
     ClickOk(d);
     QVERIFY(d.isVisible());
-    QCOMPARE(d.focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_VOLUME));
+    QCOMPARE(d.focusWidget(), Control<QWidget>(&d, CRefuelDlg::IDC_VOLUME));
   });
   QCOMPARE(dlg.DoModal(), int(IDCANCEL));
   QCOMPARE(boxes.texts, std::vector<std::string>{"请键入一个数。"});
@@ -427,8 +430,8 @@ void EntryDialogTest::everyWriteNotifiesEvenWithTheSameText() {
   CRefuelDlg dlg;
   dlg.OnInitDialog();
   dlg.show();
-  QLineEdit* volume = EditOf(dlg, CRefuelDlg::IDC_VOLUME);
-  Put(EditOf(dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("2"));
+  QLineEdit* volume = Control<QLineEdit>(&dlg, CRefuelDlg::IDC_VOLUME);
+  Put(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("2"));
   dlg.SetEditValue(CRefuelDlg::IDC_AMOUNT, 10.0);
   QCOMPARE(volume->text(), QStringLiteral("5.00"));
   Put(volume, QStringLiteral("x"));
@@ -437,13 +440,13 @@ void EntryDialogTest::everyWriteNotifiesEvenWithTheSameText() {
 
   // The 8 x 70 case then fails on OK with the amount's range.
   MessageBoxRecorder boxes;
-  Type(EditOf(dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("8"));
+  Type(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("8"));
   Type(volume, QStringLiteral("70"));
-  QCOMPARE(EditOf(dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("560.00"));
+  QCOMPARE(Control<QLineEdit>(&dlg, CRefuelDlg::IDC_AMOUNT)->text(), QStringLiteral("560.00"));
   ClickOk(dlg);
   QVERIFY(dlg.isVisible());
   QCOMPARE(boxes.texts, std::vector<std::string>{"“请填入一个在0和500之间的数字。”"});
-  QCOMPARE(dlg.focusWidget(), EditOf(dlg, CRefuelDlg::IDC_AMOUNT));
+  QCOMPARE(dlg.focusWidget(), Control<QLineEdit>(&dlg, CRefuelDlg::IDC_AMOUNT));
 }
 
 void EntryDialogTest::notesTemplate_data() {
@@ -501,7 +504,7 @@ void EntryDialogTest::enterInTheNotesInsertsALineBreak() {
     QCOMPARE(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(notes->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // Enter in the station field presses the default button.
-    QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    QLineEdit* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit();
     station->setFocus();
     QTest::keyClicks(station, QStringLiteral("S"));
     QTest::keyClick(station, Qt::Key_Return);
@@ -512,7 +515,7 @@ void EntryDialogTest::enterInTheNotesInsertsALineBreak() {
   dlg.FieldsToRecord(r);
   QCOMPARE(r.m_notes, std::string("a\r\nb"));
   QCOMPARE(r.m_station, std::string("S"));
-  QCOMPARE(ComboOf(dlg, CRefuelDlg::IDC_STATION)->count(), 0);  // Enter adds no list item
+  QCOMPARE(Control<QComboBox>(&dlg, CRefuelDlg::IDC_STATION)->count(), 0);  // Enter adds no list item
 }
 
 void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
@@ -526,7 +529,7 @@ void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
   modified.m_station = CP("西");  // a prefix of an item: still shown as its own text
   dlg.RecordToFields(modified);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    QComboBox* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION);
     QCOMPARE(station->count(), 2);
     QCOMPARE(station->itemText(0), U("东站"));
     QCOMPARE(station->itemText(1), U("西站"));
@@ -546,14 +549,14 @@ void EntryDialogTest::stationListAndTheModifiedRecordsOwnText() {
   CRefuelDlg empty;
   CRefuelDlg::MergeStationNames(CRecordArray{});
   empty.OnInitDialog();
-  QCOMPARE(ComboOf(empty, CRefuelDlg::IDC_STATION)->count(), 0);
+  QCOMPARE(Control<QComboBox>(&empty, CRefuelDlg::IDC_STATION)->count(), 0);
 }
 
 void EntryDialogTest::stationTrimmedAndTooLongRefused() {
   MessageBoxRecorder boxes;
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    QLineEdit* edit = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    QLineEdit* edit = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("  Shell "));
     ClickOk(d);
@@ -570,7 +573,7 @@ void EntryDialogTest::stationTrimmedAndTooLongRefused() {
     boxes.texts.clear();
     CRefuelDlg d;
     d.OnInitDialog();
-    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(text);
+    Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->setEditText(text);
     QCOMPARE(d.UpdateData(true), ok);
     if (!ok) QCOMPARE(boxes.texts, std::vector<std::string>{"“请填入不多于255个的字符。”"});
   }
@@ -579,7 +582,7 @@ void EntryDialogTest::stationTrimmedAndTooLongRefused() {
 void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    auto* edit = qobject_cast<NoScrollLineEdit*>(ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit());
+    auto* edit = qobject_cast<NoScrollLineEdit*>(Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit());
     QVERIFY(edit);
     edit->setFocus();
     QTest::keyClicks(edit, QString(200, QLatin1Char('W')));
@@ -597,7 +600,7 @@ void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
     QTest::keyClicks(edit, QStringLiteral("WW"));
     QCOMPARE(edit->text(), full);
     // A text the program puts in is shown whole.
-    ComboOf(d, CRefuelDlg::IDC_STATION)->setEditText(QString(300, QLatin1Char('W')));
+    Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->setEditText(QString(300, QLatin1Char('W')));
     QCOMPARE(edit->text().size(), 300);
   });
   dlg.DoModal();
@@ -606,7 +609,7 @@ void EntryDialogTest::stationTypingStopsAtTheVisibleWidth() {
 void EntryDialogTest::chineseTypedThroughTheInputMethod() {
   CRefuelDlg dlg;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    QLineEdit* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit();
     station->setFocus();
     CommitText(station, U("中石化"));
     QPlainTextEdit* notes = NotesOf(d);
@@ -628,7 +631,7 @@ void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
   {
     CRefuelDlg dlg;
     DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-      QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+      QLineEdit* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit();
       station->setFocus();
       CommitText(station, U("加油😀"));
       ClickOk(d);
@@ -642,7 +645,7 @@ void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
     CRefuelDlg again;
     again.RecordToFields(r);
     again.OnInitDialog();
-    QCOMPARE(ComboOf(again, CRefuelDlg::IDC_STATION)->currentText(), U("加油😀"));
+    QCOMPARE(Control<QComboBox>(&again, CRefuelDlg::IDC_STATION)->currentText(), U("加油😀"));
   }
   // Bytes that do not decode survive a dialog in which they were not edited,
   // lone line breaks in the notes included.
@@ -669,7 +672,7 @@ void EntryDialogTest::textsBeyondGbkAndUndecodableBytesComeBackUnchanged() {
   CRefuelDlg pick;
   CRefuelDlg::MergeStationNames(records);
   DialogScript<CRefuelDlg> pickIt([](CRefuelDlg& d) {
-    ComboOf(d, CRefuelDlg::IDC_STATION)->setCurrentIndex(0);
+    Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->setCurrentIndex(0);
     ClickOk(d);
   });
   QCOMPARE(pick.DoModal(), int(IDOK));
@@ -755,11 +758,11 @@ void EntryDialogTest::datePickerIsOneTabStopWithKeysForItsFields() {
   QDateEdit* date = DateOf(dlg);
   QCOMPARE(QApplication::focusWidget(), date);
   QTest::keyClick(date, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(CRefuelDlg::IDC_ODOMETER));
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&dlg, CRefuelDlg::IDC_ODOMETER));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), date);
   QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(IDCANCEL));  // the last stop, backwards
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&dlg, IDCANCEL));  // the last stop, backwards
 
   date->setFocus(Qt::TabFocusReason);
   QCOMPARE(date->currentSection(), QDateTimeEdit::YearSection);
@@ -802,7 +805,7 @@ void EntryDialogTest::cancelEndsWithoutReadingTheFields() {
   CRefuelDlg dlg;
   dlg.RecordToFields(Stored());
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    Put(EditOf(d, CRefuelDlg::IDC_ODOMETER), QString());  // invalid, but never read
+    Put(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString());  // invalid, but never read
     QTest::keyClick(&d, Qt::Key_Escape);
   });
   QCOMPARE(dlg.DoModal(), int(IDCANCEL));
@@ -810,5 +813,28 @@ void EntryDialogTest::cancelEndsWithoutReadingTheFields() {
   QCOMPARE(dlg.m_uOdometer, 5000u);
 }
 
+// Screen readers name each input by the caption beside it; the unit labels
+// (公里, 元, 升) label nothing.
+void EntryDialogTest::eachCaptionLabelsItsInput() {
+  CRefuelDlg dlg;
+  const QHash<QString, int> expected = {
+      {U("日期："), CRefuelDlg::IDC_DATE},         {U("里程表读数："), CRefuelDlg::IDC_ODOMETER},
+      {U("燃油类型："), CRefuelDlg::IDC_FUEL_TYPE}, {U("单价："), CRefuelDlg::IDC_UNIT_PRICE},
+      {U("加油量："), CRefuelDlg::IDC_VOLUME},      {U("金额："), CRefuelDlg::IDC_AMOUNT},
+      {U("是否加满："), CRefuelDlg::IDC_FULL},      {U("加油站："), CRefuelDlg::IDC_STATION},
+      {U("备注："), CRefuelDlg::IDC_NOTES}};
+  int captions = 0;
+  for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+    if (!expected.contains(label->text())) {
+      QCOMPARE(label->buddy(), nullptr);
+      continue;
+    }
+    ++captions;
+    QCOMPARE(label->buddy(), Control<QWidget>(&dlg, expected.value(label->text())));
+  }
+  QCOMPARE(captions, expected.size());
+}
+
 KELVO_GUI_TEST(EntryDialogTest)
 #include "entry_dialog_test.moc"
+

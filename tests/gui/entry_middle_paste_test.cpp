@@ -29,20 +29,20 @@ using namespace kelvo::test;
 namespace {
 
 QPlainTextEdit* NotesOf(CRefuelDlg& dlg) {
-  return qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(CRefuelDlg::IDC_NOTES));
+  return Control<QPlainTextEdit>(&dlg, CRefuelDlg::IDC_NOTES);
 }
 
 // The widget that takes a click into the editor with this identifier.
 QWidget* ClickTarget(CRefuelDlg& dlg, int id) {
-  QWidget* item = dlg.GetDlgItem(id);
+  QWidget* item = Control<QWidget>(&dlg, id);
   if (auto* notes = qobject_cast<QPlainTextEdit*>(item)) return notes->viewport();
   if (auto* combo = qobject_cast<QComboBox*>(item)) return combo->lineEdit();
-  if (auto* date = qobject_cast<QDateEdit*>(item)) return date->findChild<QLineEdit*>();
+  if (auto* date = qobject_cast<QDateEdit*>(item)) return Control<QLineEdit>(date, "");
   return item;
 }
 
 QString TextOf(CRefuelDlg& dlg, int id) {
-  QWidget* item = dlg.GetDlgItem(id);
+  QWidget* item = Control<QWidget>(&dlg, id);
   if (auto* notes = qobject_cast<QPlainTextEdit*>(item)) return notes->toPlainText();
   if (auto* combo = qobject_cast<QComboBox*>(item)) return combo->currentText();
   if (auto* date = qobject_cast<QDateEdit*>(item)) return date->text();
@@ -51,7 +51,7 @@ QString TextOf(CRefuelDlg& dlg, int id) {
 
 // Empties an editor, as a user who selected all and deleted it.
 void Empty(CRefuelDlg& dlg, int id) {
-  QWidget* item = dlg.GetDlgItem(id);
+  QWidget* item = Control<QWidget>(&dlg, id);
   if (auto* notes = qobject_cast<QPlainTextEdit*>(item)) return notes->clear();
   if (auto* combo = qobject_cast<QComboBox*>(item)) return combo->clearEditText();
   if (auto* line = qobject_cast<QLineEdit*>(item)) line->clear();
@@ -211,14 +211,14 @@ void EntryMiddlePasteTest::middleClickPastesTheSelection() {
 
 void EntryMiddlePasteTest::pasteKeepsTheFieldsLimits() {
   // The odometer takes digits only: a selection with anything else is refused whole.
-  QLineEdit* odometer = EditOf(*m_dlg, CRefuelDlg::IDC_ODOMETER);
+  QLineEdit* odometer = Control<QLineEdit>(m_dlg.get(), CRefuelDlg::IDC_ODOMETER);
   odometer->setText(QStringLiteral("7"));
   Clipboard()->setText(QStringLiteral("12a"), QClipboard::Selection);
   MiddleClick(odometer);
   QCOMPARE(odometer->text(), QStringLiteral("7"));
 
   // The station field stops at its visible width, for pasted text as for typed.
-  auto* station = qobject_cast<NoScrollLineEdit*>(ComboOf(*m_dlg, CRefuelDlg::IDC_STATION)->lineEdit());
+  auto* station = qobject_cast<NoScrollLineEdit*>(Control<QComboBox>(m_dlg.get(), CRefuelDlg::IDC_STATION)->lineEdit());
   QVERIFY(station != nullptr);
   station->setText(U("中石化"));
   QString wide = U("加油站");

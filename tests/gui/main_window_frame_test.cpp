@@ -18,13 +18,12 @@
 #include "app/about_dlg.h"
 #include "app/fuel_log_dlg.h"
 #include "app/main_layout.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 
 using namespace kelvo;
-using test::ButtonOf;
-using test::LabelOf;
-using test::ListOf;
+using test::Control;
 
 class MainWindowFrameTest : public QObject {
   Q_OBJECT
@@ -69,7 +68,7 @@ class MainWindowFrameTest : public QObject {
       if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->isWindow() == false) widgets << widget;
     QCOMPARE(widgets.size(), 22);
     for (int i = 0; i < 22; ++i) {
-      QWidget* control = w.dlg.ControlById(expected[i].id);
+      QWidget* control = Control<QWidget>(&w.dlg, expected[i].id);
       QVERIFY(control);
       QCOMPARE(widgets[i], control);  // created in template order
       QVERIFY2(control->inherits(expected[i].kind), control->metaObject()->className());
@@ -98,8 +97,8 @@ class MainWindowFrameTest : public QObject {
     const QList<QSize> sizes = w.dlg.windowIcon().availableSizes();
     QCOMPARE(sizes.size(), 7);
     for (const QSize& size : sizes) QCOMPARE(w.dlg.windowIcon().pixmap(size).size(), size);
-    QVERIFY(ButtonOf(w.dlg, IDC_ADD)->isDefault());
-    QCOMPARE(QApplication::focusWidget(), ButtonOf(w.dlg, IDC_ADD));
+    QVERIFY(Control<QPushButton>(&w.dlg, IDC_ADD)->isDefault());
+    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(&w.dlg, IDC_ADD));
   }
 
   // Where minimised windows are painted, the icon sits at the system icon
@@ -134,12 +133,12 @@ class MainWindowFrameTest : public QObject {
   void tabMovesThroughTheButtonsAndTheList() {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
-    const QList<QWidget*> order{ButtonOf(w.dlg, IDC_MODIFY),
-                                ButtonOf(w.dlg, IDC_DELETE),
-                                ButtonOf(w.dlg, IDC_REPORT),
-                                ButtonOf(w.dlg, IDC_EXIT),
-                                ListOf(w.dlg),
-                                ButtonOf(w.dlg, IDC_ADD)};
+    const QList<QWidget*> order{Control<QPushButton>(&w.dlg, IDC_MODIFY),
+                                Control<QPushButton>(&w.dlg, IDC_DELETE),
+                                Control<QPushButton>(&w.dlg, IDC_REPORT),
+                                Control<QPushButton>(&w.dlg, IDC_EXIT),
+                                Control<QTableView>(&w.dlg, IDC_LIST),
+                                Control<QPushButton>(&w.dlg, IDC_ADD)};
     for (QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -150,20 +149,20 @@ class MainWindowFrameTest : public QObject {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
     test::RejectingDialogRunner runner;  // the commands' dialogs, cancelled
-    QSignalSpy add(ButtonOf(w.dlg, IDC_ADD), &QPushButton::clicked);
-    QSignalSpy modify(ButtonOf(w.dlg, IDC_MODIFY), &QPushButton::clicked);
-    ListOf(w.dlg)->setFocus();
-    ListOf(w.dlg)->selectRow(1);
+    QSignalSpy add(Control<QPushButton>(&w.dlg, IDC_ADD), &QPushButton::clicked);
+    QSignalSpy modify(Control<QPushButton>(&w.dlg, IDC_MODIFY), &QPushButton::clicked);
+    Control<QTableView>(&w.dlg, IDC_LIST)->setFocus();
+    Control<QTableView>(&w.dlg, IDC_LIST)->selectRow(1);
     QCOMPARE(w.dlg.SelectedRow(), 1);
-    QTest::keyClick(ListOf(w.dlg), Qt::Key_Return);
+    QTest::keyClick(Control<QTableView>(&w.dlg, IDC_LIST), Qt::Key_Return);
     QCOMPARE(add.count(), 1);
-    QTest::keyClick(ListOf(w.dlg), Qt::Key_Enter);
+    QTest::keyClick(Control<QTableView>(&w.dlg, IDC_LIST), Qt::Key_Enter);
     QCOMPARE(add.count(), 2);
     QCOMPARE(modify.count(), 0);
     QVERIFY(w.dlg.isVisible());  // Add never ends the window
     // A push button with the focus takes Enter itself.
-    ButtonOf(w.dlg, IDC_MODIFY)->setFocus();
-    QTest::keyClick(ButtonOf(w.dlg, IDC_MODIFY), Qt::Key_Return);
+    Control<QPushButton>(&w.dlg, IDC_MODIFY)->setFocus();
+    QTest::keyClick(Control<QPushButton>(&w.dlg, IDC_MODIFY), Qt::Key_Return);
     QCOMPARE(modify.count(), 1);
     QCOMPARE(add.count(), 2);
   }
@@ -174,10 +173,10 @@ class MainWindowFrameTest : public QObject {
     const struct {
       Qt::Key key;
       QPushButton* button;
-    } cases[] = {{Qt::Key_A, ButtonOf(w.dlg, IDC_ADD)},
-                 {Qt::Key_U, ButtonOf(w.dlg, IDC_MODIFY)},
-                 {Qt::Key_D, ButtonOf(w.dlg, IDC_DELETE)},
-                 {Qt::Key_R, ButtonOf(w.dlg, IDC_REPORT)}};
+    } cases[] = {{Qt::Key_A, Control<QPushButton>(&w.dlg, IDC_ADD)},
+                 {Qt::Key_U, Control<QPushButton>(&w.dlg, IDC_MODIFY)},
+                 {Qt::Key_D, Control<QPushButton>(&w.dlg, IDC_DELETE)},
+                 {Qt::Key_R, Control<QPushButton>(&w.dlg, IDC_REPORT)}};
     test::RejectingDialogRunner runner;  // the commands' dialogs, cancelled
     for (const auto& c : cases) {
       QSignalSpy spy(c.button, &QPushButton::clicked);
@@ -185,7 +184,7 @@ class MainWindowFrameTest : public QObject {
       QTRY_COMPARE(spy.count(), 1);  // a mnemonic animates the click
     }
     QVERIFY(runner.ran.contains(QStringLiteral("kelvo::CReportDlg")));
-    QSignalSpy exit(ButtonOf(w.dlg, IDC_EXIT), &QPushButton::clicked);
+    QSignalSpy exit(Control<QPushButton>(&w.dlg, IDC_EXIT), &QPushButton::clicked);
     QTest::keyClick(&w.dlg, Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(exit.count(), 1);
     QVERIFY(!w.dlg.isVisible());
@@ -194,7 +193,7 @@ class MainWindowFrameTest : public QObject {
   void windowMenuOpensFromBackgroundMenuKeyAndShiftF10() {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
-    QMenu* menu = w.dlg.SystemMenu();
+    QMenu* menu = Control<QMenu>(&w.dlg, "systemMenu");
     QVERIFY(menu);
     QStringList entries;
     for (QAction* action : menu->actions())
@@ -211,21 +210,21 @@ class MainWindowFrameTest : public QObject {
     rightClick(&w.dlg, QPoint(w.dlg.width() / 2, w.dlg.height() - 2));
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
-    rightClick(LabelOf(w.dlg, IDC_LBL_DAYS), QPoint(2, 2));
+    rightClick(Control<QLabel>(&w.dlg, IDC_LBL_DAYS), QPoint(2, 2));
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
-    rightClick(ButtonOf(w.dlg, IDC_DELETE), QPoint(5, 5));
-    rightClick(ListOf(w.dlg)->viewport(), QPoint(5, 5));
+    rightClick(Control<QPushButton>(&w.dlg, IDC_DELETE), QPoint(5, 5));
+    rightClick(Control<QTableView>(&w.dlg, IDC_LIST)->viewport(), QPoint(5, 5));
     QTest::qWait(20);
     QVERIFY(!menu->isVisible());
 
     w.dlg.activateWindow();
-    ListOf(w.dlg)->setFocus();
-    QTest::keyClick(ListOf(w.dlg), Qt::Key_Menu);
+    Control<QTableView>(&w.dlg, IDC_LIST)->setFocus();
+    QTest::keyClick(Control<QTableView>(&w.dlg, IDC_LIST), Qt::Key_Menu);
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
-    ButtonOf(w.dlg, IDC_ADD)->setFocus();
-    QTest::keyClick(ButtonOf(w.dlg, IDC_ADD), Qt::Key_F10, Qt::ShiftModifier);
+    Control<QPushButton>(&w.dlg, IDC_ADD)->setFocus();
+    QTest::keyClick(Control<QPushButton>(&w.dlg, IDC_ADD), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
   }
@@ -259,7 +258,7 @@ class MainWindowFrameTest : public QObject {
           else
             texts << label->text();
         }
-        QPushButton* ok = about->findChild<QPushButton*>();
+        QPushButton* ok = Control<QPushButton>(about, IDOK);
         okIsDefault = ok->isDefault();
         okText = ok->text();
         about->show();
@@ -275,10 +274,10 @@ class MainWindowFrameTest : public QObject {
         closed = !about->isVisible();
         return about->result();
       });
-      ListOf(w.dlg)->setFocus();
-      QTest::keyClick(ListOf(w.dlg), Qt::Key_Menu);
-      QTRY_VERIFY(w.dlg.SystemMenu()->isVisible());
-      QTest::keyClick(w.dlg.SystemMenu(), Qt::Key_A);  // the entry's mnemonic
+      Control<QTableView>(&w.dlg, IDC_LIST)->setFocus();
+      QTest::keyClick(Control<QTableView>(&w.dlg, IDC_LIST), Qt::Key_Menu);
+      QTRY_VERIFY(Control<QMenu>(&w.dlg, "systemMenu")->isVisible());
+      QTest::keyClick(Control<QMenu>(&w.dlg, "systemMenu"), Qt::Key_A);  // the entry's mnemonic
     }
     QCOMPARE(runs, 1);
     QCOMPARE(title, QStringLiteral("关于Kelvo"));

@@ -17,13 +17,12 @@
 #include "app/fuel_log_dlg.h"
 #include "app/main_layout.h"
 #include "platform/qt/dialog_units.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 
 using namespace kelvo;
-using test::ButtonOf;
-using test::LabelOf;
-using test::ListOf;
+using test::Control;
 
 namespace {
 
@@ -185,16 +184,16 @@ class MainWindowLayoutTest : public QObject {
       QResizeEvent event(QSize(c.cx, c.cy), dlg.size());
       QCoreApplication::sendEvent(&dlg, &event);
       for (const ControlRect& r : c.rects) {
-        QWidget* control = dlg.ControlById(r.id);
+        QWidget* control = Control<QWidget>(&dlg, r.id);
         QVERIFY(control);
         QCOMPARE(control->geometry(), Clamped(r));
       }
     }
     // A real resize (maximise, restore) lays out from the new client size.
     dlg.resize(700, 500);
-    QTRY_COMPARE(ListOf(dlg)->geometry(), QRect(7, 7, 686, 380));
-    QCOMPARE(ButtonOf(dlg, IDC_EXIT)->geometry(), QRect(618, 473, 75, 20));
-    QCOMPARE(LabelOf(dlg, IDC_VAL_DAYS)->geometry(), QRect(88 + 247, 398, 100, 15));
+    QTRY_COMPARE(Control<QTableView>(&dlg, IDC_LIST)->geometry(), QRect(7, 7, 686, 380));
+    QCOMPARE(Control<QPushButton>(&dlg, IDC_EXIT)->geometry(), QRect(618, 473, 75, 20));
+    QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_DAYS)->geometry(), QRect(88 + 247, 398, 100, 15));
     dlg.reject();
   }
 
@@ -204,7 +203,7 @@ class MainWindowLayoutTest : public QObject {
     QResizeEvent event(QSize(600, 400), QSize(0, 0));
     QCoreApplication::sendEvent(&dlg, &event);
     dlg.OnSize(0, 0);
-    QVERIFY(ListOf(dlg) == nullptr);
+    QVERIFY(Control<QTableView>(&dlg, IDC_LIST) == nullptr);
     QVERIFY(dlg.findChildren<QWidget*>().isEmpty());
   }
 
@@ -216,7 +215,7 @@ class MainWindowLayoutTest : public QObject {
     const QSize templateSize = DluToPixels(0, 0, 434, 283, BaseUnitsOf(DialogFont())).size();
     QCOMPARE(dlg.size(), templateSize + QSize(1, 1));
     // The first layout pass ran with that size.
-    QCOMPARE(ListOf(dlg)->geometry(), QRect(7, 7, dlg.width() - 14, dlg.height() - 120));
+    QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->geometry(), QRect(7, 7, dlg.width() - 14, dlg.height() - 120));
     const QRect screen = dlg.screen()->availableGeometry();
     QVERIFY(qAbs(dlg.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(dlg.frameGeometry().center().y() - screen.center().y()) <= 1);

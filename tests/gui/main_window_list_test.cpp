@@ -12,11 +12,12 @@
 
 #include "app/fuel_log_dlg.h"
 #include "platform/codepage.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 
 using namespace kelvo;
-using test::ListOf;
+using test::Control;
 
 namespace {
 
@@ -54,7 +55,7 @@ class MainWindowListTest : public QObject {
     test::TempStartDir dir;
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
-    QTableView* list = ListOf(dlg);
+    QTableView* list = Control<QTableView>(&dlg, IDC_LIST);
     QAbstractItemModel* model = list->model();
     QCOMPARE(model->rowCount(), 0);  // no log: an empty list with its headings
     const struct {
@@ -88,7 +89,7 @@ class MainWindowListTest : public QObject {
     dir.WriteLog(FixtureLog());
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
-    const QAbstractItemModel* model = ListOf(dlg)->model();
+    const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
     QCOMPARE(model->rowCount(), 4);
     const QStringList expected[] = {
         Texts({"1", "2024年10月05日", "12000公里", "未知", "40.50升", "93#无铅汽油", "301.32元", "是",
@@ -114,8 +115,8 @@ class MainWindowListTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    const QAbstractItemModel* model = ListOf(dlg)->model();
-    ListOf(dlg)->selectRow(2);
+    const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(2);
     QCOMPARE(dlg.SelectedRow(), 2);
 
     // Add, as the command does it: a record between the first two.
@@ -175,8 +176,8 @@ class MainWindowListTest : public QObject {
       for (int i = 0; i < n; ++i) dlg.m_records[std::size_t(i)].m_odometer = std::uint32_t(i * 300);
       dlg.Recalculate();
       dlg.FillList();
-      QCOMPARE(ListOf(dlg)->model()->rowCount(), n);
-      QSignalSpy changed(ListOf(dlg)->model(), &QAbstractItemModel::dataChanged);
+      QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount(), n);
+      QSignalSpy changed(Control<QTableView>(&dlg, IDC_LIST)->model(), &QAbstractItemModel::dataChanged);
       dlg.RefreshComputedColumns();
       QList<int> columns;
       for (const QList<QVariant>& signal : changed) {
@@ -187,7 +188,7 @@ class MainWindowListTest : public QObject {
         columns << top.column();
       }
       QCOMPARE(columns, (QList<int>{0, 3, 8}));
-      QCOMPARE(Row(ListOf(dlg)->model(), n - 1)[0], QString::number(n));
+      QCOMPARE(Row(Control<QTableView>(&dlg, IDC_LIST)->model(), n - 1)[0], QString::number(n));
     }
   }
 };

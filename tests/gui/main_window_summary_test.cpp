@@ -7,11 +7,12 @@
 #include <QtTest>
 
 #include "app/fuel_log_dlg.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 
 using namespace kelvo;
-using test::LabelOf;
+using test::Control;
 
 namespace {
 
@@ -20,10 +21,10 @@ const long kJan1 = 1704067200;  // 2024-01-01 08:00 in Shanghai
 
 QStringList Labels(const CFuelLogDlg& dlg) {
   // In the order UpdateSummary writes them.
-  return {LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(),  LabelOf(dlg, IDC_VAL_DAYS)->text(),
-          LabelOf(dlg, IDC_VAL_DAILY_DISTANCE)->text(),  LabelOf(dlg, IDC_VAL_TOTAL_VOLUME)->text(),
-          LabelOf(dlg, IDC_VAL_AVG_CONSUMPTION)->text(), LabelOf(dlg, IDC_VAL_TOTAL_AMOUNT)->text(),
-          LabelOf(dlg, IDC_VAL_AVG_PRICE)->text(),       LabelOf(dlg, IDC_VAL_COST_PER_KM)->text()};
+  return {Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(),  Control<QLabel>(&dlg, IDC_VAL_DAYS)->text(),
+          Control<QLabel>(&dlg, IDC_VAL_DAILY_DISTANCE)->text(),  Control<QLabel>(&dlg, IDC_VAL_TOTAL_VOLUME)->text(),
+          Control<QLabel>(&dlg, IDC_VAL_AVG_CONSUMPTION)->text(), Control<QLabel>(&dlg, IDC_VAL_TOTAL_AMOUNT)->text(),
+          Control<QLabel>(&dlg, IDC_VAL_AVG_PRICE)->text(),       Control<QLabel>(&dlg, IDC_VAL_COST_PER_KM)->text()};
 }
 
 }  // namespace
@@ -87,8 +88,8 @@ class MainWindowSummaryTest : public QObject {
     dlg.m_totalVolume = 98.5;
     dlg.m_totalAmount = 315.2;
     dlg.UpdateSummary();
-    QCOMPARE(LabelOf(dlg, IDC_VAL_DAILY_DISTANCE)->text(), QStringLiteral("20.23公里/天"));
-    QCOMPARE(LabelOf(dlg, IDC_VAL_COST_PER_KM)->text(), QStringLiteral("0.26元/公里"));
+    QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_DAILY_DISTANCE)->text(), QStringLiteral("20.23公里/天"));
+    QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_COST_PER_KM)->text(), QStringLiteral("0.26元/公里"));
   }
 };
 

@@ -27,6 +27,7 @@
 #include "platform/local_date.h"
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
 #include "support/refuel_dlg_support.h"
@@ -45,7 +46,7 @@ constexpr long kD3 = kD1 + 2 * kDay;
 // Column 0 to 9 of every row, as shown.
 std::vector<QStringList> Rows(const CFuelLogDlg& dlg) {
   std::vector<QStringList> rows;
-  const QAbstractItemModel* model = ListOf(dlg)->model();
+  const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
   for (int r = 0; r < model->rowCount(); ++r) {
     QStringList row;
     for (int c = 0; c < model->columnCount(); ++c) row << model->index(r, c).data().toString();
@@ -117,14 +118,14 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
                LogLine(kD2, 1400, "20.00", 1, "70.00", 1, "B"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   FixedClock clock(kD1);  // the new record has the first record's date value
   MessageBoxRecorder boxes;
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1200"));
-    Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
-    Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("30"));
-    QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1200"));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("3.33"));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME), QStringLiteral("30"));
+    QLineEdit* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit();
     station->setFocus();
     QTest::keyClicks(station, QStringLiteral(" New "));
     ClickOk(d);
@@ -138,7 +139,7 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
   VerifyRowsShowRecords(dlg);
   QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("200公里"), U("200公里")}));
   QCOMPARE(Column(dlg, 6)[1], U("99.90元"));
-  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(),
+  QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(),
            FromCodePage(MakeSummaryTexts(400, 1, 0, 0).totalDistance));
   QCOMPARE(dlg.SelectedRow(), 0);
 }
@@ -149,14 +150,14 @@ void RecordCommandsTest::enterOpensAnEmptyAddDialogWithARowSelected() {
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   dlg.show();
-  ListOf(dlg)->setFocus();
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->setFocus();
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   QString odometer, notes;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-    odometer = EditOf(d, CRefuelDlg::IDC_ODOMETER)->text();
-    notes = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(CRefuelDlg::IDC_NOTES))->toPlainText();
+    odometer = Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER)->text();
+    notes = Control<QPlainTextEdit>(&d, CRefuelDlg::IDC_NOTES)->toPlainText();
   });
-  QTest::keyClick(ListOf(dlg), Qt::Key_Return);
+  QTest::keyClick(Control<QTableView>(&dlg, IDC_LIST), Qt::Key_Return);
   QCOMPARE(script.runs, 1);
   QCOMPARE(odometer, QStringLiteral("0"));
   QCOMPARE(notes, QString());
@@ -176,13 +177,13 @@ void RecordCommandsTest::addTabDigitsOkStoresTheOdometerAndTodaysDate() {
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
     d.activateWindow();  // as a modal dialog's own loop would
     QTRY_COMPARE(QApplication::activeWindow(), &d);
-    QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_DATE));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&d, CRefuelDlg::IDC_DATE));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(CRefuelDlg::IDC_ODOMETER));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&d, CRefuelDlg::IDC_ODOMETER));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  QTest::keyClick(ButtonOf(dlg, IDC_ADD), Qt::Key_Return);
+  QTest::keyClick(Control<QPushButton>(&dlg, IDC_ADD), Qt::Key_Return);
   QCOMPARE(script.runs, 1);
   QCOMPARE(dlg.m_records.size(), size_t(1));
   QCOMPARE(dlg.m_records[0].m_odometer, 12345u);
@@ -199,10 +200,10 @@ void RecordCommandsTest::modifyThenCancelChangesNothing() {
   dlg.OnInitDialog();
   const CRecordArray before = dlg.m_records;
   const std::vector<QStringList> shown = Rows(dlg);
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5"));
-    QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5"));
+    QTest::mouseClick(Control<QWidget>(&d, IDCANCEL), Qt::LeftButton);
   });
   dlg.OnModify();
   QCOMPARE(script.runs, 1);
@@ -217,10 +218,10 @@ void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
                LogLine(kD1, 1200, "30.00", 1, "100.00", 1, "C"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   QStringList offered;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    QComboBox* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION);
     for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
     QCOMPARE(station->currentText(), QStringLiteral("A"));
     ClickOk(d);
@@ -239,10 +240,10 @@ void RecordCommandsTest::modifyToALaterDateMovesTheRowDown() {
                LogLine(kD3, 1700, "30.00", 1, "100.00", 1, "C"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-    qobject_cast<QDateEdit*>(d.GetDlgItem(CRefuelDlg::IDC_DATE))->setDate(QDate(2006, 6, 20));
-    Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2000"));
+    Control<QDateEdit>(&d, CRefuelDlg::IDC_DATE)->setDate(QDate(2006, 6, 20));
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2000"));
     ClickOk(d);
   });
   dlg.OnModify();
@@ -263,14 +264,14 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
   MessageBoxRecorder boxes;
   QStringList offered;
   DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-    QComboBox* station = ComboOf(d, CRefuelDlg::IDC_STATION);
+    QComboBox* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION);
     offered.clear();
     for (int i = 0; i < station->count(); ++i) offered << station->itemText(i);
   });
   dlg.OnOK();  // an earlier opening: every station of the log is merged
   QCOMPARE(offered, (QStringList{QStringLiteral("B"), QStringLiteral("C"), U("西站")}));
 
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   dlg.OnDelete();  // no confirmation
   QVERIFY(boxes.texts.empty());
   QCOMPARE(Column(dlg, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -278,18 +279,18 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
   VerifyRowsShowRecords(dlg);
   QCOMPARE(dlg.SelectedRow(), -1);
 
-  ListOf(dlg)->selectRow(1);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);
   dlg.OnDelete();
-  ListOf(dlg)->selectRow(0);
+  Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   dlg.OnDelete();
   QVERIFY(boxes.texts.empty());
   QVERIFY(dlg.m_records.empty());
-  QCOMPARE(ListOf(dlg)->model()->rowCount(), 0);
+  QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount(), 0);
   const SummaryTexts empty = MakeSummaryTexts(0, 0, 0.0, 0.0);
-  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_DISTANCE)->text(), FromCodePage(empty.totalDistance));
-  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_VOLUME)->text(), FromCodePage(empty.totalVolume));
-  QCOMPARE(LabelOf(dlg, IDC_VAL_TOTAL_AMOUNT)->text(), FromCodePage(empty.totalAmount));
-  QCOMPARE(LabelOf(dlg, IDC_VAL_AVG_CONSUMPTION)->text(), FromCodePage(empty.avgConsumption));
+  QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(), FromCodePage(empty.totalDistance));
+  QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_VOLUME)->text(), FromCodePage(empty.totalVolume));
+  QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_AMOUNT)->text(), FromCodePage(empty.totalAmount));
+  QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_AVG_CONSUMPTION)->text(), FromCodePage(empty.avgConsumption));
 
   // A deleted station is still offered during the same run.
   dlg.OnOK();
@@ -306,13 +307,13 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   QStringList opened;
   DialogScript<CRefuelDlg> script(
-      [&](CRefuelDlg& d) { opened << EditOf(d, CRefuelDlg::IDC_ODOMETER)->text(); });
+      [&](CRefuelDlg& d) { opened << Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER)->text(); });
 
-  QWidget* viewport = ListOf(dlg)->viewport();
-  const QPoint cell = ListOf(dlg)->visualRect(ListOf(dlg)->model()->index(1, 5)).center();
+  QWidget* viewport = Control<QTableView>(&dlg, IDC_LIST)->viewport();
+  const QPoint cell = Control<QTableView>(&dlg, IDC_LIST)->visualRect(Control<QTableView>(&dlg, IDC_LIST)->model()->index(1, 5)).center();
   // Only the left button opens the row; the others still select it.
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-    ListOf(dlg)->clearSelection();
+    Control<QTableView>(&dlg, IDC_LIST)->clearSelection();
     QTest::mouseClick(viewport, button, {}, cell);
     QTest::mouseDClick(viewport, button, {}, cell);
     QCOMPARE(dlg.SelectedRow(), 1);
@@ -324,7 +325,7 @@ void RecordCommandsTest::doubleClickModifiesTheRowUnderThePointer() {
 
   // Below the last row: nothing opens.
   const QPoint below(cell.x(), viewport->height() - 3);
-  QVERIFY(!ListOf(dlg)->indexAt(below).isValid());
+  QVERIFY(!Control<QTableView>(&dlg, IDC_LIST)->indexAt(below).isValid());
   QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
   dlg.OnListDblClk(-1);
@@ -346,14 +347,14 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
     // Add a fourth record, typed the way a user types it.
     {
       DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-        Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2100"));
-        Type(EditOf(d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("4.5"));
-        Type(EditOf(d, CRefuelDlg::IDC_VOLUME), QStringLiteral("20"));
-        ComboOf(d, CRefuelDlg::IDC_FULL)->setCurrentIndex(1);
-        QLineEdit* station = ComboOf(d, CRefuelDlg::IDC_STATION)->lineEdit();
+        Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2100"));
+        Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_UNIT_PRICE), QStringLiteral("4.5"));
+        Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_VOLUME), QStringLiteral("20"));
+        Control<QComboBox>(&d, CRefuelDlg::IDC_FULL)->setCurrentIndex(1);
+        QLineEdit* station = Control<QComboBox>(&d, CRefuelDlg::IDC_STATION)->lineEdit();
         station->setFocus();
         QTest::keyClicks(station, QStringLiteral("D\\x"));
-        auto* notes = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(CRefuelDlg::IDC_NOTES));
+        auto* notes = Control<QPlainTextEdit>(&d, CRefuelDlg::IDC_NOTES);
         notes->setFocus();
         QTest::keyClicks(notes, QStringLiteral("a"));
         QTest::keyClick(notes, Qt::Key_Return);
@@ -364,15 +365,15 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
     }
     // Modify the first: a new amount, the volume worked out from it.
     {
-      ListOf(dlg)->selectRow(0);
+      Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
       DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
-        Type(EditOf(d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("90"));
+        Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_AMOUNT), QStringLiteral("90"));
         ClickOk(d);
       });
       dlg.OnModify();
     }
     // Delete the second row ("B").
-    ListOf(dlg)->selectRow(1);
+    Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);
     dlg.OnDelete();
     QVERIFY(boxes.texts.empty());
 

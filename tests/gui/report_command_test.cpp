@@ -17,6 +17,7 @@
 #include "app/fuel_log_dlg.h"
 #include "platform/qt/codepage_qt.h"
 #include "report/qt/report_dlg.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/qt_files.h"
 #include "support/seams.h"
@@ -46,15 +47,15 @@ DialogRunner Choose(Choice choice, int* runs, bool* leftOpen) {
       qWarning("unexpected dialog %s", dialog.metaObject()->className());
       return int(QDialog::Rejected);
     }
-    for (int i = 0; i < choice.reportType; ++i) QTest::keyClick(dlg->m_cbReportType, Qt::Key_Down);
-    for (int i = 0; i < choice.action; ++i) QTest::keyClick(dlg->m_cbAction, Qt::Key_Down);
-    if (!choice.name.isEmpty()) CommitText(dlg->m_editFileName, choice.name);
+    for (int i = 0; i < choice.reportType; ++i) QTest::keyClick(Control<QComboBox>(dlg, CReportDlg::IDC_REPORT_TYPE), Qt::Key_Down);
+    for (int i = 0; i < choice.action; ++i) QTest::keyClick(Control<QComboBox>(dlg, CReportDlg::IDC_ACTION), Qt::Key_Down);
+    if (!choice.name.isEmpty()) CommitText(Control<QLineEdit>(dlg, CReportDlg::IDC_FILE_NAME), choice.name);
     switch (choice.ending) {
       case Ending::kOk:
-        QTest::mouseClick(dlg->m_btnOK, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(dlg, IDOK), Qt::LeftButton);
         break;
       case Ending::kCancelButton:
-        QTest::mouseClick(dlg->m_btnCancel, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(dlg, IDCANCEL), Qt::LeftButton);
         break;
       case Ending::kEscape:
         dialog.show();

@@ -16,6 +16,7 @@
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_units.h"
 #include "report/qt/report_dlg.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/seams.h"
 
@@ -25,17 +26,17 @@ using namespace kelvo::test;
 namespace {
 
 bool FileRowShown(const CReportDlg& dlg) {
-  const bool label = !dlg.GetDlgItem(CReportDlg::IDC_FILE_LABEL)->isHidden();
-  const bool edit = !dlg.GetDlgItem(CReportDlg::IDC_FILE_NAME)->isHidden();
-  const bool browse = !dlg.GetDlgItem(CReportDlg::IDC_BROWSE)->isHidden();
+  const bool label = !Control<QWidget>(&dlg, CReportDlg::IDC_FILE_LABEL)->isHidden();
+  const bool edit = !Control<QWidget>(&dlg, CReportDlg::IDC_FILE_NAME)->isHidden();
+  const bool browse = !Control<QWidget>(&dlg, CReportDlg::IDC_BROWSE)->isHidden();
   if (label != edit || edit != browse) qWarning("file row partly shown");
   return label && edit && browse;
 }
 
 // As the user picks an item with the keyboard (a pick, not a programmatic change).
 void PickAction(CReportDlg& dlg, int index) {
-  QTest::keyClick(dlg.m_cbAction, index > dlg.m_cbAction->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
-  QCOMPARE(dlg.m_cbAction->currentIndex(), index);
+  QTest::keyClick(Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION), index > Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+  QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)->currentIndex(), index);
 }
 
 QStringList Items(const QComboBox* combo) {
@@ -53,15 +54,15 @@ class ReportDialogTest : public QObject {
   void startsWithRecordReportInTheBrowserAndNoFileRow() {
     CReportDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("生成报告"));
-    QCOMPARE(Items(dlg.m_cbReportType),
+    QCOMPARE(Items(Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE)),
              QStringList({QStringLiteral("加油记录报告"), QStringLiteral("分段油耗报告")}));
-    QCOMPARE(Items(dlg.m_cbAction),
+    QCOMPARE(Items(Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)),
              QStringList({QStringLiteral("直接用浏览器打开"), QStringLiteral("保存为文件")}));
-    QCOMPARE(dlg.m_cbReportType->currentIndex(), 0);
-    QCOMPARE(dlg.m_cbAction->currentIndex(), 0);
-    QVERIFY(dlg.m_editFileName->text().isEmpty());
+    QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE)->currentIndex(), 0);
+    QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)->currentIndex(), 0);
+    QVERIFY(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text().isEmpty());
     QVERIFY(!FileRowShown(dlg));
-    QVERIFY(dlg.m_btnOK->isDefault());
+    QVERIFY(Control<QPushButton>(&dlg, IDOK)->isDefault());
   }
 
   void controlsSitAtTheirTemplatePositions() {
@@ -76,12 +77,18 @@ class ReportDialogTest : public QObject {
                     {1024, 61, 51, 164, 14},
                     {1025, 229, 51, 50, 14}};
     for (const auto& c : controls)
-      QCOMPARE(dlg.GetDlgItem(c.id)->geometry(), DluToPixels(c.x, c.y, c.cx, c.cy, du));
-    QCOMPARE(dlg.m_cbReportType->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(7, du)));
-    QCOMPARE(dlg.m_cbAction->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(29, du)));
+      QCOMPARE(Control<QWidget>(&dlg, c.id)->geometry(), DluToPixels(c.x, c.y, c.cx, c.cy, du));
+    QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE)->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(7, du)));
+    QCOMPARE(Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)->pos(), QPoint(DluToPixelsX(61, du), DluToPixelsY(29, du)));
+    // Each caption labels its input, for screen readers.
+    QHash<QString, QWidget*> buddies;
+    for (const QLabel* label : dlg.findChildren<QLabel*>()) buddies.insert(label->text(), label->buddy());
+    QCOMPARE(buddies.value(QStringLiteral("报告类型：")), Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE));
+    QCOMPARE(buddies.value(QStringLiteral("动作：")), Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION));
+    QCOMPARE(buddies.value(QStringLiteral("报告文件：")), Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME));
     // Template order is the tab order.
-    const QList<QWidget*> order = {dlg.m_cbReportType, dlg.m_btnOK,        dlg.m_btnCancel,
-                                   dlg.m_cbAction,     dlg.m_editFileName, dlg.m_btnBrowse};
+    const QList<QWidget*> order = {Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE), Control<QPushButton>(&dlg, IDOK),        Control<QPushButton>(&dlg, IDCANCEL),
+                                   Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION),     Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE)};
     for (int i = 0; i + 1 < order.size(); ++i) {
       QWidget* next = order[i]->nextInFocusChain();
       while (next != order[i + 1] && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
@@ -93,18 +100,18 @@ class ReportDialogTest : public QObject {
     CReportDlg dlg;
     PickAction(dlg, 1);
     QVERIFY(FileRowShown(dlg));
-    CommitText(dlg.m_editFileName, QStringLiteral("油耗.html"));
+    CommitText(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), QStringLiteral("油耗.html"));
     PickAction(dlg, 0);
     QVERIFY(!FileRowShown(dlg));
-    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("油耗.html"));
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), QStringLiteral("油耗.html"));
     PickAction(dlg, 1);
     QVERIFY(FileRowShown(dlg));
-    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("油耗.html"));
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), QStringLiteral("油耗.html"));
 
     // Back to the browser with a name typed: OK goes ahead, the name unused.
     MessageBoxRecorder boxes;
     PickAction(dlg, 0);
-    QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&dlg, IDOK), Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.m_action, 0);
     QVERIFY(boxes.texts.empty());
@@ -123,16 +130,16 @@ class ReportDialogTest : public QObject {
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     PickAction(dlg, 1);
-    CommitText(dlg.m_editFileName, name);
-    dlg.m_cbAction->setFocus();
-    QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+    CommitText(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), name);
+    Control<QComboBox>(&dlg, CReportDlg::IDC_ACTION)->setFocus();
+    QTest::mouseClick(Control<QPushButton>(&dlg, IDOK), Qt::LeftButton);
 
     QCOMPARE(Texts(boxes), QStringList({QStringLiteral("请输入报告文件名！")}));
     QCOMPARE(boxes.flags[0], unsigned(MB_OK));
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
-    QCOMPARE(QApplication::focusWidget(), dlg.m_editFileName);
-    QCOMPARE(dlg.m_editFileName->text(), name);
+    QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME));
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), name);
   }
 
   void okHandsOnTheChoicesAndTheNameAsTyped() {
@@ -140,10 +147,10 @@ class ReportDialogTest : public QObject {
     CReportDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTest::keyClick(dlg.m_cbReportType, Qt::Key_Down);
+    QTest::keyClick(Control<QComboBox>(&dlg, CReportDlg::IDC_REPORT_TYPE), Qt::Key_Down);
     PickAction(dlg, 1);
-    CommitText(dlg.m_editFileName, QStringLiteral("  油耗 报告  "));
-    QTest::keyClick(dlg.m_editFileName, Qt::Key_Return);  // Enter presses the default button
+    CommitText(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), QStringLiteral("  油耗 报告  "));
+    QTest::keyClick(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), Qt::Key_Return);  // Enter presses the default button
 
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(boxes.texts.empty());
@@ -155,10 +162,10 @@ class ReportDialogTest : public QObject {
   void browsePutsTheChosenPathInTheField() {
     CReportDlg dlg;
     PickAction(dlg, 1);
-    CommitText(dlg.m_editFileName, QStringLiteral("旧名"));
+    CommitText(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), QStringLiteral("旧名"));
     {
       ChooserStub chooser(QStringLiteral("/home/user/报告/一月.html"));
-      QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE), Qt::LeftButton);
       QCOMPARE(chooser.requests.size(), size_t(1));
       const FileChooserRequest& request = chooser.requests[0];
       QCOMPARE(request.parent, &dlg);
@@ -166,16 +173,16 @@ class ReportDialogTest : public QObject {
       QCOMPARE(request.defaultSuffix, QStringLiteral("html"));
       QCOMPARE(request.initialName, QStringLiteral("旧名"));
     }
-    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("/home/user/报告/一月.html"));
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), QStringLiteral("/home/user/报告/一月.html"));
     QCOMPARE(dlg.m_fileName, ToCodePage(QStringLiteral("/home/user/报告/一月.html")));
 
     {
       ChooserStub cancelled(std::nullopt);
-      QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE), Qt::LeftButton);
       QCOMPARE(cancelled.requests.size(), size_t(1));
       QCOMPARE(cancelled.requests[0].initialName, QStringLiteral("/home/user/报告/一月.html"));
     }
-    QCOMPARE(dlg.m_editFileName->text(), QStringLiteral("/home/user/报告/一月.html"));
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), QStringLiteral("/home/user/报告/一月.html"));
   }
 
   // The chooser itself: asked in the save form, so that desktop choosers
@@ -191,11 +198,11 @@ class ReportDialogTest : public QObject {
     }
     CReportDlg dlg;
     PickAction(dlg, 1);
-    CommitText(dlg.m_editFileName, dir.filePath(QStringLiteral("一月")));
+    CommitText(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME), dir.filePath(QStringLiteral("一月")));
 
     {
       ChooserStub chooser(std::nullopt);
-      QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE), Qt::LeftButton);
       QCOMPARE(chooser.requests.size(), size_t(1));
       QVERIFY(chooser.requests[0].form == FileChooserRequest::Form::kSave);
       QVERIFY(!chooser.requests[0].confirmOverwrite);
@@ -214,10 +221,10 @@ class ReportDialogTest : public QObject {
         QVERIFY(chooser->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(chooser->defaultSuffix(), QStringLiteral("html"));
         QCOMPARE(QDir(chooser->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-        auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* types = Control<QComboBox>(chooser, "fileTypeCombo");
         QVERIFY(types != nullptr);
         QCOMPARE(Items(types), QStringList({QStringLiteral("HTML文件 (*.html;*.htm)")}));
-        auto* view = chooser->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* view = Control<QAbstractItemView>(chooser, "listView");
         QVERIFY(view != nullptr);
         QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
         seen.clear();
@@ -230,15 +237,15 @@ class ReportDialogTest : public QObject {
       dialog.accept();  // as its Save button does
       return dialog.result();
     });
-    QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE), Qt::LeftButton);
     seen.sort();
     QCOMPARE(seen, QStringList({QStringLiteral("a.html"), QStringLiteral("b.htm")}));
-    QCOMPARE(dlg.m_editFileName->text(), dir.filePath(QStringLiteral("一月.html")));
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), dir.filePath(QStringLiteral("一月.html")));
 
     // An existing file is taken as it is, without a question.
     pick = QStringLiteral("a.html");
-    QTest::mouseClick(dlg.m_btnBrowse, Qt::LeftButton);
-    QCOMPARE(dlg.m_editFileName->text(), dir.filePath(QStringLiteral("a.html")));
+    QTest::mouseClick(Control<QPushButton>(&dlg, CReportDlg::IDC_BROWSE), Qt::LeftButton);
+    QCOMPARE(Control<QLineEdit>(&dlg, CReportDlg::IDC_FILE_NAME)->text(), dir.filePath(QStringLiteral("a.html")));
   }
 };
 

@@ -21,7 +21,7 @@
 #include "platform/qt/date_time_ctrl.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_template.h"
 
 namespace kelvo {
 namespace {
@@ -29,6 +29,70 @@ namespace {
 // The dates a signed 32-bit time value can hold, in local time.
 QDate FirstTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::min()); }
 QDate LastTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::max()); }
+
+// One tab stop; Left and Right move between its fields.
+QWidget* MakeDate(QWidget* parent) {
+  auto* date = new CDateTimeCtrl(parent);
+  date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+  date->setDateRange(FirstTime32Date(), LastTime32Date());
+  date->SetDropDownRightAligned(true);
+  return date;
+}
+
+QWidget* MakeStation(QWidget* parent) {
+  auto* station = new QComboBox(parent);
+  station->setEditable(true);
+  station->setLineEdit(new NoScrollLineEdit(station));
+  station->lineEdit()->setCompleter(nullptr);  // what is typed stays as typed: no inline completion
+  station->setInsertPolicy(QComboBox::NoInsert);
+  return station;
+}
+
+QWidget* MakeNotes(QWidget* parent) {
+  auto* notes = new NotesEdit(parent);
+  notes->setLineWrapMode(QPlainTextEdit::NoWrap);
+  notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  notes->setTabChangesFocus(true);
+  return notes;
+}
+
+// Template 129: 327 x 194 dialog units, in tab order.
+constexpr DialogControl kRefuelControls[] = {
+    {ControlKind::kCustom, CRefuelDlg::IDC_DATE, 64, 8, 75, 15, kStyleNone, nullptr, 0, &MakeDate},
+    {ControlKind::kEdit, CRefuelDlg::IDC_ODOMETER, 64, 30, 58, 14},
+    {ControlKind::kDropDownList, CRefuelDlg::IDC_FUEL_TYPE, 64, 50, 65, 58},
+    {ControlKind::kEdit, CRefuelDlg::IDC_UNIT_PRICE, 64, 70, 58, 14},
+    {ControlKind::kEdit, CRefuelDlg::IDC_VOLUME, 64, 90, 58, 14},
+    {ControlKind::kEdit, CRefuelDlg::IDC_AMOUNT, 64, 110, 58, 14},
+    {ControlKind::kDropDownList, CRefuelDlg::IDC_FULL, 64, 130, 31, 46},
+    {ControlKind::kCustom, CRefuelDlg::IDC_STATION, 64, 150, 100, 58, kStyleNone, nullptr, 0, &MakeStation},
+    {ControlKind::kCustom, CRefuelDlg::IDC_NOTES, 172, 21, 148, 142, kStyleNone, nullptr, 0, &MakeNotes},
+    {ControlKind::kPushButton, IDOK, 111, 173, 50, 14, kDefaultButton, QT_TRANSLATE_NOOP("CRefuelDlg", "确定")},
+    {ControlKind::kPushButton, IDCANCEL, 165, 173, 50, 14, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "取消")},
+    {ControlKind::kStatic, 0, 7, 13, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "日期："), CRefuelDlg::IDC_DATE},
+    {ControlKind::kStatic, 0, 7, 33, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "里程表读数："),
+     CRefuelDlg::IDC_ODOMETER},
+    {ControlKind::kStatic, 0, 7, 53, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "燃油类型："),
+     CRefuelDlg::IDC_FUEL_TYPE},
+    {ControlKind::kStatic, 0, 7, 73, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "单价："),
+     CRefuelDlg::IDC_UNIT_PRICE},
+    {ControlKind::kStatic, 0, 7, 93, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "加油量："),
+     CRefuelDlg::IDC_VOLUME},
+    {ControlKind::kStatic, 0, 7, 113, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "金额："),
+     CRefuelDlg::IDC_AMOUNT},
+    {ControlKind::kStatic, 0, 7, 133, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "是否加满："),
+     CRefuelDlg::IDC_FULL},
+    {ControlKind::kStatic, 0, 7, 154, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "加油站："),
+     CRefuelDlg::IDC_STATION},
+    {ControlKind::kStatic, 0, 126, 33, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "公里")},
+    {ControlKind::kStatic, 0, 126, 73, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "元")},
+    {ControlKind::kStatic, 0, 126, 93, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "升")},
+    {ControlKind::kStatic, 0, 126, 113, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "元")},
+    {ControlKind::kStatic, 0, 173, 10, 40, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "备注："),
+     CRefuelDlg::IDC_NOTES},
+};
+constexpr DialogTemplate kRefuelTemplate{"CRefuelDlg", 327, 194, true, kRefuelControls};
 
 }  // namespace
 
@@ -41,85 +105,23 @@ void CRefuelDlg::MergeStationNames(const CRecordArray& records) { kelvo::MergeSt
 void CRefuelDlg::CreateControls() {
   setWindowTitle(QStringLiteral("加油记录"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFont(DialogFont());
-  const DialogBaseUnits units = BaseUnitsOf(font());
-  auto place = [&](QWidget* w, int id, int x, int y, int cx, int cy) {
-    if (id != 0) w->setObjectName(QString::number(id));
-    w->setGeometry(DluToPixels(x, y, cx, cy, units));
-  };
-  // A drop-down shows its closed height; cy is the height with the list dropped.
-  auto placeCombo = [&](QComboBox* combo, int id, int x, int y, int cx, int cy) {
-    place(combo, id, x, y, cx, cy);
-    const int closed = combo->sizeHint().height();
-    combo->resize(combo->width(), closed);
-    const int itemHeight = qMax(1, combo->fontMetrics().height() + 2);
-    combo->setMaxVisibleItems(qMax(1, (DluToPixelsY(cy, units) - closed) / itemHeight));
-  };
+  CreateDialogControls(*this, kRefuelTemplate);
+  m_date = DialogItem<CDateTimeCtrl>(*this, IDC_DATE);
+  m_odometer = DialogItem<QLineEdit>(*this, IDC_ODOMETER);
+  m_fuelType = DialogItem<QComboBox>(*this, IDC_FUEL_TYPE);
+  m_unitPrice = DialogItem<QLineEdit>(*this, IDC_UNIT_PRICE);
+  m_volume = DialogItem<QLineEdit>(*this, IDC_VOLUME);
+  m_amount = DialogItem<QLineEdit>(*this, IDC_AMOUNT);
+  m_full = DialogItem<QComboBox>(*this, IDC_FULL);
+  m_cbStation = DialogItem<QComboBox>(*this, IDC_STATION);
+  m_notes = DialogItem<QPlainTextEdit>(*this, IDC_NOTES);
+  m_ok = DialogItem<QPushButton>(*this, IDOK);
+  m_cancel = DialogItem<QPushButton>(*this, IDCANCEL);
 
-  // Controls in tab order.
-  // One tab stop; Left and Right move between its fields.
-  m_date = new CDateTimeCtrl(this);
-  m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-  m_date->setDateRange(FirstTime32Date(), LastTime32Date());
-  m_date->SetDropDownRightAligned(true);
-  place(m_date, IDC_DATE, 64, 8, 75, 15);
-
-  m_odometer = new QLineEdit(this);
   m_odometer->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_odometer));
-  place(m_odometer, IDC_ODOMETER, 64, 30, 58, 14);
-
-  m_fuelType = new QComboBox(this);
   for (int i = 0; i < kFuelTypeCount; ++i) m_fuelType->addItem(FromCodePage(FuelTypeName(i)));
-  placeCombo(m_fuelType, IDC_FUEL_TYPE, 64, 50, 65, 58);
-
-  m_unitPrice = new QLineEdit(this);
-  place(m_unitPrice, IDC_UNIT_PRICE, 64, 70, 58, 14);
-  m_volume = new QLineEdit(this);
-  place(m_volume, IDC_VOLUME, 64, 90, 58, 14);
-  m_amount = new QLineEdit(this);
-  place(m_amount, IDC_AMOUNT, 64, 110, 58, 14);
-
-  m_full = new QComboBox(this);
   for (int i = 0; i < kFullFlagCount; ++i) m_full->addItem(FromCodePage(FullFlagName(i)));
-  placeCombo(m_full, IDC_FULL, 64, 130, 31, 46);
-
-  m_cbStation = new QComboBox(this);
-  m_cbStation->setEditable(true);
-  m_cbStation->setLineEdit(new NoScrollLineEdit(m_cbStation));
-  m_cbStation->lineEdit()->setCompleter(nullptr);  // what is typed stays as typed: no inline completion
-  m_cbStation->setInsertPolicy(QComboBox::NoInsert);
-  placeCombo(m_cbStation, IDC_STATION, 64, 150, 100, 58);
-
-  m_notes = new NotesEdit(this);
-  m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
-  m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_notes->setTabChangesFocus(true);
-  place(m_notes, IDC_NOTES, 172, 21, 148, 142);
-
-  m_ok = new QPushButton(QStringLiteral("确定"), this);
-  m_ok->setDefault(true);
-  place(m_ok, IDOK, 111, 173, 50, 14);
-  m_cancel = new QPushButton(QStringLiteral("取消"), this);
-  place(m_cancel, IDCANCEL, 165, 173, 50, 14);
-
-  // Labels.
-  const QString captions[] = {QStringLiteral("日期："),     QStringLiteral("里程表读数："),
-                              QStringLiteral("燃油类型："), QStringLiteral("单价："),
-                              QStringLiteral("加油量："),   QStringLiteral("金额："),
-                              QStringLiteral("是否加满："), QStringLiteral("加油站：")};
-  const int captionY[] = {13, 33, 53, 73, 93, 113, 133, 154};
-  for (int i = 0; i < 8; ++i) {
-    place(new QLabel(captions[i], this), 0, 7, captionY[i], 56, 8);
-  }
-  const QString unitNames[] = {QStringLiteral("公里"), QStringLiteral("元"), QStringLiteral("升"),
-                               QStringLiteral("元")};
-  const int unitY[] = {33, 73, 93, 113};
-  for (int i = 0; i < 4; ++i) place(new QLabel(unitNames[i], this), 0, 126, unitY[i], 20, 8);
-  place(new QLabel(QStringLiteral("备注："), this), 0, 173, 10, 40, 8);
-
-  setFixedSize(DluToPixelsX(327, units), DluToPixelsY(194, units));
 
   UseDialogKeys(*this);
 
@@ -130,34 +132,7 @@ void CRefuelDlg::CreateControls() {
   connect(m_amount, &QLineEdit::textChanged, this, [this] { OnEditChange(IDC_AMOUNT); });
 }
 
-QWidget* CRefuelDlg::GetDlgItem(int nID) const {
-  switch (nID) {
-    case IDOK:
-      return m_ok;
-    case IDCANCEL:
-      return m_cancel;
-    case IDC_DATE:
-      return m_date;
-    case IDC_ODOMETER:
-      return m_odometer;
-    case IDC_UNIT_PRICE:
-      return m_unitPrice;
-    case IDC_FUEL_TYPE:
-      return m_fuelType;
-    case IDC_AMOUNT:
-      return m_amount;
-    case IDC_FULL:
-      return m_full;
-    case IDC_VOLUME:
-      return m_volume;
-    case IDC_STATION:
-      return m_cbStation;
-    case IDC_NOTES:
-      return m_notes;
-    default:
-      return nullptr;
-  }
-}
+QWidget* CRefuelDlg::GetDlgItem(int nID) const { return DialogItem<QWidget>(*this, nID); }
 
 QLineEdit* CRefuelDlg::Edit(int nID) const { return qobject_cast<QLineEdit*>(GetDlgItem(nID)); }
 

@@ -65,10 +65,6 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
   void OnChangeUnitPrice();
   void OnChangeAmount();
 
-  // The control with a template identifier (1 and 2 are the buttons).
-  QWidget* GetDlgItem(int nID) const;
-
-  QComboBox* m_cbStation = nullptr;
   bool m_bCalculating = false;
 
  protected:
@@ -77,6 +73,8 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
 
  private:
   void CreateControls();
+  // The control with a template identifier (1 and 2 are the buttons).
+  QWidget* GetDlgItem(int nID) const;
   QLineEdit* Edit(int nID) const;
   // EN_CHANGE of an edit field: the handler, unless an exchange is running.
   void OnEditChange(int nID);
@@ -88,6 +86,7 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
   QLineEdit* m_volume = nullptr;
   QLineEdit* m_amount = nullptr;
   QComboBox* m_full = nullptr;
+  QComboBox* m_cbStation = nullptr;
   QPlainTextEdit* m_notes = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;

@@ -29,12 +29,13 @@ namespace {
 
 qreal Msecs(Time32 t) { return static_cast<qreal>(t) * 1000.0; }
 
-QChartView* MakeView(QWidget* parent, const QString& title) {
+QChartView* MakeView(QWidget* parent, const QString& title, const QString& name) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->legend()->hide();
   chart->setAnimationOptions(QChart::NoAnimation);
   auto* view = new QChartView(chart, parent);
+  view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumHeight(160);
   return view;
@@ -95,15 +96,18 @@ void SetValueRange(QValueAxis* axis, const Values& values) {
 
 CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
     : QWidget(pParent, Qt::Window), m_records(records) {
+  setObjectName(QStringLiteral("chartWindow"));
   setWindowTitle(QStringLiteral("油耗图表 - Kelvo"));
   setFont(DialogFont());
   auto* layout = new QVBoxLayout(this);
 
   m_lblEmpty = new QLabel(QStringLiteral("日志中还没有记录：添加记录后，这里显示油耗、油费和油价。"), this);
+  m_lblEmpty->setObjectName(QStringLiteral("empty"));
   m_lblEmpty->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblEmpty);
 
-  m_consumptionView = MakeView(this, QStringLiteral("每段油耗（两次加满之间）"));
+  m_consumptionView = MakeView(this, QStringLiteral("每段油耗（两次加满之间）"),
+                               QStringLiteral("consumption"));
   m_consumption = new QLineSeries;
   m_consumption->setPointsVisible(true);
   m_consumptionView->chart()->addSeries(m_consumption);
@@ -113,7 +117,7 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_consumption->attachAxis(m_consumptionY);
   layout->addWidget(m_consumptionView, 1);
 
-  m_spendingView = MakeView(this, QStringLiteral("每月油费"));
+  m_spendingView = MakeView(this, QStringLiteral("每月油费"), QStringLiteral("spending"));
   m_spending = new QBarSeries;
   m_spendingView->chart()->addSeries(m_spending);
   m_spendingX = new QBarCategoryAxis;
@@ -124,7 +128,7 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_spending->attachAxis(m_spendingY);
   layout->addWidget(m_spendingView, 1);
 
-  m_priceView = MakeView(this, QStringLiteral("单价"));
+  m_priceView = MakeView(this, QStringLiteral("单价"), QStringLiteral("price"));
   m_price = new QLineSeries;
   m_priceView->chart()->addSeries(m_price);
   m_priceX = DateAxis(m_priceView->chart());

@@ -44,6 +44,15 @@ class CChartWindow : public QWidget {
 
   const ChartSeries& Series() const { return m_series; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Redraw();
+  void ShowTip(const QString& text, bool state);
+
+  // Object names: "empty" for the label, "consumption", "spending" and
+  // "price" for the three charts' views.
   QLabel* m_lblEmpty = nullptr;  // shown while the log has no records
   QChartView* m_consumptionView = nullptr;
   QChartView* m_spendingView = nullptr;
@@ -57,13 +66,6 @@ class CChartWindow : public QWidget {
   QValueAxis* m_spendingY = nullptr;
   QDateTimeAxis* m_priceX = nullptr;
   QValueAxis* m_priceY = nullptr;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  void Redraw();
-  void ShowTip(const QString& text, bool state);
 
   const CRecordArray& m_records;
   ChartSeries m_series;

@@ -13,38 +13,29 @@
 #include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_keys.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_template.h"
 #include "platform/qt/file_chooser.h"
 #include "platform/qt/message_box_qt.h"
 
 namespace kelvo {
 namespace {
 
-QComboBox* MakeDropDownList(QWidget* parent, const DialogBaseUnits& du, int x, int y, int cx, int cy) {
-  auto* combo = new QComboBox(parent);
-  combo->setEditable(false);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  // cy is the height of the opened list; the closed box takes its natural height.
-  const int rowHeight = combo->fontMetrics().height() + 2;
-  combo->setMaxVisibleItems(qMax(1, (DluToPixelsY(cy, du) - combo->sizeHint().height()) / rowHeight));
-  combo->setGeometry(DluToPixelsX(x, du), DluToPixelsY(y, du), DluToPixelsX(cx, du),
-                     combo->sizeHint().height());
-  return combo;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& text, QRect rect) {
-  auto* button = new QPushButton(text, parent);
-  button->setGeometry(rect);
-  return button;
-}
-
-QLabel* MakeStatic(QWidget* parent, const QString& text, QRect rect) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(rect);
-  return label;
-}
+// The report options' template: 286 x 93 dialog units, in tab order.
+constexpr DialogControl kReportControls[] = {
+    {ControlKind::kDropDownList, CReportDlg::IDC_REPORT_TYPE, 61, 7, 101, 58},
+    {ControlKind::kPushButton, IDOK, 91, 72, 50, 14, kDefaultButton, QT_TRANSLATE_NOOP("CReportDlg", "确定")},
+    {ControlKind::kPushButton, IDCANCEL, 145, 72, 50, 14, kStyleNone, QT_TRANSLATE_NOOP("CReportDlg", "取消")},
+    {ControlKind::kStatic, 0, 7, 10, 41, 8, kTextTop, QT_TRANSLATE_NOOP("CReportDlg", "报告类型："),
+     CReportDlg::IDC_REPORT_TYPE},
+    {ControlKind::kDropDownList, CReportDlg::IDC_ACTION, 61, 29, 102, 58},
+    {ControlKind::kStatic, 0, 7, 32, 25, 8, kTextTop, QT_TRANSLATE_NOOP("CReportDlg", "动作："), CReportDlg::IDC_ACTION},
+    {ControlKind::kStatic, CReportDlg::IDC_FILE_LABEL, 16, 54, 41, 8, kTextTop,
+     QT_TRANSLATE_NOOP("CReportDlg", "报告文件："), CReportDlg::IDC_FILE_NAME},
+    {ControlKind::kEdit, CReportDlg::IDC_FILE_NAME, 61, 51, 164, 14},
+    {ControlKind::kPushButton, CReportDlg::IDC_BROWSE, 229, 51, 50, 14, kStyleNone,
+     QT_TRANSLATE_NOOP("CReportDlg", "浏览...")},
+};
+constexpr DialogTemplate kReportTemplate{"CReportDlg", 286, 93, true, kReportControls};
 
 }  // namespace
 
@@ -52,31 +43,14 @@ CReportDlg::CReportDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("生成报告"));
-  setFont(DialogFont());
-  const DialogBaseUnits du = BaseUnitsOf(font());
-  setFixedSize(DluToPixelsX(286, du), DluToPixelsY(93, du));
-
-  // Template order, which is also the tab order.
-  m_cbReportType = MakeDropDownList(this, du, 61, 7, 101, 58);
-  m_btnOK = MakeButton(this, QStringLiteral("确定"), DluToPixels(91, 72, 50, 14, du));
-  m_btnOK->setDefault(true);
-  m_btnCancel = MakeButton(this, QStringLiteral("取消"), DluToPixels(145, 72, 50, 14, du));
-  MakeStatic(this, QStringLiteral("报告类型："), DluToPixels(7, 10, 41, 8, du));
-  m_cbAction = MakeDropDownList(this, du, 61, 29, 102, 58);
-  MakeStatic(this, QStringLiteral("动作："), DluToPixels(7, 32, 25, 8, du));
-  m_lblFileName = MakeStatic(this, QStringLiteral("报告文件："), DluToPixels(16, 54, 41, 8, du));
-  m_editFileName = new QLineEdit(this);
-  m_editFileName->setGeometry(DluToPixels(61, 51, 164, 14, du));
-  m_btnBrowse = MakeButton(this, QStringLiteral("浏览..."), DluToPixels(229, 51, 50, 14, du));
-
-  const std::pair<QWidget*, int> ids[] = {{m_cbReportType, IDC_REPORT_TYPE},
-                                          {m_btnOK, 1},
-                                          {m_btnCancel, 2},
-                                          {m_cbAction, IDC_ACTION},
-                                          {m_lblFileName, IDC_FILE_LABEL},
-                                          {m_editFileName, IDC_FILE_NAME},
-                                          {m_btnBrowse, IDC_BROWSE}};
-  for (const auto& [widget, id] : ids) widget->setObjectName(QString::number(id));
+  CreateDialogControls(*this, kReportTemplate);
+  m_cbReportType = DialogItem<QComboBox>(*this, IDC_REPORT_TYPE);
+  m_btnOK = DialogItem<QPushButton>(*this, IDOK);
+  m_btnCancel = DialogItem<QPushButton>(*this, IDCANCEL);
+  m_cbAction = DialogItem<QComboBox>(*this, IDC_ACTION);
+  m_lblFileName = DialogItem<QLabel>(*this, IDC_FILE_LABEL);
+  m_editFileName = DialogItem<QLineEdit>(*this, IDC_FILE_NAME);
+  m_btnBrowse = DialogItem<QPushButton>(*this, IDC_BROWSE);
 
   connect(m_btnOK, &QPushButton::clicked, this, &CReportDlg::OnOK);
   connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -87,8 +61,6 @@ CReportDlg::CReportDlg(QWidget* pParent)
   UseDialogKeys(*this);
   OnInitDialog();
 }
-
-QWidget* CReportDlg::GetDlgItem(int id) const { return findChild<QWidget*>(QString::number(id)); }
 
 void CReportDlg::DoDataExchange(bool saveAndValidate) {
   if (saveAndValidate) {

@@ -38,13 +38,14 @@ class CReportDlg : public QDialog {
   void OnBrowse();
   void OnOK();
 
-  // The control with the template's identifier (1 and 2 for OK and Cancel).
-  QWidget* GetDlgItem(int id) const;
-
   int m_action = 0;        // 0 open in the browser, 1 save as a file
   int m_reportType = 0;    // 0 record report, 1 segment report
   std::string m_fileName;  // code-page bytes
 
+ protected:
+  void accept() override;  // OK and Enter run OnOK
+
+ private:
   QComboBox* m_cbReportType = nullptr;
   QPushButton* m_btnOK = nullptr;
   QPushButton* m_btnCancel = nullptr;
@@ -52,9 +53,6 @@ class CReportDlg : public QDialog {
   QLabel* m_lblFileName = nullptr;
   QLineEdit* m_editFileName = nullptr;
   QPushButton* m_btnBrowse = nullptr;
-
- protected:
-  void accept() override;  // OK and Enter run OnOK
 };
 
 }  // namespace kelvo

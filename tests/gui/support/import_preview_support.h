@@ -9,16 +9,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "support/controls.h"
+
 class QComboBox;
 class QTableView;
 
 namespace kelvo::test {
-
-// parent's child of that type and object name; null when there is none.
-template <class W>
-W* Child(const QWidget& parent, const char* name) {
-  return parent.findChild<W*>(QLatin1StringView(name));
-}
 
 // Picks the item with that text as a user does: opens the drop-down with
 // F4, moves to the item with the arrow keys and takes it with Enter.

@@ -43,14 +43,6 @@ int LogWriteWatch::Count() {
   return m_count;
 }
 
-QTableView* ListOf(const CFuelLogDlg& dlg) { return qobject_cast<QTableView*>(dlg.ControlById(IDC_LIST)); }
-
-QLabel* LabelOf(const CFuelLogDlg& dlg, int id) { return qobject_cast<QLabel*>(dlg.ControlById(id)); }
-
-QPushButton* ButtonOf(const CFuelLogDlg& dlg, int id) {
-  return qobject_cast<QPushButton*>(dlg.ControlById(id));
-}
-
 std::string LogLine(long date, long odometer, const char* volume, int fuelType, const char* amount, int full,
                     const std::string& station, const std::string& notes) {
   return std::to_string(date) + "\t" + std::to_string(odometer) + "\t" + volume + "\t" +

@@ -14,6 +14,7 @@
 
 #include "app/fuel_log_dlg.h"
 #include "app/main_layout.h"
+#include "support/controls.h"
 #include "support/seams.h"
 
 namespace kelvo::test {
@@ -44,12 +45,6 @@ class LogWriteWatch {
   int m_fd = -1;
   int m_count = 0;
 };
-
-// The main window's controls, reached by their template ids as the window
-// itself does (null before OnInitDialog or for an id of another kind).
-QTableView* ListOf(const CFuelLogDlg& dlg);
-QLabel* LabelOf(const CFuelLogDlg& dlg, int id);
-QPushButton* ButtonOf(const CFuelLogDlg& dlg, int id);
 
 // One log line as the log file holds it (CR LF at the end); station and
 // notes are given already escaped.

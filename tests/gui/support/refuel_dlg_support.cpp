@@ -6,14 +6,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "platform/message_box.h"
 
 namespace kelvo::test {
-
-QLineEdit* EditOf(CRefuelDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
-QComboBox* ComboOf(CRefuelDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
 
 void Type(QLineEdit* edit, const QString& text) {
   edit->setFocus();
@@ -25,6 +23,6 @@ void Type(QLineEdit* edit, const QString& text) {
   }
 }
 
-void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); }
+void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(Control<QPushButton>(&dlg, IDOK), Qt::LeftButton); }
 
 }  // namespace kelvo::test

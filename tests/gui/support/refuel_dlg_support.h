@@ -7,14 +7,12 @@
 #include <QString>
 
 #include "entry/qt/refuel_dlg.h"
+#include "support/controls.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace kelvo::test {
-
-QLineEdit* EditOf(CRefuelDlg& dlg, int id);
-QComboBox* ComboOf(CRefuelDlg& dlg, int id);
 
 // Replaces a field's text by typing, as a user does after selecting it.
 void Type(QLineEdit* edit, const QString& text);

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A small log as a user's file may hold it, and the bytes a save makes of it.
+// The GUI tests' sample log: a small log as a user's file may hold it, and the
+// bytes a save makes of it.
 #pragma once
 
 #include <string>
