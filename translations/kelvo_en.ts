@@ -810,6 +810,104 @@ Reason: %2</translation>
         <source>无法使用的原因</source>
         <translation>Why it cannot be used</translation>
     </message>
+    <message>
+        <source>%1超出范围（%2至%3）</source>
+        <translation>%1 out of range (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>日期超出日志能保存的范围：%1</source>
+        <translation>a date the log cannot hold: %1</translation>
+    </message>
+    <message>
+        <source>缺少日期</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>日期无法识别：%1</source>
+        <translation>the date cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>缺少%1</source>
+        <translation>no %1</translation>
+    </message>
+    <message>
+        <source>%1不是数字：%2</source>
+        <translation>%1 is no number: %2</translation>
+    </message>
+    <message>
+        <source>缺少加油量（或金额与单价）</source>
+        <translation>no volume (nor amount and unit price)</translation>
+    </message>
+    <message>
+        <source>文字中含有空字符</source>
+        <translation>the text holds a NUL character</translation>
+    </message>
+    <message>
+        <source>加油站名称超过255字节</source>
+        <translation>the station name is over 255 bytes</translation>
+    </message>
+    <message>
+        <source>%1一栏无法识别：%2</source>
+        <translation>the %1 column cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>时间无法识别：%1</source>
+        <translation>the time cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation>a quote is not closed</translation>
+    </message>
+    <message>
+        <source>含有不是UTF-8文字的字节</source>
+        <translation>holds bytes that are no UTF-8 text</translation>
+    </message>
+    <message>
+        <source>含有不是GB18030文字的字节</source>
+        <translation>holds bytes that are no GB18030 text</translation>
+    </message>
+    <message>
+        <source>油箱%1的油量单位未知，无法换算为升</source>
+        <translation>the unit of tank %1 is not known, so no litres</translation>
+    </message>
+    <message>
+        <source>油量单位为千克（kg），无法换算为升</source>
+        <translation>the volume is in kilograms (kg), which make no litres</translation>
+    </message>
+    <message>
+        <source>油量单位为立方米（m³），无法换算为升</source>
+        <translation>the volume is in cubic metres (m³), which make no litres</translation>
+    </message>
+    <message>
+        <source>不是有效的加油记录（类型%1）</source>
+        <translation>no valid fill-up (type %1)</translation>
+    </message>
+    <message>
+        <source>漏记</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>%1
+请在上面为所缺的一栏选择含义。</source>
+        <translation>%1
+Please choose above what the missing column is.</translation>
+    </message>
+    <message>
+        <source>将添加%1条记录。</source>
+        <translation>%1 records will be added.</translation>
+    </message>
+    <message>
+        <source>%1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。</source>
+        <translation>%1 records are in the log already (same date, odometer reading and volume) and will be skipped.</translation>
+    </message>
+    <message>
+        <source>%1行无法使用：</source>
+        <translation>%1 lines cannot be used:</translation>
+    </message>
+    <message>
+        <source>%1条记录之前漏记了一次加油（备注中注明）：跨越漏记的那一段，列表、报表和图表中的油耗估算会偏低。</source>
+        <translation>%1 records come after a missed fill-up (said in their notes): across it the list, the reports and the chart show too low a consumption.</translation>
+    </message>
 </context>
 <context>
     <name>CRefuelDlg</name>
@@ -948,7 +1046,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>动作：</source>
-        <translation>Action:</translation>
+        <translation>Do:</translation>
     </message>
     <message>
         <source>报告文件：</source>

@@ -65,7 +65,9 @@ struct RowReader {
     const std::string_view t = Field(row, m);
     if (IsBlank(t)) return {};
     out = ParseImportFlag(t);
-    if (!out) return ReasonText(std::string(what) + "一栏无法识别：") + std::string(t);
+    if (!out)
+      return FillArgs(WindowText("CImportPreviewDlg", "%1一栏无法识别：%2"),
+                      {WindowText("CImportPreviewDlg", what), t});
     return {};
   }
 
@@ -78,7 +80,7 @@ struct RowReader {
       return BadDateReason(DateResult::Unreadable, text);
     const std::string_view time = Field(row, ColumnMeaning::kTime);
     if (m == ColumnMeaning::kDate && !IsBlank(time) && !ReadTimeOfDay(time, parts))
-      return ReasonText("时间无法识别：") + std::string(time);
+      return FillArgs(WindowText("CImportPreviewDlg", "时间无法识别：%1"), {time});
     const DateResult result = MakeImportDate(parts, date, dates);
     if (result != DateResult::Ok) return BadDateReason(result, text);
     return {};
@@ -101,34 +103,48 @@ struct RowReader {
 
   // The row function: the record of a row, or why there is none.
   std::string Read(const ImportRows::Row& row, RefuelRecord& record, bool& missed) {
-    if (row.text == ImportRows::Text::kUnclosedQuote) return ReasonText("引号没有结束");
+    if (row.text == ImportRows::Text::kUnclosedQuote) return WindowText("CImportPreviewDlg", "引号没有结束");
     if (row.text == ImportRows::Text::kBadBytes)
-      return ReasonText(rows.utf8 ? "含有不是UTF-8文字的字节" : "含有不是GB18030文字的字节");
+      return rows.utf8 ? WindowText("CImportPreviewDlg", "含有不是UTF-8文字的字节")
+                       : WindowText("CImportPreviewDlg", "含有不是GB18030文字的字节");
 
     ImportValues v;
     std::string reason = Date(row, v.date);
     if (!reason.empty()) return reason;
 
     std::optional<double> odometer, volume, amount, price;
-    if (!(reason = Number(row, ColumnMeaning::kOdometer, "里程表读数", odometer)).empty()) return reason;
-    if (!odometer) return BadNumberReason("里程表读数", {});
-    if (!(reason = Number(row, ColumnMeaning::kVolume, "加油量", volume)).empty()) return reason;
-    if (!(reason = Number(row, ColumnMeaning::kAmount, "金额", amount)).empty()) return reason;
-    if (!(reason = Number(row, ColumnMeaning::kUnitPrice, "单价", price)).empty()) return reason;
+    if (!(reason = Number(row, ColumnMeaning::kOdometer, KELVO_TR_NOOP("CImportPreviewDlg", "里程表读数"),
+                          odometer))
+             .empty())
+      return reason;
+    if (!odometer) return BadNumberReason(KELVO_TR_NOOP("CImportPreviewDlg", "里程表读数"), {});
+    if (!(reason = Number(row, ColumnMeaning::kVolume, KELVO_TR_NOOP("CImportPreviewDlg", "加油量"), volume))
+             .empty())
+      return reason;
+    if (!(reason = Number(row, ColumnMeaning::kAmount, KELVO_TR_NOOP("CImportPreviewDlg", "金额"), amount))
+             .empty())
+      return reason;
+    if (!(reason = Number(row, ColumnMeaning::kUnitPrice, KELVO_TR_NOOP("CImportPreviewDlg", "单价"), price))
+             .empty())
+      return reason;
 
     int tank = 1;
     const std::optional<VolumeUnit> rowUnit = UnitOf(row, tank);
-    if (!rowUnit) return ReasonText("油箱") + FormatInt(tank) + ReasonText("的油量单位未知，无法换算为升");
+    if (!rowUnit)
+      return FillArgs(WindowText("CImportPreviewDlg", "油箱%1的油量单位未知，无法换算为升"),
+                      {FormatInt(tank)});
     const VolumeUnit unit = *rowUnit;
     const double litres = LitresPer(unit);
     if (litres == 0.0)
-      return ReasonText(unit == VolumeUnit::kKilograms ? "油量单位为千克（kg），无法换算为升"
-                                                       : "油量单位为立方米（m³），无法换算为升");
+      return unit == VolumeUnit::kKilograms
+                 ? WindowText("CImportPreviewDlg", "油量单位为千克（kg），无法换算为升")
+                 : WindowText("CImportPreviewDlg", "油量单位为立方米（m³），无法换算为升");
     // A total of 0 beside a unit price: the total was not written.
     if (amount && *amount == 0.0 && price && *price > 0.0) amount.reset();
     if (price && (!volume || !amount)) {
       const double perLitre = *price / litres;
-      if (!(perLitre >= 0.0 && perLitre <= kUnitPriceMax)) return OutOfRangeReason("单价", "0至100");
+      if (!(perLitre >= 0.0 && perLitre <= kUnitPriceMax))
+        return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0", "100");
       // The amount from the volume in the file's own unit, as its price is.
       if (volume && !amount) amount = std::floor(*price * *volume * 100.0 + 0.5) / 100.0;
     }
@@ -144,14 +160,20 @@ struct RowReader {
     for (const FillCode& code : layout.fillCodes) {
       if (Trimmed(fullText) != code.text) continue;
       if (code.kind == FillCode::kNoFillUp)
-        return ReasonText("不是有效的加油记录（类型") + std::string(Trimmed(fullText)) + ReasonText("）");
+        return FillArgs(WindowText("CImportPreviewDlg", "不是有效的加油记录（类型%1）"), {Trimmed(fullText)});
       v.full = code.kind == FillCode::kFull;
       fillCode = true;
     }
     std::optional<bool> full, partial, wasMissed;
-    if (!fillCode && !(reason = Flag(row, ColumnMeaning::kFull, "加满", full)).empty()) return reason;
-    if (!(reason = Flag(row, ColumnMeaning::kPartial, "未加满", partial)).empty()) return reason;
-    if (!(reason = Flag(row, ColumnMeaning::kMissed, "漏记", wasMissed)).empty()) return reason;
+    if (!fillCode &&
+        !(reason = Flag(row, ColumnMeaning::kFull, KELVO_TR_NOOP("CImportPreviewDlg", "加满"), full)).empty())
+      return reason;
+    if (!(reason = Flag(row, ColumnMeaning::kPartial, KELVO_TR_NOOP("CImportPreviewDlg", "未加满"), partial))
+             .empty())
+      return reason;
+    if (!(reason = Flag(row, ColumnMeaning::kMissed, KELVO_TR_NOOP("CImportPreviewDlg", "漏记"), wasMissed))
+             .empty())
+      return reason;
     if (full) v.full = *full;
     if (partial && *partial) v.full = false;
 

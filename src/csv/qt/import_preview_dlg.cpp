@@ -70,20 +70,21 @@ QTableView* ListView(QAbstractItemModel* model, const char* name, QWidget* paren
 }  // namespace
 
 std::string ImportSummaryText(const ImportPreview& preview, const std::string& missing) {
-  constexpr const char* c = "CImportPreviewDlg";
-  if (!missing.empty()) return FillArgs(WindowText(c, "%1\n请在上面为所缺的一栏选择含义。"), {missing});
-  std::string text = FillArgs(WindowText(c, "将添加%1条记录。"),
+  if (!missing.empty())
+    return FillArgs(WindowText("CImportPreviewDlg", "%1\n请在上面为所缺的一栏选择含义。"), {missing});
+  std::string text = FillArgs(WindowText("CImportPreviewDlg", "将添加%1条记录。"),
                               {FormatInt(static_cast<std::int32_t>(preview.toAdd.size()))});
   if (preview.alreadyInLog > 0)
-    text += "\n" + FillArgs(WindowText(c, "%1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。"),
+    text += "\n" + FillArgs(WindowText("CImportPreviewDlg",
+                                       "%1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。"),
                             {FormatInt(preview.alreadyInLog)});
   if (preview.missedFillUps > 0)
-    text += "\n" + FillArgs(WindowText(c,
+    text += "\n" + FillArgs(WindowText("CImportPreviewDlg",
                                        "%1条记录之前漏记了一次加油（备注中注明）："
                                        "跨越漏记的那一段，列表、报表和图表中的油耗估算会偏低。"),
                             {FormatInt(preview.missedFillUps)});
   if (!preview.problems.empty())
-    text += "\n" + FillArgs(WindowText(c, "%1行无法使用："),
+    text += "\n" + FillArgs(WindowText("CImportPreviewDlg", "%1行无法使用："),
                             {FormatInt(static_cast<std::int32_t>(preview.problems.size()))});
   return text;
 }
