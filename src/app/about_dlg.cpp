@@ -4,6 +4,7 @@
 
 #include "app/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,7 +33,7 @@ constexpr DialogTemplate kAboutTemplate{"CAboutDlg", 249, 56, true, kAboutContro
 CAboutDlg::CAboutDlg(QWidget* pParent)
     : QDialog(pParent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("关于Kelvo"));
+  setWindowTitle(QCoreApplication::translate("CAboutDlg", "关于Kelvo"));
   CreateDialogControls(*this, kAboutTemplate);
   DialogItem<QLabel>(*this, IDC_ICON)->setPixmap(ProgramIcon().pixmap(32, 32));
   auto* version = DialogItem<QLabel>(*this, IDC_VERSION);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -41,6 +42,7 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_template.h"
 #include "platform/start_dir.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -162,16 +164,16 @@ bool CFuelLogDlg::OnInitDialog() {
   // window's context menu instead.
   m_sysMenu = new QMenu(this);
   m_sysMenu->setObjectName(QStringLiteral("systemMenu"));
-  QAction* about = m_sysMenu->addAction(QStringLiteral("关于Kelvo(&A)..."));
+  QAction* about = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "关于Kelvo(&A)..."));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
   m_sysMenu->addSeparator();
-  QAction* chart = m_sysMenu->addAction(QStringLiteral("油耗图表(&C)..."));
+  QAction* chart = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "油耗图表(&C)..."));
   chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   addAction(chart);  // Ctrl+G works in the main window with the menu closed
   connect(chart, &QAction::triggered, this, [this] { OnChart(); });
-  QAction* exportCsv = m_sysMenu->addAction(QStringLiteral("导出CSV(&E)..."));
+  QAction* exportCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导出CSV(&E)..."));
   connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
-  QAction* importCsv = m_sysMenu->addAction(QStringLiteral("导入CSV(&I)..."));
+  QAction* importCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导入CSV(&I)..."));
   connect(importCsv, &QAction::triggered, this, [this] { OnImportCsv(); });
   m_sysMenu->addSeparator();
   SetUpUndo();
@@ -293,7 +295,8 @@ int CFuelLogDlg::SelectedRow() const {
 
 void CFuelLogDlg::UpdateSummary() {
   if (m_valTotalDistance == nullptr) return;
-  const SummaryTexts texts = MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount);
+  const SummaryTexts texts =
+      MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount, WindowFormats());
   m_valTotalDistance->setText(FromCodePage(texts.totalDistance));
   m_valDays->setText(FromCodePage(texts.days));
   m_valDailyDistance->setText(FromCodePage(texts.dailyDistance));
@@ -313,14 +316,17 @@ bool CFuelLogDlg::SaveBeforeClose() {
   if (SaveMerged(false)) return true;
   for (;;) {
     const std::string failed = LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError(), SaveNote());
-    switch (AfxMessageBox(failed + CP("\n\n是：再次尝试保存\n否：不保存，直接退出\n取消：返回窗口"),
-                          MB_YESNOCANCEL)) {
+    switch (AfxMessageBox(
+        FillArgs(WindowText("CFuelLogDlg", "%1\n\n是：再次尝试保存\n否：不保存，直接退出\n取消：返回窗口"),
+                 {failed}),
+        MB_YESNOCANCEL)) {
       case IDYES:
         if (SaveMerged(false)) return true;
         break;
       case IDNO:
-        if (AfxMessageBox(CP("不保存就退出，尚未保存的修改将会丢失。\n确定不保存就退出吗？"), MB_YESNO) ==
-            IDYES) {
+        if (AfxMessageBox(
+                WindowText("CFuelLogDlg", "不保存就退出，尚未保存的修改将会丢失。\n确定不保存就退出吗？"),
+                MB_YESNO) == IDYES) {
           m_leaveUnsaved = true;
           return true;
         }

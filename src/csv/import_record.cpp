@@ -13,6 +13,7 @@
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
 #include "platform/numbers.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -32,7 +33,6 @@ double TwoDecimals(double v) {
   *end = '\0';
   return ParseStrtod(text);
 }
-
 
 // Line breaks as the log keeps them: CR LF.
 std::string WithCrLf(std::string text) {
@@ -55,29 +55,23 @@ std::string WithCrLf(std::string text) {
 
 }  // namespace
 
-const std::string& ReasonText(const std::string& utf8) {
-  // Rows may be read off the window's thread; the map's entries never move.
-  static std::mutex guard;
-  std::lock_guard<std::mutex> lock(guard);
-  static std::unordered_map<std::string, std::string> converted;
-  auto it = converted.find(utf8);
-  if (it == converted.end()) it = converted.emplace(utf8, Utf8ToCodePage(utf8)).first;
-  return it->second;
-}
-
-std::string OutOfRangeReason(const char* what, const char* range) {
-  return ReasonText(std::string(what) + "超出范围（" + range + "）");
+std::string OutOfRangeReason(const char* what, const char* low, const char* high) {
+  return FillArgs(WindowText("CImportPreviewDlg", "%1超出范围（%2至%3）"),
+                  {WindowText("CImportPreviewDlg", what), low, high});
 }
 
 std::string BadDateReason(DateResult result, std::string_view text) {
-  if (result == DateResult::OutOfRange) return ReasonText("日期超出日志能保存的范围：") + std::string(text);
-  if (AsciiTrimmed(text).empty()) return ReasonText("缺少日期");
-  return ReasonText("日期无法识别：") + std::string(text);
+  if (result == DateResult::OutOfRange)
+    return FillArgs(WindowText("CImportPreviewDlg", "日期超出日志能保存的范围：%1"), {text});
+  if (AsciiTrimmed(text).empty()) return WindowText("CImportPreviewDlg", "缺少日期");
+  return FillArgs(WindowText("CImportPreviewDlg", "日期无法识别：%1"), {text});
 }
 
 std::string BadNumberReason(const char* what, std::string_view text) {
-  if (AsciiTrimmed(text).empty()) return ReasonText(std::string("缺少") + what);
-  return ReasonText(std::string(what) + "不是数字：") + std::string(text);
+  if (AsciiTrimmed(text).empty())
+    return FillArgs(WindowText("CImportPreviewDlg", "缺少%1"), {WindowText("CImportPreviewDlg", what)});
+  return FillArgs(WindowText("CImportPreviewDlg", "%1不是数字：%2"),
+                  {WindowText("CImportPreviewDlg", what), text});
 }
 
 std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
@@ -85,13 +79,15 @@ std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
   record.m_date = v.date;
 
   const double odometer = std::nearbyint(v.odometer);
-  if (!(odometer >= 0.0 && odometer <= kOdometerMax)) return OutOfRangeReason("里程表读数", "0至1000000");
+  if (!(odometer >= 0.0 && odometer <= kOdometerMax))
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "里程表读数"), "0", "1000000");
   record.m_odometer = static_cast<std::uint32_t>(odometer);
 
   const bool priceUsable = v.unitPrice.has_value() && *v.unitPrice > 1e-6;
-  if (!v.volume && !(v.amount && priceUsable)) return ReasonText("缺少加油量（或金额与单价）");
+  if (!v.volume && !(v.amount && priceUsable))
+    return WindowText("CImportPreviewDlg", "缺少加油量（或金额与单价）");
   if ((!v.volume || !v.amount) && v.unitPrice && !(*v.unitPrice >= 0.0 && *v.unitPrice <= kUnitPriceMax))
-    return OutOfRangeReason("单价", "0至100");
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0", "100");
 
   // As the record dialog works them out: the volume from amount and unit
   // price, the amount from unit price and volume.
@@ -101,8 +97,10 @@ std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
     amount = *v.amount;
   else if (v.unitPrice)
     amount = std::floor(*v.unitPrice * volume * 100.0 + 0.5) / 100.0;
-  if (!(volume >= 0.0 && volume <= kVolumeMax)) return OutOfRangeReason("加油量", "0至100");
-  if (!(amount >= 0.0 && amount <= kAmountMax)) return OutOfRangeReason("金额", "0至500");
+  if (!(volume >= 0.0 && volume <= kVolumeMax))
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "加油量"), "0", "100");
+  if (!(amount >= 0.0 && amount <= kAmountMax))
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "金额"), "0", "500");
   record.m_volume = TwoDecimals(volume);
   record.m_amount = TwoDecimals(amount);
   record.m_fuelType = v.fuelType;
@@ -113,9 +111,9 @@ std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
   Trim(record.m_station);
   Trim(record.m_notes);
   if (record.m_station.find('\0') != std::string::npos || record.m_notes.find('\0') != std::string::npos)
-    return ReasonText("文字中含有空字符");
+    return WindowText("CImportPreviewDlg", "文字中含有空字符");
   if (record.m_station.size() > static_cast<size_t>(kStationMaxBytes))
-    return ReasonText("加油站名称超过255字节");
+    return WindowText("CImportPreviewDlg", "加油站名称超过255字节");
   return {};
 }
 

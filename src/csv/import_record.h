@@ -64,13 +64,10 @@ std::string MakeImportedRecord(ImportValues&& values, RefuelRecord& record);
 
 enum class DateResult { Ok, Unreadable, OutOfRange };
 
-// A reason's fixed text (UTF-8) in the code page, converted once per run:
-// a file can refuse many lines for the same reason.
-const std::string& ReasonText(const std::string& utf8);
-
 // Reasons (code page) shared by the forms.
 std::string BadDateReason(DateResult result, std::string_view text);
 std::string BadNumberReason(const char* what, std::string_view text);  // what: UTF-8
-std::string OutOfRangeReason(const char* what, const char* range);    // UTF-8: "单价", "0至100"
+std::string OutOfRangeReason(const char* what, const char* low,
+                             const char* high);  // UTF-8: "单价", "0", "100"
 
 }  // namespace kelvo

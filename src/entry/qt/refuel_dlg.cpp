@@ -5,6 +5,7 @@
 #include "entry/qt/refuel_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +34,7 @@ QDate LastTime32Date() { return LocalDateOf(std::numeric_limits<Time32>::max());
 // One tab stop; Left and Right move between its fields.
 QWidget* MakeDate(QWidget* parent) {
   auto* date = new CDateTimeCtrl(parent);
-  date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+  date->setDisplayFormat(QCoreApplication::translate("CRefuelDlg", "yyyy年M月d日"));
   date->setDateRange(FirstTime32Date(), LastTime32Date());
   date->SetDropDownRightAligned(true);
   return date;
@@ -56,6 +57,10 @@ QWidget* MakeNotes(QWidget* parent) {
   notes->setTabChangesFocus(true);
   return notes;
 }
+
+// The unit price's and the amount's "元" apart: in English one is "/L", the other nothing.
+constexpr const char* kUnitPriceYuan[2] = QT_TRANSLATE_NOOP3("CRefuelDlg", "元", "unit price");
+constexpr const char* kAmountYuan[2] = QT_TRANSLATE_NOOP3("CRefuelDlg", "元", "amount");
 
 // Template 129: 327 x 194 dialog units, in tab order.
 constexpr DialogControl kRefuelControls[] = {
@@ -86,9 +91,9 @@ constexpr DialogControl kRefuelControls[] = {
     {ControlKind::kStatic, 0, 7, 154, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "加油站："),
      CRefuelDlg::IDC_STATION},
     {ControlKind::kStatic, 0, 126, 33, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "公里")},
-    {ControlKind::kStatic, 0, 126, 73, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "元")},
+    {ControlKind::kStatic, 0, 126, 73, 20, 8, kStyleNone, kUnitPriceYuan[0], 0, nullptr, kUnitPriceYuan[1]},
     {ControlKind::kStatic, 0, 126, 93, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "升")},
-    {ControlKind::kStatic, 0, 126, 113, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "元")},
+    {ControlKind::kStatic, 0, 126, 113, 20, 8, kStyleNone, kAmountYuan[0], 0, nullptr, kAmountYuan[1]},
     {ControlKind::kStatic, 0, 173, 10, 40, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "备注："),
      CRefuelDlg::IDC_NOTES},
 };
@@ -103,7 +108,7 @@ CRefuelDlg::~CRefuelDlg() = default;
 void CRefuelDlg::MergeStationNames(const CRecordArray& records) { kelvo::MergeStationNames(records); }
 
 void CRefuelDlg::CreateControls() {
-  setWindowTitle(QStringLiteral("加油记录"));
+  setWindowTitle(QCoreApplication::translate("CRefuelDlg", "加油记录"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   CreateDialogControls(*this, kRefuelTemplate);
   m_date = DialogItem<CDateTimeCtrl>(*this, IDC_DATE);
@@ -120,8 +125,10 @@ void CRefuelDlg::CreateControls() {
 
   m_odometer->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_odometer));
-  for (int i = 0; i < kFuelTypeCount; ++i) m_fuelType->addItem(FromCodePage(FuelTypeName(i)));
-  for (int i = 0; i < kFullFlagCount; ++i) m_full->addItem(FromCodePage(FullFlagName(i)));
+  for (int i = 0; i < kFuelTypeCount; ++i)
+    m_fuelType->addItem(FromCodePage(WindowFormats().fuelTypes[static_cast<size_t>(i)]));
+  for (int i = 0; i < kFullFlagCount; ++i)
+    m_full->addItem(FromCodePage(WindowFormats().fullFlags[static_cast<size_t>(i)]));
 
   UseDialogKeys(*this);
 

@@ -58,7 +58,7 @@ DialogBaseUnits CreateDialogControls(QWidget& dialog, const DialogTemplate& dlgT
   made.reserve(dlgTemplate.controls.size());
   for (const DialogControl& row : dlgTemplate.controls) {
     const QString text =
-        row.text != nullptr ? QCoreApplication::translate(dlgTemplate.context, row.text) : QString();
+        row.text != nullptr ? QCoreApplication::translate(dlgTemplate.context, row.text, row.disambiguation) : QString();
     QWidget* control = MakeControl(dialog, row, text);
     if (row.id != 0) control->setObjectName(ControlName(row.id));
     if (auto* combo = qobject_cast<QComboBox*>(control)) {

@@ -41,6 +41,7 @@ struct DialogControl {
   const char* text = nullptr;   // source text, marked with QT_TRANSLATE_NOOP
   int buddy = 0;                // a static: the id of the input it labels
   QWidget* (*make)(QWidget* parent) = nullptr;  // kCustom only
+  const char* disambiguation = nullptr;         // for one source text with two translations
 };
 
 struct DialogTemplate {

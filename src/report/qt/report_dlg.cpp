@@ -5,6 +5,7 @@
 #include "report/qt/report_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +43,7 @@ constexpr DialogTemplate kReportTemplate{"CReportDlg", 286, 93, true, kReportCon
 CReportDlg::CReportDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("生成报告"));
+  setWindowTitle(QCoreApplication::translate("CReportDlg", "生成报告"));
   CreateDialogControls(*this, kReportTemplate);
   m_cbReportType = DialogItem<QComboBox>(*this, IDC_REPORT_TYPE);
   m_btnOK = DialogItem<QPushButton>(*this, IDOK);
@@ -77,8 +78,10 @@ void CReportDlg::DoDataExchange(bool saveAndValidate) {
 void CReportDlg::UpdateData(bool saveAndValidate) { DoDataExchange(saveAndValidate); }
 
 void CReportDlg::OnInitDialog() {
-  m_cbReportType->addItems({QStringLiteral("加油记录报告"), QStringLiteral("分段油耗报告")});
-  m_cbAction->addItems({QStringLiteral("直接用浏览器打开"), QStringLiteral("保存为文件")});
+  m_cbReportType->addItems({QCoreApplication::translate("CReportDlg", "加油记录报告"),
+                            QCoreApplication::translate("CReportDlg", "分段油耗报告")});
+  m_cbAction->addItems({QCoreApplication::translate("CReportDlg", "直接用浏览器打开"),
+                        QCoreApplication::translate("CReportDlg", "保存为文件")});
   UpdateData(false);
   m_lblFileName->hide();
   m_editFileName->hide();
@@ -102,8 +105,8 @@ void CReportDlg::OnBrowse() {
   request.parent = this;
   request.form = FileChooserRequest::Form::kSave;
   request.confirmOverwrite = false;
-  request.title = QStringLiteral("打开");
-  request.filter = QStringLiteral("HTML文件 (*.html;*.htm)");
+  request.title = QCoreApplication::translate("CReportDlg", "打开");
+  request.filter = QCoreApplication::translate("CReportDlg", "HTML文件 (*.html;*.htm)");
   request.defaultSuffix = QStringLiteral("html");
   request.initialName = FromCodePage(m_fileName);
   if (const std::optional<QString> path = ChooseFile(request)) m_fileName = ToCodePage(*path);
@@ -115,7 +118,7 @@ void CReportDlg::OnOK() {
   std::string name = m_fileName;
   Trim(name);
   if (m_action == 1 && name.empty()) {
-    AfxMessageBox(QStringLiteral("请输入报告文件名！"), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("CReportDlg", "请输入报告文件名！"), MB_OK);
     m_editFileName->setFocus();
     return;
   }
