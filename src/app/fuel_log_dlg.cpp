@@ -90,6 +90,8 @@ void CFuelLogDlg::CreateControls() {
   button(m_btnExit, IDC_EXIT, QStringLiteral("退出(&X)"), 377);
   m_list = new RecordListView(this);  // only a left double-click opens a row
   m_list->setGeometry(DluToPixels(7, 7, 420, 198, units));
+  m_list->setAccessibleName(tr("加油记录"));
+  m_list->setAccessibleDescription(tr("每次加油一行，按日期排列"));
   m_controls.emplace_back(IDC_LIST, m_list);
   label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, QStringLiteral("总里程："), 7, 213, 33);
   label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, QStringLiteral("平均里程："), 289, 213, 41);
@@ -306,6 +308,13 @@ void CFuelLogDlg::UpdateSummary() {
   m_valTotalAmount->setText(FromCodePage(texts.totalAmount));
   m_valAvgPrice->setText(FromCodePage(texts.avgPrice));
   m_valCostPerKm->setText(FromCodePage(texts.costPerKm));
+  // A screen reader reads each value with its caption ("总里程：4760公里").
+  const std::pair<const QLabel*, QLabel*> captioned[] = {
+      {m_lblTotalDistance, m_valTotalDistance}, {m_lblDays, m_valDays},
+      {m_lblDailyDistance, m_valDailyDistance}, {m_lblTotalVolume, m_valTotalVolume},
+      {m_lblAvgConsumption, m_valAvgConsumption}, {m_lblTotalAmount, m_valTotalAmount},
+      {m_lblAvgPrice, m_valAvgPrice},           {m_lblCostPerKm, m_valCostPerKm}};
+  for (const auto& [caption, value] : captioned) value->setAccessibleName(caption->text() + value->text());
 }
 
 // ---- closing --------------------------------------------------------------

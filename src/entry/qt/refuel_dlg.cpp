@@ -110,14 +110,20 @@ void CRefuelDlg::CreateControls() {
                               QStringLiteral("加油量："),   QStringLiteral("金额："),
                               QStringLiteral("是否加满："), QStringLiteral("加油站：")};
   const int captionY[] = {13, 33, 53, 73, 93, 113, 133, 154};
+  // Each caption is its field's buddy, which is also the name a screen reader reads.
+  QWidget* const captioned[] = {m_date, m_odometer, m_fuelType, m_unitPrice, m_volume, m_amount, m_full, m_cbStation};
   for (int i = 0; i < 8; ++i) {
-    place(new QLabel(captions[i], this), 0, 7, captionY[i], 56, 8);
+    auto* caption = new QLabel(captions[i], this);
+    caption->setBuddy(captioned[i]);
+    place(caption, 0, 7, captionY[i], 56, 8);
   }
   const QString unitNames[] = {QStringLiteral("公里"), QStringLiteral("元"), QStringLiteral("升"),
                                QStringLiteral("元")};
   const int unitY[] = {33, 73, 93, 113};
   for (int i = 0; i < 4; ++i) place(new QLabel(unitNames[i], this), 0, 126, unitY[i], 20, 8);
-  place(new QLabel(QStringLiteral("备注："), this), 0, 173, 10, 40, 8);
+  auto* notesCaption = new QLabel(QStringLiteral("备注："), this);
+  notesCaption->setBuddy(m_notes);
+  place(notesCaption, 0, 173, 10, 40, 8);
 
   setFixedSize(DluToPixelsX(327, units), DluToPixelsY(194, units));
 

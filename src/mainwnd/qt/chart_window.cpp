@@ -29,7 +29,8 @@ namespace {
 
 qreal Msecs(Time32 t) { return static_cast<qreal>(t) * 1000.0; }
 
-QChartView* MakeView(QWidget* parent, const QString& title) {
+// A screen reader reads the chart's title as its name and one line on what it shows.
+QChartView* MakeView(QWidget* parent, const QString& title, const QString& description) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->legend()->hide();
@@ -37,6 +38,8 @@ QChartView* MakeView(QWidget* parent, const QString& title) {
   auto* view = new QChartView(chart, parent);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumHeight(160);
+  view->setAccessibleName(title);
+  view->setAccessibleDescription(description);
   return view;
 }
 
@@ -103,7 +106,8 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_lblEmpty->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblEmpty);
 
-  m_consumptionView = MakeView(this, QStringLiteral("每段油耗（两次加满之间）"));
+  m_consumptionView = MakeView(this, QStringLiteral("每段油耗（两次加满之间）"),
+                               tr("折线图：每段的油耗（升/百公里），按该段开始的日期"));
   m_consumption = new QLineSeries;
   m_consumption->setPointsVisible(true);
   m_consumptionView->chart()->addSeries(m_consumption);
@@ -113,7 +117,7 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_consumption->attachAxis(m_consumptionY);
   layout->addWidget(m_consumptionView, 1);
 
-  m_spendingView = MakeView(this, QStringLiteral("每月油费"));
+  m_spendingView = MakeView(this, QStringLiteral("每月油费"), tr("柱状图：每个月的油费（元）"));
   m_spending = new QBarSeries;
   m_spendingView->chart()->addSeries(m_spending);
   m_spendingX = new QBarCategoryAxis;
@@ -124,7 +128,7 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_spending->attachAxis(m_spendingY);
   layout->addWidget(m_spendingView, 1);
 
-  m_priceView = MakeView(this, QStringLiteral("单价"));
+  m_priceView = MakeView(this, QStringLiteral("单价"), tr("折线图：每次加油的单价（元/升），按日期"));
   m_price = new QLineSeries;
   m_priceView->chart()->addSeries(m_price);
   m_priceX = DateAxis(m_priceView->chart());

@@ -61,12 +61,14 @@ CReportDlg::CReportDlg(QWidget* pParent)
   m_btnOK = MakeButton(this, QStringLiteral("确定"), DluToPixels(91, 72, 50, 14, du));
   m_btnOK->setDefault(true);
   m_btnCancel = MakeButton(this, QStringLiteral("取消"), DluToPixels(145, 72, 50, 14, du));
-  MakeStatic(this, QStringLiteral("报告类型："), DluToPixels(7, 10, 41, 8, du));
+  // Each caption is its control's buddy, which is also the name a screen reader reads.
+  MakeStatic(this, QStringLiteral("报告类型："), DluToPixels(7, 10, 41, 8, du))->setBuddy(m_cbReportType);
   m_cbAction = MakeDropDownList(this, du, 61, 29, 102, 58);
-  MakeStatic(this, QStringLiteral("动作："), DluToPixels(7, 32, 25, 8, du));
+  MakeStatic(this, QStringLiteral("动作："), DluToPixels(7, 32, 25, 8, du))->setBuddy(m_cbAction);
   m_lblFileName = MakeStatic(this, QStringLiteral("报告文件："), DluToPixels(16, 54, 41, 8, du));
   m_editFileName = new QLineEdit(this);
   m_editFileName->setGeometry(DluToPixels(61, 51, 164, 14, du));
+  m_lblFileName->setBuddy(m_editFileName);
   m_btnBrowse = MakeButton(this, QStringLiteral("浏览..."), DluToPixels(229, 51, 50, 14, du));
 
   const std::pair<QWidget*, int> ids[] = {{m_cbReportType, IDC_REPORT_TYPE},
