@@ -309,11 +309,14 @@ void CFuelLogDlg::UpdateSummary() {
   m_valAvgPrice->setText(FromCodePage(texts.avgPrice));
   m_valCostPerKm->setText(FromCodePage(texts.costPerKm));
   // A screen reader reads each value with its caption ("总里程：4760公里").
-  const std::pair<const QLabel*, QLabel*> captioned[] = {
-      {m_lblTotalDistance, m_valTotalDistance}, {m_lblDays, m_valDays},
-      {m_lblDailyDistance, m_valDailyDistance}, {m_lblTotalVolume, m_valTotalVolume},
-      {m_lblAvgConsumption, m_valAvgConsumption}, {m_lblTotalAmount, m_valTotalAmount},
-      {m_lblAvgPrice, m_valAvgPrice},           {m_lblCostPerKm, m_valCostPerKm}};
+  const std::pair<const QLabel*, QLabel*> captioned[] = {{m_lblTotalDistance, m_valTotalDistance},
+                                                         {m_lblDays, m_valDays},
+                                                         {m_lblDailyDistance, m_valDailyDistance},
+                                                         {m_lblTotalVolume, m_valTotalVolume},
+                                                         {m_lblAvgConsumption, m_valAvgConsumption},
+                                                         {m_lblTotalAmount, m_valTotalAmount},
+                                                         {m_lblAvgPrice, m_valAvgPrice},
+                                                         {m_lblCostPerKm, m_valCostPerKm}};
   for (const auto& [caption, value] : captioned) value->setAccessibleName(caption->text() + value->text());
 }
 

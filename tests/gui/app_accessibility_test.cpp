@@ -85,7 +85,8 @@ QStringList UnnamedControls(QWidget& window) {
 QStringList LabelledBy(QWidget* widget) {
   QStringList labels;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  for (const auto& [label, relation] : iface->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+    labels << label->text(QAccessible::Name);
   return labels;
 }
 
@@ -173,13 +174,13 @@ void AppAccessibilityTest::everyControlHasAName() {
 
 void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem_data() {
   QTest::addColumn<QString>("language");
-  QTest::addColumn<QString>("odometer");    // the record dialog's odometer field
-  QTest::addColumn<QString>("fuelType");    // the caption of its fuel grade drop-down
-  QTest::addColumn<QString>("notes");       // its notes
-  QTest::addColumn<QString>("fileName");    // the report dialog's file name
-  QTest::addColumn<QString>("addButton");   // the main window's Add, its mnemonic read without "&"
-  QTest::addColumn<QString>("list");        // the record list
-  QTest::addColumn<QString>("distance");    // the total distance, with its caption
+  QTest::addColumn<QString>("odometer");           // the record dialog's odometer field
+  QTest::addColumn<QString>("fuelType");           // the caption of its fuel grade drop-down
+  QTest::addColumn<QString>("notes");              // its notes
+  QTest::addColumn<QString>("fileName");           // the report dialog's file name
+  QTest::addColumn<QString>("addButton");          // the main window's Add, its mnemonic read without "&"
+  QTest::addColumn<QString>("list");               // the record list
+  QTest::addColumn<QString>("distance");           // the total distance, with its caption
   QTest::addColumn<QString>("oneRecordDistance");  // the same after Delete leaves one record
   QTest::newRow("Chinese") << QStringLiteral("zh_CN") << U("里程表读数：") << U("燃油类型：") << U("备注：")
                            << U("报告文件：") << U("添加(A)") << U("加油记录") << U("总里程：4760公里")

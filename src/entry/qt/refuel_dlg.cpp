@@ -111,7 +111,8 @@ void CRefuelDlg::CreateControls() {
                               QStringLiteral("是否加满："), QStringLiteral("加油站：")};
   const int captionY[] = {13, 33, 53, 73, 93, 113, 133, 154};
   // Each caption is its field's buddy, which is also the name a screen reader reads.
-  QWidget* const captioned[] = {m_date, m_odometer, m_fuelType, m_unitPrice, m_volume, m_amount, m_full, m_cbStation};
+  QWidget* const captioned[] = {m_date,   m_odometer, m_fuelType, m_unitPrice,
+                                m_volume, m_amount,   m_full,     m_cbStation};
   for (int i = 0; i < 8; ++i) {
     auto* caption = new QLabel(captions[i], this);
     caption->setBuddy(captioned[i]);
