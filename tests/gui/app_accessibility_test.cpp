@@ -217,6 +217,8 @@ void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem() {
   window.OnInitDialog();
   window.show();
   QCOMPARE(NameOf(ButtonOf(window, IDC_ADD)), addButton);
+  QCOMPARE(QAccessible::queryAccessibleInterface(ButtonOf(window, IDC_MODIFY))->text(QAccessible::Accelerator),
+           QStringLiteral("Alt+U"));
   QTableView* view = ListOf(window);
   QCOMPARE(NameOf(view), list);
   QVERIFY(!QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description).isEmpty());
