@@ -4,6 +4,7 @@
 
 #include "app/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ namespace kelvo {
 CAboutDlg::CAboutDlg(QWidget* pParent)
     : QDialog(pParent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("关于Kelvo"));
+  setWindowTitle(QCoreApplication::translate("CAboutDlg", "关于Kelvo"));
   setFont(DialogFont());
   const DialogBaseUnits units = BaseUnitsOf(font());
 
@@ -26,15 +27,17 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
 
-  auto* version = new QLabel(QStringLiteral("Kelvo %1 版").arg(QString::fromLatin1(ProgramVersion())), this);
+  auto* version = new QLabel(
+      QCoreApplication::translate("CAboutDlg", "Kelvo %1 版").arg(QString::fromLatin1(ProgramVersion())),
+      this);
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(DluToPixels(40, 10, 119, 8, units));
 
-  auto* line = new QLabel(QStringLiteral("加油记录与百公里油耗计算"), this);
+  auto* line = new QLabel(QCoreApplication::translate("CAboutDlg", "加油记录与百公里油耗计算"), this);
   line->setTextFormat(Qt::PlainText);
   line->setGeometry(DluToPixels(40, 30, 202, 8, units));
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("CAboutDlg", "确定"), this);
   ok->setObjectName(QStringLiteral("IDOK"));
   ok->setGeometry(DluToPixels(192, 7, 50, 14, units));
   ok->setDefault(true);

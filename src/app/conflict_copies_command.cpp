@@ -32,7 +32,7 @@ std::string Preview(const RecordChange& change) {
   std::string text;
   for (size_t i = 0; i < change.added.size() && i < kShown; ++i) {
     const RefuelRecord& r = change.added[i].record;
-    for (int column : {1, 2, 4, 6, 9}) text += ListCellText(r, 0, column) + "  ";
+    for (int column : {1, 2, 4, 6, 9}) text += ListCellText(r, 0, column, WindowFormats()) + "  ";
     text.resize(text.size() - 2);
     text += '\n';
   }

@@ -5,6 +5,8 @@
 // The window menu's CSV commands: export the records for spreadsheets, and
 // import records from a spreadsheet or another fuel log.
 #include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QFile>
 
 #include "app/fuel_log_dlg.h"
@@ -21,6 +23,7 @@
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_chooser.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -40,7 +43,7 @@ void CFuelLogDlg::OnExportCsv() {
   // Any name, new or not; the program asks its own question before replacing a file.
   request.form = FileChooserRequest::Form::kSave;
   request.confirmOverwrite = false;
-  request.filter = QStringLiteral("CSV文件 (*.csv)");
+  request.filter = QCoreApplication::translate("CFuelLogDlg", "CSV文件 (*.csv)");
   request.defaultSuffix = QStringLiteral("csv");
   request.initialName = QStringLiteral("kelvo.csv");
   const std::optional<QString> chosen = ChooseFile(request);
@@ -48,13 +51,14 @@ void CFuelLogDlg::OnExportCsv() {
 
   const std::string name = ToCodePage(*chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK)
+  if (Exists(path) && AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "文件%1已存在，是否覆盖？"), {name}),
+                                    MB_OKCANCEL) != IDOK)
     return;
   std::string reason;
   if (ExportCsv(m_records, path, reason))
-    AfxMessageBox(CP("记录已导出到") + name + CP("！"));
+    AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "记录已导出到%1！"), {name}));
   else
-    AfxMessageBox(CP("导出失败：") + name + CP("，") + reason + CP("。"), MB_ICONERROR);
+    AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "导出失败：%1，%2。"), {name, reason}), MB_ICONERROR);
 }
 
 void CFuelLogDlg::OnImportCsv() {
@@ -62,7 +66,7 @@ void CFuelLogDlg::OnImportCsv() {
   FileChooserRequest request;
   request.parent = this;
   request.form = FileChooserRequest::Form::kOpen;
-  request.filter = QStringLiteral("CSV文件 (*.csv *.txt)");
+  request.filter = QCoreApplication::translate("CFuelLogDlg", "CSV文件 (*.csv *.txt)");
   const std::optional<QString> chosen = ChooseFile(request);
   if (!chosen || chosen->isEmpty()) return;
 
@@ -74,16 +78,17 @@ void CFuelLogDlg::OnImportCsv() {
   ImportSource source;
   ImportPreview guessed;
   ImportProgress progress;
-  const bool done = RunImportWork(this, QStringLiteral("正在读取") + *chosen + QStringLiteral("……"), progress, [&] {
-    source = ReadImportSourceFile(path, locale, &progress);
-    ImportStep();
-    if (progress.cancel || !source.error.empty()) return;
-    guessed = MakeImportPreviewUnder(log, source, source.guess, &progress);
-    ImportStep();
-  });
+  const bool done = RunImportWork(
+      this, QCoreApplication::translate("CFuelLogDlg", "正在读取%1……").arg(*chosen), progress, [&] {
+        source = ReadImportSourceFile(path, locale, &progress);
+        ImportStep();
+        if (progress.cancel || !source.error.empty()) return;
+        guessed = MakeImportPreviewUnder(log, source, source.guess, &progress);
+        ImportStep();
+      });
   if (!done) return;  // cancelled: nothing changes
   if (!source.error.empty()) {
-    AfxMessageBox(CP("无法导入") + name + CP("：") + source.error, MB_ICONERROR);
+    AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "无法导入%1：%2"), {name, source.error}), MB_ICONERROR);
     return;
   }
   // The file is read; what it lacks (a column without a meaning) the user

@@ -23,6 +23,7 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/signal_pipe.h"
 #include "platform/start_dir.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -54,8 +55,9 @@ bool CFuelLogApp::InitInstance() {
   const DirLock lock(g_startDir);
   if (lock.GetState() == DirLock::State::Busy) {
     const StartBoxScope box;
-    AfxMessageBox(CP("此文件夹中的记录已在另一个Kelvo窗口中打开：\n") + g_startDir +
-                  CP("\n\n请使用已打开的窗口。"));
+    AfxMessageBox(FillArgs(
+        WindowText("CFuelLogDlg", "此文件夹中的记录已在另一个Kelvo窗口中打开：\n%1\n\n请使用已打开的窗口。"),
+        {g_startDir}));
     return false;
   }
   // The same for the file the log really is: two folders may link one log,
@@ -65,7 +67,9 @@ bool CFuelLogApp::InitInstance() {
   const FileLock realLock(lockPath);
   if (realLock.GetState() == FileLock::State::Busy) {
     const StartBoxScope box;
-    AfxMessageBox(CP("此记录文件已在另一个Kelvo窗口中打开：\n") + realLog + CP("\n\n请使用已打开的窗口。"));
+    AfxMessageBox(FillArgs(
+        WindowText("CFuelLogDlg", "此记录文件已在另一个Kelvo窗口中打开：\n%1\n\n请使用已打开的窗口。"),
+        {realLog}));
     return false;
   }
   if (lock.GetState() == DirLock::State::Held) RemoveSaveLeftovers(g_startDir);
@@ -73,8 +77,9 @@ bool CFuelLogApp::InitInstance() {
     const std::string restored = SweepLeftoversBeside(realLog);
     if (!restored.empty()) {
       const StartBoxScope box;
-      AfxMessageBox(CP("记录文件不存在，已用一次未完成的保存留下的完整文件恢复：\n") + restored + CP("\n→ ") +
-                    realLog);
+      AfxMessageBox(FillArgs(
+          WindowText("CFuelLogDlg", "记录文件不存在，已用一次未完成的保存留下的完整文件恢复：\n%1\n→ %2"),
+          {restored, realLog}));
     }
   }
 

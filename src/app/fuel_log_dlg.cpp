@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/start_dir.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -83,31 +85,38 @@ void CFuelLogDlg::CreateControls() {
   };
 
   // Template order, which is also the tab order.
-  button(m_btnAdd, IDC_ADD, QStringLiteral("添加(&A)"), 7);
-  button(m_btnModify, IDC_MODIFY, QStringLiteral("修改(&U)"), 64);
-  button(m_btnDelete, IDC_DELETE, QStringLiteral("删除(&D)"), 120);
-  button(m_btnReport, IDC_REPORT, QStringLiteral("生成报告(&R)"), 176);
-  button(m_btnExit, IDC_EXIT, QStringLiteral("退出(&X)"), 377);
+  button(m_btnAdd, IDC_ADD, QCoreApplication::translate("CFuelLogDlg", "添加(&A)"), 7);
+  button(m_btnModify, IDC_MODIFY, QCoreApplication::translate("CFuelLogDlg", "修改(&U)"), 64);
+  button(m_btnDelete, IDC_DELETE, QCoreApplication::translate("CFuelLogDlg", "删除(&D)"), 120);
+  button(m_btnReport, IDC_REPORT, QCoreApplication::translate("CFuelLogDlg", "生成报告(&R)"), 176);
+  button(m_btnExit, IDC_EXIT, QCoreApplication::translate("CFuelLogDlg", "退出(&X)"), 377);
   m_list = new RecordListView(this);  // only a left double-click opens a row
   m_list->setGeometry(DluToPixels(7, 7, 420, 198, units));
-  m_list->setAccessibleName(tr("加油记录"));
-  m_list->setAccessibleDescription(tr("每次加油一行，按日期排列"));
+  m_list->setAccessibleName(QCoreApplication::translate("CFuelLogDlg", "加油记录"));
+  m_list->setAccessibleDescription(QCoreApplication::translate("CFuelLogDlg", "每次加油一行，按日期排列"));
   m_controls.emplace_back(IDC_LIST, m_list);
-  label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, QStringLiteral("总里程："), 7, 213, 33);
-  label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, QStringLiteral("平均里程："), 289, 213, 41);
-  label(m_lblAvgConsumption, IDC_LBL_AVG_CONSUMPTION, QStringLiteral("平均油耗："), 289, 228, 41);
-  label(m_lblTotalVolume, IDC_LBL_TOTAL_VOLUME, QStringLiteral("总耗油量："), 7, 228, 41);
+  label(m_lblTotalDistance, IDC_LBL_TOTAL_DISTANCE, QCoreApplication::translate("CFuelLogDlg", "总里程："), 7,
+        213, 33);
+  label(m_lblDailyDistance, IDC_LBL_DAILY_DISTANCE, QCoreApplication::translate("CFuelLogDlg", "平均里程："),
+        289, 213, 41);
+  label(m_lblAvgConsumption, IDC_LBL_AVG_CONSUMPTION,
+        QCoreApplication::translate("CFuelLogDlg", "平均油耗："), 289, 228, 41);
+  label(m_lblTotalVolume, IDC_LBL_TOTAL_VOLUME, QCoreApplication::translate("CFuelLogDlg", "总耗油量："), 7,
+        228, 41);
   label(m_valTotalDistance, IDC_VAL_TOTAL_DISTANCE, QString(), 67, 213, 69);
   label(m_valDailyDistance, IDC_VAL_DAILY_DISTANCE, QString(), 362, 213, 65);
   label(m_valTotalVolume, IDC_VAL_TOTAL_VOLUME, QString(), 67, 228, 71);
   label(m_valAvgConsumption, IDC_VAL_AVG_CONSUMPTION, QString(), 362, 228, 65);
-  label(m_lblCostPerKm, IDC_LBL_COST_PER_KM, QStringLiteral("平均油费："), 289, 243, 41);
-  label(m_lblTotalAmount, IDC_LBL_TOTAL_AMOUNT, QStringLiteral("总油费："), 7, 243, 33);
+  label(m_lblCostPerKm, IDC_LBL_COST_PER_KM, QCoreApplication::translate("CFuelLogDlg", "平均油费："), 289,
+        243, 41);
+  label(m_lblTotalAmount, IDC_LBL_TOTAL_AMOUNT, QCoreApplication::translate("CFuelLogDlg", "总油费："), 7,
+        243, 33);
   label(m_valTotalAmount, IDC_VAL_TOTAL_AMOUNT, QString(), 67, 243, 71);
   label(m_valCostPerKm, IDC_VAL_COST_PER_KM, QString(), 362, 243, 65);
-  label(m_lblDays, IDC_LBL_DAYS, QStringLiteral("天数："), 148, 213, 25);
+  label(m_lblDays, IDC_LBL_DAYS, QCoreApplication::translate("CFuelLogDlg", "天数："), 148, 213, 25);
   label(m_valDays, IDC_VAL_DAYS, QString(), 208, 213, 69);
-  label(m_lblAvgPrice, IDC_LBL_AVG_PRICE, QStringLiteral("平均油价："), 148, 243, 41);
+  label(m_lblAvgPrice, IDC_LBL_AVG_PRICE, QCoreApplication::translate("CFuelLogDlg", "平均油价："), 148, 243,
+        41);
   label(m_valAvgPrice, IDC_VAL_AVG_PRICE, QString(), 208, 243, 69);
   for (auto& control : m_controls) control.second->show();
 
@@ -162,16 +171,16 @@ bool CFuelLogDlg::OnInitDialog() {
   // Linux window managers own the window menu; the About entry lives in the
   // window's context menu instead.
   m_sysMenu = new QMenu(this);
-  QAction* about = m_sysMenu->addAction(QStringLiteral("关于Kelvo(&A)..."));
+  QAction* about = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "关于Kelvo(&A)..."));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
   m_sysMenu->addSeparator();
-  QAction* chart = m_sysMenu->addAction(QStringLiteral("油耗图表(&C)..."));
+  QAction* chart = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "油耗图表(&C)..."));
   chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   addAction(chart);  // Ctrl+G works in the main window with the menu closed
   connect(chart, &QAction::triggered, this, [this] { OnChart(); });
-  QAction* exportCsv = m_sysMenu->addAction(QStringLiteral("导出CSV(&E)..."));
+  QAction* exportCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导出CSV(&E)..."));
   connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
-  QAction* importCsv = m_sysMenu->addAction(QStringLiteral("导入CSV(&I)..."));
+  QAction* importCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导入CSV(&I)..."));
   connect(importCsv, &QAction::triggered, this, [this] { OnImportCsv(); });
   m_sysMenu->addSeparator();
   SetUpUndo();
@@ -299,7 +308,8 @@ int CFuelLogDlg::SelectedRow() const {
 
 void CFuelLogDlg::UpdateSummary() {
   if (m_valTotalDistance == nullptr) return;
-  const SummaryTexts texts = MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount);
+  const SummaryTexts texts =
+      MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount, WindowFormats());
   m_valTotalDistance->setText(FromCodePage(texts.totalDistance));
   m_valDays->setText(FromCodePage(texts.days));
   m_valDailyDistance->setText(FromCodePage(texts.dailyDistance));
@@ -329,14 +339,17 @@ bool CFuelLogDlg::SaveBeforeClose() {
   if (SaveMerged(false)) return true;
   for (;;) {
     const std::string failed = LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError(), SaveNote());
-    switch (AfxMessageBox(failed + CP("\n\n是：再次尝试保存\n否：不保存，直接退出\n取消：返回窗口"),
-                          MB_YESNOCANCEL)) {
+    switch (AfxMessageBox(
+        FillArgs(WindowText("CFuelLogDlg", "%1\n\n是：再次尝试保存\n否：不保存，直接退出\n取消：返回窗口"),
+                 {failed}),
+        MB_YESNOCANCEL)) {
       case IDYES:
         if (SaveMerged(false)) return true;
         break;
       case IDNO:
-        if (AfxMessageBox(CP("不保存就退出，尚未保存的修改将会丢失。\n确定不保存就退出吗？"), MB_YESNO) ==
-            IDYES) {
+        if (AfxMessageBox(
+                WindowText("CFuelLogDlg", "不保存就退出，尚未保存的修改将会丢失。\n确定不保存就退出吗？"),
+                MB_YESNO) == IDYES) {
           m_leaveUnsaved = true;
           return true;
         }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 #include "app/command_line.h"
@@ -17,6 +18,7 @@
 #include "app/version.h"
 #include "platform/message_box.h"
 #include "platform/qt/message_box_qt.h"
+#include "platform/qt/translations.h"
 
 static kelvo::CFuelLogApp theApp;
 
@@ -30,13 +32,15 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromLatin1(kelvo::ProgramVersion()));
   QApplication::setDesktopFileName(QStringLiteral("io.github.kelvo.Kelvo"));
   QApplication::setWindowIcon(kelvo::ProgramIcon());
+  kelvo::LoadTranslations(QLocale::system());
   kelvo::InstallQtMessageBoxPresenter();
 
   if (start.dataFolder) {
     const std::string folder = kelvo::DataFolderPath();
     if (!kelvo::PrepareDataFolder(folder, kelvo::TemplateSourceDirs()) || chdir(folder.c_str()) != 0) {
       // Running elsewhere would put the log where the user does not expect it.
-      kelvo::AfxMessageBox(QStringLiteral("无法打开数据文件夹：") + QFile::decodeName(folder.c_str()));
+      kelvo::AfxMessageBox(QCoreApplication::translate("CFuelLogDlg", "无法打开数据文件夹：%1")
+                               .arg(QFile::decodeName(folder.c_str())));
       return kelvo::kExitCannotStart;
     }
   }

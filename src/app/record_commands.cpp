@@ -15,8 +15,11 @@
 #include "log/merge_messages.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
-#include "platform/start_dir.h"
 #include "platform/qt/message_box_qt.h"
+#include "platform/start_dir.h"
+#include "platform/window_text.h"
+
+#include <QCoreApplication>
 
 namespace kelvo {
 void CFuelLogDlg::OnOK() {
@@ -40,7 +43,7 @@ void CFuelLogDlg::OnOK() {
 void CFuelLogDlg::OnModify() {
   const int k = SelectedRow();
   if (k == -1) {
-    AfxMessageBox(QStringLiteral("请先选择要修改的记录！ "), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("CFuelLogDlg", "请先选择要修改的记录！ "), MB_OK);
     return;
   }
   if (k < 0 || k >= static_cast<int>(m_records.size())) return;
@@ -80,7 +83,7 @@ void CFuelLogDlg::OnModify() {
 void CFuelLogDlg::OnDelete() {
   const int k = SelectedRow();
   if (k == -1) {
-    AfxMessageBox(QStringLiteral("请先选择要删除的记录！ "), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("CFuelLogDlg", "请先选择要删除的记录！ "), MB_OK);
     return;
   }
   if (k < 0 || k >= static_cast<int>(m_records.size())) return;
@@ -114,8 +117,9 @@ void CFuelLogDlg::CommandDone() {
 void CFuelLogDlg::SaveAfterCommand() {
   // A log unreadable at start is never written over; the user was told then.
   if (LogUnreadable() || SaveMerged()) return;
-  AfxMessageBox(LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError(), SaveNote()) +
-                CP("\n\n记录仍保留在窗口中，下次修改或退出时将再次尝试保存。"));
+  AfxMessageBox(
+      FillArgs(WindowText("CFuelLogDlg", "%1\n\n记录仍保留在窗口中，下次修改或退出时将再次尝试保存。"),
+               {LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError(), SaveNote())}));
 }
 
 void CFuelLogDlg::OnListDblClk(int row) {

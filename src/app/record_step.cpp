@@ -4,6 +4,8 @@
 
 #include "app/record_step.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 #include "app/fuel_log_dlg.h"
@@ -16,17 +18,17 @@ namespace {
 QString StepText(StepKind kind) {
   switch (kind) {
     case StepKind::kAdd:
-      return QStringLiteral("添加");
+      return QCoreApplication::translate("CFuelLogDlg", "添加");
     case StepKind::kModify:
-      return QStringLiteral("修改");
+      return QCoreApplication::translate("CFuelLogDlg", "修改");
     case StepKind::kDelete:
-      return QStringLiteral("删除");
+      return QCoreApplication::translate("CFuelLogDlg", "删除");
     case StepKind::kImport:
-      return QStringLiteral("导入");
+      return QCoreApplication::translate("CFuelLogDlg", "导入");
     case StepKind::kMerge:
       break;
   }
-  return QStringLiteral("合并");
+  return QCoreApplication::translate("CFuelLogDlg", "合并");
 }
 
 }  // namespace

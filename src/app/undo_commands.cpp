@@ -5,6 +5,7 @@
 // Undo and redo: every command's change of the records is a step on the
 // undo stack, and undoing or redoing one is a command like the others.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QUndoStack>
 #include <utility>
@@ -38,9 +39,13 @@ void CFuelLogDlg::SetUpUndo() {
 
 void CFuelLogDlg::UpdateUndoActions() {
   // "撤销添加", "重做删除", ...; greyed "撤销" / "重做" with nothing to do.
-  m_undoAction->setText(QStringLiteral("撤销") + m_undoStack->undoText());
+  const QString undo = m_undoStack->undoText();
+  const QString redo = m_undoStack->redoText();
+  m_undoAction->setText(undo.isEmpty() ? QCoreApplication::translate("CFuelLogDlg", "撤销")
+                                       : QCoreApplication::translate("CFuelLogDlg", "撤销%1").arg(undo));
   m_undoAction->setEnabled(m_undoStack->canUndo());
-  m_redoAction->setText(QStringLiteral("重做") + m_undoStack->redoText());
+  m_redoAction->setText(redo.isEmpty() ? QCoreApplication::translate("CFuelLogDlg", "重做")
+                                       : QCoreApplication::translate("CFuelLogDlg", "重做%1").arg(redo));
   m_redoAction->setEnabled(m_undoStack->canRedo());
 }
 

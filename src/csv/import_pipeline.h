@@ -52,7 +52,7 @@ enum class ColumnMeaning : std::uint8_t {
 inline constexpr int kColumnMeaningCount = 16;
 
 // The meaning's name as the preview shows it (code page): "日期", "里程表读数", ...
-const std::string& ColumnMeaningText(ColumnMeaning meaning);
+std::string ColumnMeaningText(ColumnMeaning meaning);
 
 // The order of day and month in dates such as 05/03/2024 and 05.03.24.
 // Dates that start with a four-digit year are read year, month, day whatever
@@ -149,7 +149,7 @@ struct ImportSource {
   std::string error;       // set when the file as a whole cannot be read (then no columns)
   bool cancelled = false;  // the read was cancelled (see ImportProgress)
 
-  std::string layout;                 // the layout recognised, for the preview: "Fuelio", "电子表格"
+  std::string layout;  // the layout recognised, for the preview: "Fuelio", "电子表格"
   const ImportLayout* layoutDesc = nullptr;
   std::vector<std::string> sections;  // the names of the file's sections ("Log"), when it has any
   std::string section;                // the section read; empty when the file has none
@@ -158,9 +158,9 @@ struct ImportSource {
   std::vector<ImportColumn> columns;
   ImportRows rows;
 
-  ImportChoices guess;     // what the file, its layout and the locale decide
-  ImportLocale locale;     // the locale the guess was made with
-  int priceColumn = -1;    // the column named only "price"; -1 when there is none
+  ImportChoices guess;   // what the file, its layout and the locale decide
+  ImportLocale locale;   // the locale the guess was made with
+  int priceColumn = -1;  // the column named only "price"; -1 when there is none
   // Units of tank 1, 2, ... where the file has them (Fuelio); a row's kTank
   // value picks one. Nothing for a tank whose unit the file gives in a form
   // not known here: its rows are refused (tank 1 takes volumeUnit).

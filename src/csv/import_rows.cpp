@@ -15,6 +15,7 @@
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
 #include "platform/numbers.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -46,7 +47,8 @@ struct RowReader {
 
   // A number of the column with meaning m; a blank field or no column leaves
   // out empty. Returns the reason when the field holds no number.
-  std::string Number(const ImportRows::Row& row, ColumnMeaning m, const char* what, std::optional<double>& out) {
+  std::string Number(const ImportRows::Row& row, ColumnMeaning m, const char* what,
+                     std::optional<double>& out) {
     const int c = column[static_cast<int>(m)];
     if (c < 0) return {};
     const std::string_view t = rows.Field(row, c);
@@ -58,7 +60,8 @@ struct RowReader {
   }
 
   // A yes/no column: empty stays as it was; reason set for another text.
-  std::string Flag(const ImportRows::Row& row, ColumnMeaning m, const char* what, std::optional<bool>& out) const {
+  std::string Flag(const ImportRows::Row& row, ColumnMeaning m, const char* what,
+                   std::optional<bool>& out) const {
     const std::string_view t = Field(row, m);
     if (IsBlank(t)) return {};
     out = ParseImportFlag(t);
@@ -67,11 +70,12 @@ struct RowReader {
   }
 
   std::string Date(const ImportRows::Row& row, Time32& date) {
-    const ColumnMeaning m =
-        column[static_cast<int>(ColumnMeaning::kDateTime)] >= 0 ? ColumnMeaning::kDateTime : ColumnMeaning::kDate;
+    const ColumnMeaning m = column[static_cast<int>(ColumnMeaning::kDateTime)] >= 0 ? ColumnMeaning::kDateTime
+                                                                                    : ColumnMeaning::kDate;
     const std::string_view text = Field(row, m);
     DateParts parts;
-    if (!ReadDateParts(text, choices.dateOrder.value, parts)) return BadDateReason(DateResult::Unreadable, text);
+    if (!ReadDateParts(text, choices.dateOrder.value, parts))
+      return BadDateReason(DateResult::Unreadable, text);
     const std::string_view time = Field(row, ColumnMeaning::kTime);
     if (m == ColumnMeaning::kDate && !IsBlank(time) && !ReadTimeOfDay(time, parts))
       return ReasonText("时间无法识别：") + std::string(time);
@@ -151,7 +155,8 @@ struct RowReader {
     if (full) v.full = *full;
     if (partial && *partial) v.full = false;
 
-    if (column[static_cast<int>(ColumnMeaning::kGrade)] >= 0) v.fuelType = ParseFuelType(Field(row, ColumnMeaning::kGrade));
+    if (column[static_cast<int>(ColumnMeaning::kGrade)] >= 0)
+      v.fuelType = ParseFuelType(Field(row, ColumnMeaning::kGrade));
     v.station = Field(row, ColumnMeaning::kStation);
     v.notes = Field(row, ColumnMeaning::kNotes);
     missed = wasMissed && *wasMissed;
@@ -169,45 +174,46 @@ struct RowReader {
 
 const std::string& MissedFillUpNote() { return CP("此前漏记一次加油"); }
 
-const std::string& ColumnMeaningText(ColumnMeaning meaning) {
+std::string ColumnMeaningText(ColumnMeaning meaning) {
   switch (meaning) {
     case ColumnMeaning::kIgnored:
-      return CP("（不使用）");
+      return WindowText("CImportPreviewDlg", "（不使用）");
     case ColumnMeaning::kDate:
-      return CP("日期");
+      return WindowText("CImportPreviewDlg", "日期");
     case ColumnMeaning::kTime:
-      return CP("时间");
+      return WindowText("CImportPreviewDlg", "时间");
     case ColumnMeaning::kDateTime:
-      return CP("日期和时间");
+      return WindowText("CImportPreviewDlg", "日期和时间");
     case ColumnMeaning::kOdometer:
-      return CP("里程表读数");
+      return WindowText("CImportPreviewDlg", "里程表读数");
     case ColumnMeaning::kTrip:
-      return CP("行驶里程");
+      return WindowText("CImportPreviewDlg", "行驶里程");
     case ColumnMeaning::kVolume:
-      return CP("加油量");
+      return WindowText("CImportPreviewDlg", "加油量");
     case ColumnMeaning::kAmount:
-      return CP("金额");
+      return WindowText("CImportPreviewDlg", "金额");
     case ColumnMeaning::kUnitPrice:
-      return CP("单价");
+      return WindowText("CImportPreviewDlg", "单价");
     case ColumnMeaning::kFull:
-      return CP("加满");
+      return WindowText("CImportPreviewDlg", "加满");
     case ColumnMeaning::kPartial:
-      return CP("未加满");
+      return WindowText("CImportPreviewDlg", "未加满");
     case ColumnMeaning::kMissed:
-      return CP("此前漏记");
+      return WindowText("CImportPreviewDlg", "此前漏记");
     case ColumnMeaning::kTank:
-      return CP("油箱");
+      return WindowText("CImportPreviewDlg", "油箱");
     case ColumnMeaning::kStation:
-      return CP("加油站");
+      return WindowText("CImportPreviewDlg", "加油站");
     case ColumnMeaning::kNotes:
-      return CP("备注");
+      return WindowText("CImportPreviewDlg", "备注");
     case ColumnMeaning::kGrade:
-      return CP("燃油类型");
+      return WindowText("CImportPreviewDlg", "燃油类型");
   }
-  return CP("（不使用）");
+  return WindowText("CImportPreviewDlg", "（不使用）");
 }
 
-ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choices, ImportProgress* progress) {
+ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choices,
+                          ImportProgress* progress) {
   ImportFile file;
   if (!source.error.empty()) {
     file.error = source.error;
@@ -241,9 +247,11 @@ void SetColumnMeaning(const ImportSource& source, ImportChoices& choices, int co
       if (m == meaning) m = ColumnMeaning::kIgnored;
   choices.meanings[static_cast<size_t>(column)] = meaning;
   // The user named the price column's meaning: that is its reading now.
-  if (column == source.priceColumn && (meaning == ColumnMeaning::kAmount || meaning == ColumnMeaning::kUnitPrice))
-    choices.priceReading = {meaning == ColumnMeaning::kAmount ? PriceReading::kTotal : PriceReading::kUnitPrice,
-                            ChoiceSource::kUser};
+  if (column == source.priceColumn &&
+      (meaning == ColumnMeaning::kAmount || meaning == ColumnMeaning::kUnitPrice))
+    choices.priceReading = {
+        meaning == ColumnMeaning::kAmount ? PriceReading::kTotal : PriceReading::kUnitPrice,
+        ChoiceSource::kUser};
   DecideChoices(source, choices);
 }
 
@@ -251,7 +259,8 @@ void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceRe
   choices.priceReading = {reading, ChoiceSource::kUser};
   const int price = source.priceColumn;
   if (price >= 0 && static_cast<size_t>(price) < choices.meanings.size()) {
-    const ColumnMeaning wanted = reading == PriceReading::kTotal ? ColumnMeaning::kAmount : ColumnMeaning::kUnitPrice;
+    const ColumnMeaning wanted =
+        reading == PriceReading::kTotal ? ColumnMeaning::kAmount : ColumnMeaning::kUnitPrice;
     for (ColumnMeaning& m : choices.meanings)
       if (m == wanted) m = ColumnMeaning::kIgnored;
     choices.meanings[static_cast<size_t>(price)] = wanted;
@@ -260,12 +269,14 @@ void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceRe
 }
 
 std::string MissingColumnsText(const ImportChoices& choices) {
-  const bool date = ColumnOf(choices, ColumnMeaning::kDate) >= 0 || ColumnOf(choices, ColumnMeaning::kDateTime) >= 0;
-  if (!date) return CP("找不到日期（date）一栏。");
-  if (ColumnOf(choices, ColumnMeaning::kOdometer) < 0) return CP("找不到里程表读数（odometer）一栏。");
+  const bool date =
+      ColumnOf(choices, ColumnMeaning::kDate) >= 0 || ColumnOf(choices, ColumnMeaning::kDateTime) >= 0;
+  if (!date) return WindowText("CImportPreviewDlg", "找不到日期（date）一栏。");
+  if (ColumnOf(choices, ColumnMeaning::kOdometer) < 0)
+    return WindowText("CImportPreviewDlg", "找不到里程表读数（odometer）一栏。");
   if (ColumnOf(choices, ColumnMeaning::kVolume) < 0 &&
       (ColumnOf(choices, ColumnMeaning::kAmount) < 0 || ColumnOf(choices, ColumnMeaning::kUnitPrice) < 0))
-    return CP("找不到加油量（volume），或金额（amount）与单价（price）一栏。");
+    return WindowText("CImportPreviewDlg", "找不到加油量（volume），或金额（amount）与单价（price）一栏。");
   return {};
 }
 
@@ -279,7 +290,8 @@ ImportFile WithGuess(const ImportSource& source) {
   }
   const std::string missing = MissingColumnsText(source.guess);
   if (!missing.empty()) {
-    file.error = CP("第") + FormatInt(source.headerLine) + CP("行的表头中") + missing;
+    file.error = FillArgs(WindowText("CImportPreviewDlg", "第%1行的表头中%2"),
+                          {FormatInt(source.headerLine), missing});
     return file;
   }
   return MakeImportRows(source, source.guess);

@@ -16,12 +16,13 @@
 #include "csv/import_values.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int kHeaderSearchRows = 30;  // title rows above the header row
+constexpr int kHeaderSearchRows = 30;   // title rows above the header row
 constexpr size_t kProgressStep = 4096;  // rows between progress reports
 
 struct Section {
@@ -32,7 +33,9 @@ struct Section {
   int firstLine = 1;
 };
 
-std::string ToUtf8(std::string_view field, bool utf8) { return utf8 ? std::string(field) : CodePageToUtf8(field); }
+std::string ToUtf8(std::string_view field, bool utf8) {
+  return utf8 ? std::string(field) : CodePageToUtf8(field);
+}
 std::string ToCodePage(std::string_view field, bool utf8) {
   return utf8 ? Utf8ToCodePage(field) : std::string(field);
 }
@@ -183,7 +186,8 @@ std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view 
   std::vector<std::pair<std::string, std::string>> out;
   if (!reader.Next(header) || !reader.Next(values)) return out;
   for (size_t i = 0; i < header.fields.size() && i < values.fields.size(); ++i)
-    out.emplace_back(FoldedHeaderName(ToUtf8(header.fields[i], utf8)), std::string(AsciiTrimmed(values.fields[i])));
+    out.emplace_back(FoldedHeaderName(ToUtf8(header.fields[i], utf8)),
+                     std::string(AsciiTrimmed(values.fields[i])));
   return out;
 }
 
@@ -277,7 +281,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   if (header.known == 0) {
     header = FirstRow(body, bodyLine, utf8);
     if (header.fields.empty()) {
-      source.error = CP("文件中没有任何内容。");
+      source.error = WindowText("CImportPreviewDlg", "文件中没有任何内容。");
       return source;
     }
     delimiter = header.delimiter;
@@ -307,14 +311,16 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
     if (taken[m]) continue;  // each meaning to its first column (Drivvo's second fuel)
     taken[m] = true;
     source.guess.meanings[i] = known->meaning;
-    if (known->meaning == ColumnMeaning::kOdometer && !column.distanceUnit) column.distanceUnit = fileDistance;
+    if (known->meaning == ColumnMeaning::kOdometer && !column.distanceUnit)
+      column.distanceUnit = fileDistance;
     if (known->meaning == ColumnMeaning::kVolume) {
       // The header's unit is tank 1's; the vehicle row's codes the others'.
       if (!column.volumeUnit && !source.tankUnits.empty()) column.volumeUnit = source.tankUnits[0];
       if (column.volumeUnit && !source.tankUnits.empty()) source.tankUnits[0] = column.volumeUnit;
     }
     // A column named only "price" that the layout does not name itself.
-    if (source.priceColumn < 0 && IsAmbiguousPriceName(header.folded[i]) && !OwnName(layout, header.folded[i]))
+    if (source.priceColumn < 0 && IsAmbiguousPriceName(header.folded[i]) &&
+        !OwnName(layout, header.folded[i]))
       source.priceColumn = static_cast<int>(i);
   }
 
@@ -393,7 +399,8 @@ ImportSource ReadImportSource(std::string_view bytes, const ImportLocale& locale
   return ReadOwned(std::string(bytes), locale, progress);
 }
 
-ImportSource ReadImportSourceFile(const std::string& path, const ImportLocale& locale, ImportProgress* progress) {
+ImportSource ReadImportSourceFile(const std::string& path, const ImportLocale& locale,
+                                  ImportProgress* progress) {
   std::string bytes;
   ImportSource source;
   if (!ReadImportFileBytes(path, bytes, source.error)) return source;

@@ -5,13 +5,14 @@
 // Any spreadsheet, by its column names in Chinese, English, German, French,
 // Italian, Portuguese and Spanish.
 #include "csv/import_layout.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 using M = ColumnMeaning;
 
 const ImportLayout kSpreadsheetLayout{
-    .name = "电子表格",
+    .name = KELVO_TR_NOOP("CImportPreviewDlg", "电子表格"),
     .sections = {},
     .marks = {},
     .columns =

@@ -7,11 +7,12 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 std::string LogErrorText(int error) {
-  if (error == kLogNotRegularFile) return CP("它不是普通文件");
+  if (error == kLogNotRegularFile) return WindowText("CFuelLogDlg", "它不是普通文件");
   // The system's text follows the user's language; it comes in UTF-8.
   return Utf8ToCodePage(std::strerror(error));
 }

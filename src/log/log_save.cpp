@@ -29,6 +29,7 @@
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
 #include "platform/user_dirs.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -103,13 +104,17 @@ mode_t NewLogMode(const std::string& realLogPath) {
 std::string NoteFor(const ReplaceResult& result) {
   switch (result.step) {
     case ReplaceStep::kSyncFolder:
-      return CP("新的记录已写入文件，但未能确认已写入磁盘，断电时可能丢失。");
+      return WindowText("CFuelLogDlg", "新的记录已写入文件，但未能确认已写入磁盘，断电时可能丢失。");
     case ReplaceStep::kBackup:
-      return CP("改写记录文件之前未能在备份文件夹中保存它的副本，所以记录文件没有改动。");
+      return WindowText("CFuelLogDlg",
+                        "改写记录文件之前未能在备份文件夹中保存它的副本，所以记录文件没有改动。");
     case ReplaceStep::kWriteInPlace:
       if (result.backupPath.empty()) return {};
-      return (result.restored ? CP("记录文件已恢复为保存之前的内容。") : CP("记录文件可能已损坏。")) +
-             CP("保存之前的副本在：\n") + result.backupPath;
+      return FillArgs(
+          result.restored
+              ? WindowText("CFuelLogDlg", "记录文件已恢复为保存之前的内容。保存之前的副本在：\n%1")
+              : WindowText("CFuelLogDlg", "记录文件可能已损坏。保存之前的副本在：\n%1"),
+          {result.backupPath});
     default:
       return {};
   }

@@ -18,6 +18,7 @@
 #include "platform/numbers.h"
 #include "platform/regular_file.h"
 #include "platform/unique_fd.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -58,13 +59,17 @@ std::string WriteUnreadLines(const std::string& realLogPath, const std::string& 
 }
 
 std::string UnreadLinesMessage(int count, const std::string& path) {
-  return CP("记录文件中有 ") + FormatInt(count) + CP(" 行无法完整读取，这些行已原样保存到：\n") + path +
-         CP("\n\n窗口中不显示这些行（或只显示其中能读取的部分），保存时也不会写回记录文件。");
+  return FillArgs(WindowText("CFuelLogDlg",
+                             "记录文件中有 %1 行无法完整读取，这些行已原样保存到：\n%2\n\n"
+                             "窗口中不显示这些行（或只显示其中能读取的部分），保存时也不会写回记录文件。"),
+                  {FormatInt(count), path});
 }
 
 std::string UnreadLinesNotKeptMessage(int count, int error) {
-  return CP("记录文件中有 ") + FormatInt(count) + CP(" 行无法完整读取，也无法把它们另存到别的文件：") +
-         LogErrorText(error) + CP("\n\n保存时这些行将不会写回记录文件。");
+  return FillArgs(WindowText("CFuelLogDlg",
+                             "记录文件中有 %1 行无法完整读取，也无法把它们另存到别的文件：%2\n\n"
+                             "保存时这些行将不会写回记录文件。"),
+                  {FormatInt(count), LogErrorText(error)});
 }
 
 }  // namespace kelvo

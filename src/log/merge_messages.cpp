@@ -6,41 +6,53 @@
 
 #include "log/log_error.h"
 #include "platform/codepage.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 std::string LogMergedMessage(const std::string& path, size_t added, size_t removed) {
-  return CP("记录文件在Kelvo之外被修改过：\n") + path + CP("\n\n已将其中的改动合并到窗口中：添加了") +
-         std::to_string(added) + CP("条记录，删除了") + std::to_string(removed) + CP("条记录。");
+  return FillArgs(WindowText("CFuelLogDlg",
+                             "记录文件在Kelvo之外被修改过：\n%1\n\n已将其中的改动合并到窗口中：添加了%"
+                             "2条记录，删除了%3条记录。"),
+                  {path, std::to_string(added), std::to_string(removed)});
 }
 
 std::string StepIncompleteMessage(bool undo) {
-  return CP("这一步涉及的记录有些已不在日志中（已在别处被修改或删除），") +
-         (undo ? CP("只撤销了其余的部分。") : CP("只重做了其余的部分。"));
+  return undo ? WindowText("CFuelLogDlg",
+                           "这一步涉及的记录有些已不在日志中（已在别处被修改或删除），只撤销了其余的部分。")
+              : WindowText("CFuelLogDlg",
+                           "这一步涉及的记录有些已不在日志中（已在别处被修改或删除），只重做了其余的部分。");
 }
 
 std::string ModifiedRecordGoneMessage() {
-  return CP("要修改的记录已在记录文件的另一个副本中被修改或删除，修改后的记录已作为新记录添加。");
+  return WindowText("CFuelLogDlg",
+                    "要修改的记录已在记录文件的另一个副本中被修改或删除，修改后的记录已作为新记录添加。");
 }
 
 std::string DeletedRecordGoneMessage() {
-  return CP("要删除的记录已在记录文件的另一个副本中被修改或删除，没有删除任何记录。");
+  return WindowText("CFuelLogDlg", "要删除的记录已在记录文件的另一个副本中被修改或删除，没有删除任何记录。");
 }
 
 std::string ConflictCopyQuestion(const std::string& path, size_t records, size_t missing,
                                  const std::string& preview) {
-  return CP("发现同步软件留下的冲突副本：\n") + path + CP("\n\n其中有") + std::to_string(records) +
-         CP("条记录，本日志缺少其中的") + std::to_string(missing) + CP("条") +
-         (preview.empty() ? CP("。") : CP("：\n") + preview) +
-         CP("\n\n是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）");
+  const std::string format =
+      preview.empty()
+          ? WindowText("CFuelLogDlg",
+                       "发现同步软件留下的冲突副本：\n%1\n\n其中有%2条记录，本日志缺少其中的%3条。"
+                       "\n\n是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）")
+          : WindowText("CFuelLogDlg",
+                       "发现同步软件留下的冲突副本：\n%1\n\n其中有%2条记录，本日志缺少其中的%3条：\n%4"
+                       "\n\n是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）");
+  return FillArgs(format, {path, std::to_string(records), std::to_string(missing), preview});
 }
 
 std::string ConflictCopyMovedMessage(const std::string& folder) {
-  return CP("冲突副本已合并，并已移到备份文件夹：\n") + folder;
+  return FillArgs(WindowText("CFuelLogDlg", "冲突副本已合并，并已移到备份文件夹：\n%1"), {folder});
 }
 
 std::string ConflictCopyNotMovedMessage(const std::string& path, int error) {
-  return CP("冲突副本已合并，但无法移到备份文件夹：\n") + path + CP("\n原因：") + LogErrorText(error);
+  return FillArgs(WindowText("CFuelLogDlg", "冲突副本已合并，但无法移到备份文件夹：\n%1\n原因：%2"),
+                  {path, LogErrorText(error)});
 }
 
 }  // namespace kelvo

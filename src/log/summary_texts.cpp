@@ -6,13 +6,12 @@
 
 #include <cmath>
 
-#include "platform/codepage.h"
 #include "platform/numbers.h"
 
 namespace kelvo {
 
 SummaryTexts MakeSummaryTexts(std::uint32_t totalDistance, std::uint32_t days, double totalVolume,
-                              double totalAmount) {
+                              double totalAmount, const TextFormats& formats) {
   // "%d" of the unsigned total: a wrapped total shows as the signed shortfall,
   // and the averages take that signed value so they never divide by ~4e9.
   const std::int32_t signedDistance = static_cast<std::int32_t>(totalDistance);
@@ -25,14 +24,14 @@ SummaryTexts MakeSummaryTexts(std::uint32_t totalDistance, std::uint32_t days, d
   const double costPerKm = signedDistance > 0 ? totalAmount / distance : 0.0;
 
   SummaryTexts texts;
-  texts.totalDistance = FormatInt(signedDistance) + CP("公里");
-  texts.days = FormatInt(static_cast<std::int32_t>(days)) + CP("天");
-  texts.dailyDistance = FormatFixed2(dailyDistance) + CP("公里/天");
-  texts.totalVolume = FormatFixed2(totalVolume) + CP("升");
-  texts.avgConsumption = FormatFixed2(avgConsumption) + CP("升/百公里");
-  texts.totalAmount = FormatFixed2(totalAmount) + CP("元");
-  texts.avgPrice = FormatFixed2(avgPrice) + CP("元/升");
-  texts.costPerKm = FormatFixed2(costPerKm) + CP("元/公里");
+  texts.totalDistance = PutNumber(formats.km, FormatInt(signedDistance));
+  texts.days = PutNumber(formats.days, FormatInt(static_cast<std::int32_t>(days)));
+  texts.dailyDistance = PutNumber(formats.kmPerDay, FormatFixed2(dailyDistance));
+  texts.totalVolume = PutNumber(formats.litres, FormatFixed2(totalVolume));
+  texts.avgConsumption = PutNumber(formats.consumption, FormatFixed2(avgConsumption));
+  texts.totalAmount = PutNumber(formats.money, FormatFixed2(totalAmount));
+  texts.avgPrice = PutNumber(formats.perLitre, FormatFixed2(avgPrice));
+  texts.costPerKm = PutNumber(formats.perKm, FormatFixed2(costPerKm));
   return texts;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "log/record_texts.h"
+
 namespace kelvo {
 
 struct SummaryTexts {
@@ -23,8 +25,8 @@ struct SummaryTexts {
 
 // When the last odometer reading is below the first, the unsigned total
 // distance has wrapped: it is shown as the signed shortfall, and the averages
-// that divide by it show 0.00.
+// that divide by it show 0.00. The units are formats' (the report's are Chinese).
 SummaryTexts MakeSummaryTexts(std::uint32_t totalDistance, std::uint32_t days, double totalVolume,
-                              double totalAmount);
+                              double totalAmount, const TextFormats& formats = ChineseFormats());
 
 }  // namespace kelvo

@@ -8,9 +8,11 @@
 #include <limits>
 #include <optional>
 
+#include "log/record_texts.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -61,16 +63,19 @@ ChartSeries MakeChartSeries(const CRecordArray& records) {
 }
 
 std::string ConsumptionTip(const ChartPoint& point) {
-  return FormatLocalDate(point.date) + CP("：") + FormatFixed2(point.value) + CP("升/百公里");
+  return FillArgs(WindowText("CChartWindow", "%1：%2升/百公里"),
+                  {FormatLocalDate(point.date, WindowFormats().date), FormatFixed2(point.value)});
 }
 
 std::string UnitPriceTip(const ChartPoint& point) {
-  return FormatLocalDate(point.date) + CP("：") + FormatFixed2(point.value) + CP("元/升");
+  return FillArgs(WindowText("CChartWindow", "%1：%2元/升"),
+                  {FormatLocalDate(point.date, WindowFormats().date), FormatFixed2(point.value)});
 }
 
 std::string SpendingTip(const MonthAmount& month) {
-  return FormatInt(month.year) + CP("年") + (month.month < 10 ? "0" : "") + FormatInt(month.month) +
-         CP("月：") + FormatFixed2(month.amount) + CP("元");
+  return FillArgs(WindowText("CChartWindow", "%1年%2月：%3元"),
+                  {FormatInt(month.year), (month.month < 10 ? "0" : "") + FormatInt(month.month),
+                   FormatFixed2(month.amount)});
 }
 
 std::string MonthLabel(const MonthAmount& month) {

@@ -4,49 +4,50 @@
 
 #include "mainwnd/list_texts.h"
 
-#include "log/record_texts.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 const std::array<ListColumn, kListColumnCount> kListColumns{{
-    {"序号", ColumnAlign::Centre, 37},
-    {"日期", ColumnAlign::Centre, 100},
-    {"里程表读数", ColumnAlign::Centre, 85},
-    {"行驶里程", ColumnAlign::Centre, 75},
-    {"加油量", ColumnAlign::Centre, 55},
-    {"燃油类型", ColumnAlign::Centre, 80},
-    {"金额", ColumnAlign::Centre, 60},
-    {"加满", ColumnAlign::Centre, 37},
-    {"油耗估算", ColumnAlign::Centre, 90},
-    {"加油站", ColumnAlign::Left, 200},
+    {KELVO_TR_NOOP("CFuelLogDlg", "序号"), ColumnAlign::Centre, 37},
+    {KELVO_TR_NOOP("CFuelLogDlg", "日期"), ColumnAlign::Centre, 100},
+    {KELVO_TR_NOOP("CFuelLogDlg", "里程表读数"), ColumnAlign::Centre, 85},
+    {KELVO_TR_NOOP("CFuelLogDlg", "行驶里程"), ColumnAlign::Centre, 75},
+    {KELVO_TR_NOOP("CFuelLogDlg", "加油量"), ColumnAlign::Centre, 55},
+    {KELVO_TR_NOOP("CFuelLogDlg", "燃油类型"), ColumnAlign::Centre, 80},
+    {KELVO_TR_NOOP("CFuelLogDlg", "金额"), ColumnAlign::Centre, 60},
+    {KELVO_TR_NOOP("CFuelLogDlg", "加满"), ColumnAlign::Centre, 37},
+    {KELVO_TR_NOOP("CFuelLogDlg", "油耗估算"), ColumnAlign::Centre, 90},
+    {KELVO_TR_NOOP("CFuelLogDlg", "加油站"), ColumnAlign::Left, 200},
 }};
 
-std::string ListCellText(const RefuelRecord& record, int row, int column) {
+std::string ListCellText(const RefuelRecord& record, int row, int column, const TextFormats& formats) {
   switch (column) {
     case 0:
       return FormatInt(row + 1);
     case 1:
-      return FormatLocalDate(record.m_date);
+      return FormatLocalDate(record.m_date, formats.date);
     // "%d" of the unsigned reading: a reading above 2^31 shows negative, as printf does.
     case 2:
-      return FormatInt(static_cast<std::int32_t>(record.m_odometer)) + CP("公里");
+      return PutNumber(formats.km, FormatInt(static_cast<std::int32_t>(record.m_odometer)));
     case 3:
-      if (record.m_distance == 0) return CP("未知");
-      return FormatInt(record.m_distance) + CP("公里");
+      if (record.m_distance == 0) return formats.unknown;
+      return PutNumber(formats.km, FormatInt(record.m_distance));
     case 4:
-      return FormatFixed2(record.m_volume) + CP("升");
+      return PutNumber(formats.litres, FormatFixed2(record.m_volume));
     case 5:
-      return FuelTypeName(record.m_fuelType);
+      if (record.m_fuelType < 0 || record.m_fuelType >= kFuelTypeCount) return {};
+      return formats.fuelTypes[static_cast<size_t>(record.m_fuelType)];
     case 6:
-      return FormatFixed2(record.m_amount) + CP("元");
+      return PutNumber(formats.money, FormatFixed2(record.m_amount));
     case 7:
-      return record.m_full != 0 ? CP("是") : CP("否");
+      return formats.fullFlags[record.m_full != 0 ? 0 : 1];
     case 8:
-      if (record.m_consumption < 0.0) return CP("不可计算");
-      return FormatFixed2(record.m_consumption) + CP("升/百公里");
+      if (record.m_consumption < 0.0) return formats.notComputable;
+      return PutNumber(formats.consumption, FormatFixed2(record.m_consumption));
     case 9:
       return record.m_station;
     default:

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "log/record_texts.h"
 #include "log/refuel_record.h"
 
 namespace kelvo {
@@ -21,15 +22,16 @@ inline constexpr int kColumnConsumption = 8;
 enum class ColumnAlign { Centre, Left };
 
 struct ListColumn {
-  const char* heading;  // UTF-8
+  const char* heading;  // UTF-8, the Chinese source of the window's heading
   ColumnAlign align;
   int width;  // pixels
 };
 
 extern const std::array<ListColumn, kListColumnCount> kListColumns;
 
-// The text (code page) of one cell: row is the record's index in the log.
-// Column 9 is the station name exactly as stored.
-std::string ListCellText(const RefuelRecord& record, int row, int column);
+// The text (code page) of one cell in formats' words and units: row is the
+// record's index in the log. Column 9 is the station name exactly as stored.
+std::string ListCellText(const RefuelRecord& record, int row, int column,
+                         const TextFormats& formats = ChineseFormats());
 
 }  // namespace kelvo

@@ -14,7 +14,9 @@
 
 namespace kelvo {
 
-std::string FormatLocalDate(Time32 t) {
+std::string FormatLocalDate(Time32 t) { return FormatLocalDate(t, CP("%Y年%m月%d日")); }
+
+std::string FormatLocalDate(Time32 t, std::string_view format) {
   std::time_t value = t;
   std::tm tm{};
   if (localtime_r(&value, &tm) == nullptr) return {};
@@ -26,13 +28,18 @@ std::string FormatLocalDate(Time32 t) {
     out.append(digits, end);
   };
   std::string out;
-  out.reserve(15);
-  put(out, tm.tm_year + 1900, 4);
-  out += CP("年");
-  put(out, tm.tm_mon + 1, 2);
-  out += CP("月");
-  put(out, tm.tm_mday, 2);
-  out += CP("日");
+  out.reserve(format.size() + 4);
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+    if (format[i] == '%' && (next == 'Y' || next == 'm' || next == 'd')) {
+      if (next == 'Y') put(out, tm.tm_year + 1900, 4);
+      if (next == 'm') put(out, tm.tm_mon + 1, 2);
+      if (next == 'd') put(out, tm.tm_mday, 2);
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
   return out;
 }
 

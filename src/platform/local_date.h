@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelvo {
 
@@ -15,6 +16,9 @@ using Time32 = std::int32_t;
 // The local calendar date as "%Y年%m月%d日" in the code page; empty when the
 // value cannot be converted to local time.
 std::string FormatLocalDate(Time32 t);
+// The same with format's "%Y", "%m" and "%d" replaced by the year (four
+// digits), the month and the day (two digits); format is code-page bytes.
+std::string FormatLocalDate(Time32 t, std::string_view format);
 
 // A record date in the local calendar (month 1..12); nothing when it cannot
 // be converted.

@@ -18,27 +18,28 @@
 #include "platform/file_replace.h"
 #include "platform/regular_file.h"
 #include "platform/unique_fd.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 std::string FileErrorReason(int error) {
   switch (error) {
     case ENOENT:
-      return CP("文件或文件夹不存在");
+      return WindowText("CFuelLogDlg", "文件或文件夹不存在");
     case EACCES:
     case EPERM:
-      return CP("没有权限");
+      return WindowText("CFuelLogDlg", "没有权限");
     case ENOSPC:
     case EDQUOT:
-      return CP("磁盘空间不足");
+      return WindowText("CFuelLogDlg", "磁盘空间不足");
     case EFBIG:
-      return CP("文件太大");
+      return WindowText("CFuelLogDlg", "文件太大");
     case EISDIR:
-      return CP("这是一个文件夹");
+      return WindowText("CFuelLogDlg", "这是一个文件夹");
     case EROFS:
-      return CP("文件系统只读");
+      return WindowText("CFuelLogDlg", "文件系统只读");
     case EINVAL:
-      return CP("不是普通文件");
+      return WindowText("CFuelLogDlg", "不是普通文件");
     default:
       return std::strerror(error);
   }
@@ -71,7 +72,8 @@ bool WriteAtomically(const std::string& path, const ContentWriter& write, std::s
   const ReplaceResult result = ReplaceFile(path, write);
   if (result.Ok()) return true;
   reason = FileErrorReason(result.error);
-  if (result.step == ReplaceStep::kSyncFolder) reason += CP("（文件已写入，但断电时可能丢失）");
+  if (result.step == ReplaceStep::kSyncFolder)
+    reason += WindowText("CFuelLogDlg", "（文件已写入，但断电时可能丢失）");
   return false;
 }
 
@@ -79,13 +81,17 @@ bool WriteAtomically(const std::string& path, const ContentWriter& write, std::s
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason) {
   return WriteAtomically(
-      path, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()) ? static_cast<off_t>(bytes.size()) : -1; },
+      path,
+      [bytes](int fd) {
+        return WriteAll(fd, bytes.data(), bytes.size()) ? static_cast<off_t>(bytes.size()) : -1;
+      },
       reason);
 }
 
 bool WriteFileAtomically(const std::string& path, std::size_t blockCount, const BlockFormatter& format,
                          std::string& reason) {
-  return WriteAtomically(path, [&](int fd) { return WriteBlocks(fd, blockCount, format); }, reason);
+  return WriteAtomically(
+      path, [&](int fd) { return WriteBlocks(fd, blockCount, format); }, reason);
 }
 
 }  // namespace kelvo

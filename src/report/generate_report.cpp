@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/regular_file.h"
+#include "platform/window_text.h"
 #include "report/browser_command.h"
 #include "report/browser_launch.h"
 #include "report/browser_lookup.h"
@@ -33,16 +34,17 @@ bool Exists(const std::string& path) {
 void SaveReport(int reportType, VarSetArray& sets, const std::string& fileName) {
   const std::string name = ReportSaveName(fileName);
   const std::string path = FileSystemPath(name);
-  if (Exists(path) && AfxMessageBox(CP("文件") + name + CP("已存在，是否覆盖？"), MB_OKCANCEL) != IDOK)
+  if (Exists(path) && AfxMessageBox(FillArgs(WindowText("CReportDlg", "文件%1已存在，是否覆盖？"), {name}),
+                                    MB_OKCANCEL) != IDOK)
     return;
   // A pipe or a device in the name's place is refused, never written to.
   const OutputOpener openPath = [&path] { return CreateRegularFileForWriting(path); };
   const bool rendered = RenderTemplateWith(reportType, sets, openPath) == RenderOutcome::kDone;
   VarSetArray().swap(sets);
   if (rendered)
-    AfxMessageBox(CP("报告文件已成功保存到") + name + CP("！"));
+    AfxMessageBox(FillArgs(WindowText("CReportDlg", "报告文件已成功保存到%1！"), {name}));
   else
-    AfxMessageBox(CP("报告文件保存失败！"));
+    AfxMessageBox(WindowText("CReportDlg", "报告文件保存失败！"));
 }
 
 void ShowInBrowser(int reportType, VarSetArray& sets) {
@@ -51,7 +53,7 @@ void ShowInBrowser(int reportType, VarSetArray& sets) {
   const std::optional<DesktopCommand> browser = FindHtmlOpener();
   const std::string dir = browser && browser->confined ? ConfinedReportDir() : TempReportDir();
   if (dir.empty()) {
-    AfxMessageBox(CP("创建文件失败！请检查是否有创建临时文件的权限！"));
+    AfxMessageBox(WindowText("CReportDlg", "创建文件失败！请检查是否有创建临时文件的权限！"));
     return;
   }
   std::string tempPath;
@@ -61,14 +63,14 @@ void ShowInBrowser(int reportType, VarSetArray& sets) {
   if (outcome != RenderOutcome::kDone) return;  // a part written stays, as for a saved report
 
   if (!browser) {
-    AfxMessageBox(CP("找不到浏览器！"));
+    AfxMessageBox(WindowText("CReportDlg", "找不到浏览器！"));
     ::unlink(tempPath.c_str());
     return;
   }
   // The lookup only returns commands that compose.
   const std::optional<std::vector<std::string>> argv = ComposeBrowserCommand(*browser, tempPath);
   if (!argv || !LaunchBrowser(*argv)) {
-    AfxMessageBox(CP("启动浏览器失败！"));
+    AfxMessageBox(WindowText("CReportDlg", "启动浏览器失败！"));
     ::unlink(tempPath.c_str());
   }
 }

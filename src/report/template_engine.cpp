@@ -19,6 +19,7 @@
 #include "platform/regular_file.h"
 #include "platform/start_dir.h"
 #include "platform/unique_fd.h"
+#include "platform/window_text.h"
 #include "report/report_writer.h"
 
 namespace kelvo {
@@ -120,18 +121,18 @@ void WriteSubstituted(ReportWriter& out, std::string_view piece, const VarSet& s
 RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const OutputOpener& openOutput) {
   TemplateText text;
   if (!ReadTemplate(StartDirPath(reportType == 0 ? "template1.html" : "template2.html"), text)) {
-    ShowError(CP("读模板文件失败！"));
+    ShowError(WindowText("CReportDlg", "读模板文件失败！"));
     return RenderOutcome::kTemplateFailed;
   }
   Pieces pieces;
   if (!SplitTemplate(std::string_view(text.buffer.get(), text.length), pieces)) {
-    ShowError(CP("模板文件内容错误！"));
+    ShowError(WindowText("CReportDlg", "模板文件内容错误！"));
     return RenderOutcome::kTemplateFailed;
   }
 
   UniqueFd fd(openOutput());
   if (!fd.Valid()) {
-    ShowError(CP("创建报告文件失败！请检查文件权限。"));
+    ShowError(WindowText("CReportDlg", "创建报告文件失败！请检查文件权限。"));
     return RenderOutcome::kOutputFailed;
   }
   ReportWriter out(fd.Get());
@@ -144,7 +145,7 @@ RenderOutcome RenderTemplateWith(int reportType, const VarSetArray& sets, const 
   const bool written = out.Flush();
   const bool closed = fd.Close();
   if (!written || !closed) {
-    ShowError(CP("创建报告文件失败！请检查文件权限。"));
+    ShowError(WindowText("CReportDlg", "创建报告文件失败！请检查文件权限。"));
     return RenderOutcome::kOutputFailed;
   }
   return RenderOutcome::kDone;

@@ -7,10 +7,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -25,6 +25,7 @@
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -33,15 +34,15 @@ namespace {
 QString SourceNote(ChoiceSource source) {
   switch (source) {
     case ChoiceSource::kFile:
-      return QStringLiteral("（由文件决定）");
+      return QCoreApplication::translate("CImportPreviewDlg", "（由文件决定）");
     case ChoiceSource::kLayout:
-      return QStringLiteral("（由格式决定）");
+      return QCoreApplication::translate("CImportPreviewDlg", "（由格式决定）");
     case ChoiceSource::kLocale:
-      return QStringLiteral("（文件未表明，按系统区域设置）");
+      return QCoreApplication::translate("CImportPreviewDlg", "（文件未表明，按系统区域设置）");
     case ChoiceSource::kDefault:
-      return QStringLiteral("（文件未表明，按默认）");
+      return QCoreApplication::translate("CImportPreviewDlg", "（文件未表明，按默认）");
     case ChoiceSource::kUser:
-      return QStringLiteral("（已手动选择）");
+      return QCoreApplication::translate("CImportPreviewDlg", "（已手动选择）");
   }
   return {};
 }
@@ -69,38 +70,48 @@ QTableView* ListView(QAbstractItemModel* model, const char* name, QWidget* paren
 }  // namespace
 
 std::string ImportSummaryText(const ImportPreview& preview, const std::string& missing) {
-  if (!missing.empty()) return missing + "\n" + CP("请在上面为所缺的一栏选择含义。");
-  std::string text =
-      CP("将添加") + FormatInt(static_cast<std::int32_t>(preview.toAdd.size())) + CP("条记录。");
+  constexpr const char* c = "CImportPreviewDlg";
+  if (!missing.empty()) return FillArgs(WindowText(c, "%1\n请在上面为所缺的一栏选择含义。"), {missing});
+  std::string text = FillArgs(WindowText(c, "将添加%1条记录。"),
+                              {FormatInt(static_cast<std::int32_t>(preview.toAdd.size()))});
   if (preview.alreadyInLog > 0)
-    text += "\n" + FormatInt(preview.alreadyInLog) +
-            CP("条记录已在日志中（日期、里程表读数和加油量相同），将跳过。");
+    text += "\n" + FillArgs(WindowText(c, "%1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。"),
+                            {FormatInt(preview.alreadyInLog)});
   if (preview.missedFillUps > 0)
-    text += "\n" + FormatInt(preview.missedFillUps) +
-            CP("条记录之前漏记了一次加油（备注中注明）：跨越漏记的那一段，列表、报表和图表中的油耗估算会偏低。");
+    text += "\n" + FillArgs(WindowText(c,
+                                       "%1条记录之前漏记了一次加油（备注中注明）："
+                                       "跨越漏记的那一段，列表、报表和图表中的油耗估算会偏低。"),
+                            {FormatInt(preview.missedFillUps)});
   if (!preview.problems.empty())
-    text += "\n" + FormatInt(static_cast<std::int32_t>(preview.problems.size())) + CP("行无法使用：");
+    text += "\n" + FillArgs(WindowText(c, "%1行无法使用："),
+                            {FormatInt(static_cast<std::int32_t>(preview.problems.size()))});
   return text;
 }
 
-CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordArray& log, ImportPreview preview,
-                                     const QString& fileName, QWidget* pParent)
+CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordArray& log,
+                                     ImportPreview preview, const QString& fileName, QWidget* pParent)
     : QDialog(pParent), m_source(source), m_log(log), m_choices(source.guess), m_preview(std::move(preview)) {
-  setWindowTitle(QStringLiteral("导入CSV"));
+  setWindowTitle(QCoreApplication::translate("CImportPreviewDlg", "导入CSV"));
   setFont(DialogFont());
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel(QStringLiteral("文件：") + fileName, this));
-  QString recognised = QStringLiteral("识别的格式：") + FromCodePage(source.layout);
-  if (!source.section.empty())
-    recognised += QStringLiteral("，读取“") + FromCodePage(source.section) + QStringLiteral("”部分");
-  recognised += QStringLiteral("，表头在第") + QString::number(source.headerLine) + QStringLiteral("行");
+  layout->addWidget(
+      PlainLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
+  const QString layoutName =
+      QCoreApplication::translate("CImportPreviewDlg", FromCodePage(source.layout).toUtf8().constData());
+  const QString recognised =
+      source.section.empty()
+          ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
+                .arg(layoutName, QString::number(source.headerLine))
+          : QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，读取“%2”部分，表头在第%3行")
+                .arg(layoutName, FromCodePage(source.section), QString::number(source.headerLine));
   QLabel* lblLayout = PlainLabel(recognised, this);
   lblLayout->setObjectName(QStringLiteral("layout"));
   layout->addWidget(lblLayout);
 
   CreateColumnTable();
-  QLabel* lblColumns = PlainLabel(QStringLiteral("文件中的各栏（可更改每栏的含义）："), this);
+  QLabel* lblColumns = PlainLabel(
+      QCoreApplication::translate("CImportPreviewDlg", "文件中的各栏（可更改每栏的含义）："), this);
   m_tblColumns->setAccessibleName(lblColumns->text());
   layout->addWidget(lblColumns);
   layout->addWidget(m_tblColumns, 2);
@@ -119,17 +130,29 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
     choices->addWidget(note, row, col * 3 + 2);
     return combo;
   };
-  m_cboDateOrder = addChoice(0, 0, QStringLiteral("日期顺序："), "dateOrder",
-                             {QStringLiteral("日在前（日/月/年）"), QStringLiteral("月在前（月/日/年）")});
-  m_cboDecimalMark = addChoice(0, 1, QStringLiteral("小数点："), "decimalMark",
-                               {QStringLiteral("句点（12.5）"), QStringLiteral("逗号（12,5）")});
-  m_cboDistanceUnit = addChoice(1, 0, QStringLiteral("里程单位："), "distanceUnit",
-                                {QStringLiteral("公里"), QStringLiteral("英里")});
-  m_cboVolumeUnit = addChoice(1, 1, QStringLiteral("油量单位："), "volumeUnit",
-                              {QStringLiteral("升"), QStringLiteral("美制加仑"), QStringLiteral("英制加仑"),
-                               QStringLiteral("千克"), QStringLiteral("立方米")});
-  m_cboPriceReading = addChoice(2, 0, QStringLiteral("“价格”一栏是："), "priceReading",
-                                {QStringLiteral("单价"), QStringLiteral("总价")});
+  m_cboDateOrder =
+      addChoice(0, 0, QCoreApplication::translate("CImportPreviewDlg", "日期顺序："), "dateOrder",
+                {QCoreApplication::translate("CImportPreviewDlg", "日在前（日/月/年）"),
+                 QCoreApplication::translate("CImportPreviewDlg", "月在前（月/日/年）")});
+  m_cboDecimalMark =
+      addChoice(0, 1, QCoreApplication::translate("CImportPreviewDlg", "小数点："), "decimalMark",
+                {QCoreApplication::translate("CImportPreviewDlg", "句点（12.5）"),
+                 QCoreApplication::translate("CImportPreviewDlg", "逗号（12,5）")});
+  m_cboDistanceUnit =
+      addChoice(1, 0, QCoreApplication::translate("CImportPreviewDlg", "里程单位："), "distanceUnit",
+                {QCoreApplication::translate("CImportPreviewDlg", "公里"),
+                 QCoreApplication::translate("CImportPreviewDlg", "英里")});
+  m_cboVolumeUnit =
+      addChoice(1, 1, QCoreApplication::translate("CImportPreviewDlg", "油量单位："), "volumeUnit",
+                {QCoreApplication::translate("CImportPreviewDlg", "升"),
+                 QCoreApplication::translate("CImportPreviewDlg", "美制加仑"),
+                 QCoreApplication::translate("CImportPreviewDlg", "英制加仑"),
+                 QCoreApplication::translate("CImportPreviewDlg", "千克"),
+                 QCoreApplication::translate("CImportPreviewDlg", "立方米")});
+  m_cboPriceReading =
+      addChoice(2, 0, QCoreApplication::translate("CImportPreviewDlg", "“价格”一栏是："), "priceReading",
+                {QCoreApplication::translate("CImportPreviewDlg", "单价"),
+                 QCoreApplication::translate("CImportPreviewDlg", "总价")});
   m_cboPriceReading->setEnabled(source.priceColumn >= 0);
   choices->setColumnStretch(2, 1);
   choices->setColumnStretch(5, 1);
@@ -166,18 +189,18 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   layout->addWidget(m_lblSummary);
   m_records = new ImportRecordsModel(this);
   m_viewRecords = ListView(m_records, "records", this);
-  m_viewRecords->setAccessibleName(tr("将添加的记录"));
+  m_viewRecords->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "将添加的记录"));
   layout->addWidget(m_viewRecords, 3);
   m_problems = new ImportProblemsModel(this);
   m_viewProblems = ListView(m_problems, "problems", this);
-  m_viewProblems->setAccessibleName(tr("无法使用的行"));
+  m_viewProblems->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "无法使用的行"));
   layout->addWidget(m_viewProblems, 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  m_btnImport = new QPushButton(QStringLiteral("导入"), this);
+  m_btnImport = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "导入"), this);
   m_btnImport->setObjectName(QStringLiteral("import"));
-  m_btnCancel = new QPushButton(QStringLiteral("取消"), this);
+  m_btnCancel = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "取消"), this);
   m_btnCancel->setObjectName(QStringLiteral("cancel"));
   buttons->addWidget(m_btnImport);
   buttons->addWidget(m_btnCancel);
@@ -195,14 +218,17 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
 void CImportPreviewDlg::CreateColumnTable() {
   m_tblColumns = new QTableWidget(static_cast<int>(m_source.columns.size()), 4, this);
   m_tblColumns->setObjectName(QStringLiteral("columns"));
-  m_tblColumns->setHorizontalHeaderLabels(
-      {QStringLiteral("表头"), QStringLiteral("示例"), QStringLiteral("示例"), QStringLiteral("含义")});
+  m_tblColumns->setHorizontalHeaderLabels({QCoreApplication::translate("CImportPreviewDlg", "表头"),
+                                           QCoreApplication::translate("CImportPreviewDlg", "示例"),
+                                           QCoreApplication::translate("CImportPreviewDlg", "示例"),
+                                           QCoreApplication::translate("CImportPreviewDlg", "含义")});
   m_tblColumns->verticalHeader()->hide();
   m_tblColumns->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tblColumns->setSelectionMode(QAbstractItemView::NoSelection);
   m_tblColumns->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
   QStringList meanings;
-  for (int m = 0; m < kColumnMeaningCount; ++m) meanings << FromCodePage(ColumnMeaningText(static_cast<ColumnMeaning>(m)));
+  for (int m = 0; m < kColumnMeaningCount; ++m)
+    meanings << FromCodePage(ColumnMeaningText(static_cast<ColumnMeaning>(m)));
   for (int c = 0; c < static_cast<int>(m_source.columns.size()); ++c) {
     const ImportColumn& column = m_source.columns[static_cast<size_t>(c)];
     m_tblColumns->setItem(c, 0, new QTableWidgetItem(FromCodePage(column.header)));
@@ -213,7 +239,8 @@ void CImportPreviewDlg::CreateColumnTable() {
     combo->addItems(meanings);
     combo->installEventFilter(this);
     // A drop-down is read by its choice; the description says which column it is for.
-    combo->setAccessibleDescription(tr("“%1”栏的含义").arg(FromCodePage(column.header)));
+    combo->setAccessibleDescription(
+        QCoreApplication::translate("CImportPreviewDlg", "“%1”栏的含义").arg(FromCodePage(column.header)));
     m_tblColumns->setCellWidget(c, 3, combo);
     m_cboMeanings.push_back(combo);
     connect(combo, &QComboBox::activated, this, [this, c](int index) {
@@ -257,10 +284,11 @@ bool CImportPreviewDlg::eventFilter(QObject* watched, QEvent* event) {
 void CImportPreviewDlg::Apply(ImportChoices next) {
   ImportPreview preview;
   ImportProgress progress;
-  const bool done = RunImportWork(this, QStringLiteral("正在按新的设置重新读取……"), progress, [&] {
-    preview = MakeImportPreviewUnder(m_log, m_source, next, &progress);
-    ImportStep();
-  });
+  const bool done = RunImportWork(
+      this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
+        preview = MakeImportPreviewUnder(m_log, m_source, next, &progress);
+        ImportStep();
+      });
   if (done) {
     m_choices = std::move(next);
     m_preview = std::move(preview);
@@ -271,8 +299,8 @@ void CImportPreviewDlg::Apply(ImportChoices next) {
 
 void CImportPreviewDlg::ShowChoices() {
   for (size_t c = 0; c < m_cboMeanings.size(); ++c)
-    m_cboMeanings[c]->setCurrentIndex(
-        c < m_choices.meanings.size() ? static_cast<int>(m_choices.meanings[c]) : 0);
+    m_cboMeanings[c]->setCurrentIndex(c < m_choices.meanings.size() ? static_cast<int>(m_choices.meanings[c])
+                                                                    : 0);
   m_cboDateOrder->setCurrentIndex(static_cast<int>(m_choices.dateOrder.value));
   m_cboDecimalMark->setCurrentIndex(static_cast<int>(m_choices.decimalMark.value));
   m_cboDistanceUnit->setCurrentIndex(static_cast<int>(m_choices.distanceUnit.value));

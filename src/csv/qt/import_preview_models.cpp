@@ -4,6 +4,8 @@
 
 #include "csv/qt/import_preview_models.h"
 
+#include <QCoreApplication>
+
 #include "log/record_texts.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
@@ -15,7 +17,9 @@ namespace {
 
 enum RecordColumn { kLine, kDate, kOdometer, kVolume, kAmount, kUnitPrice, kFull, kRecordColumns };
 
-QString Ascii(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString Ascii(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString RecordText(const RefuelRecord& r, int line, int column) {
   switch (column) {
@@ -33,7 +37,7 @@ QString RecordText(const RefuelRecord& r, int line, int column) {
       // As the export gives it: none without a volume.
       return r.m_volume > 0.0 ? Ascii(FormatFixed2(r.m_amount / r.m_volume)) : QString();
     case kFull:
-      return FromCodePage(FullFlagName(r.m_full != 0 ? 0 : 1));
+      return FromCodePage(WindowFormats().fullFlags[r.m_full != 0 ? 0 : 1]);
     default:
       return {};
   }
@@ -51,7 +55,9 @@ int ImportRecordsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || m_preview == nullptr ? 0 : static_cast<int>(m_preview->toAdd.size());
 }
 
-int ImportRecordsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kRecordColumns; }
+int ImportRecordsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kRecordColumns;
+}
 
 QVariant ImportRecordsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || m_preview == nullptr || index.row() >= rowCount()) return {};
@@ -65,22 +71,23 @@ QVariant ImportRecordsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ImportRecordsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
   switch (section) {
     case kLine:
-      return QStringLiteral("行");
+      return QCoreApplication::translate("CImportPreviewDlg", "行");
     case kDate:
-      return QStringLiteral("日期");
+      return QCoreApplication::translate("CImportPreviewDlg", "日期");
     case kOdometer:
-      return QStringLiteral("里程表读数");
+      return QCoreApplication::translate("CImportPreviewDlg", "里程表读数");
     case kVolume:
-      return QStringLiteral("加油量（升）");
+      return QCoreApplication::translate("CImportPreviewDlg", "加油量（升）");
     case kAmount:
-      return QStringLiteral("金额（元）");
+      return QCoreApplication::translate("CImportPreviewDlg", "金额（元）");
     case kUnitPrice:
-      return QStringLiteral("单价（元/升）");
+      return QCoreApplication::translate("CImportPreviewDlg", "单价（元/升）");
     case kFull:
-      return QStringLiteral("加满");
+      return QCoreApplication::translate("CImportPreviewDlg", "加满");
     default:
       return {};
   }
@@ -99,14 +106,18 @@ int ImportProblemsModel::rowCount(const QModelIndex& parent) const {
 int ImportProblemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant ImportProblemsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || m_preview == nullptr || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+  if (!index.isValid() || m_preview == nullptr || index.row() >= rowCount() || role != Qt::DisplayRole)
+    return {};
   const ImportProblem& problem = m_preview->problems[static_cast<size_t>(index.row())];
-  return index.column() == 0 ? QVariant(QString::number(problem.line)) : QVariant(FromCodePage(problem.reason));
+  return index.column() == 0 ? QVariant(QString::number(problem.line))
+                             : QVariant(FromCodePage(problem.reason));
 }
 
 QVariant ImportProblemsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  return section == 0 ? QStringLiteral("行") : QStringLiteral("无法使用的原因");
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  return section == 0 ? QCoreApplication::translate("CImportPreviewDlg", "行")
+                      : QCoreApplication::translate("CImportPreviewDlg", "无法使用的原因");
 }
 
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 
 #include "csv/qt/import_work.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -52,9 +53,9 @@ bool RunImportWork(QWidget* parent, const QString& label, ImportProgress& progre
   QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, [&loop] { loop.exit(kFinished); });
   watcher.setFuture(QtConcurrent::run(work));
 
-  QProgressDialog dialog(label, QStringLiteral("取消"), 0, kSteps, parent);
+  QProgressDialog dialog(label, QCoreApplication::translate("CImportPreviewDlg", "取消"), 0, kSteps, parent);
   dialog.setObjectName(QStringLiteral("importProgress"));
-  dialog.setWindowTitle(QStringLiteral("导入CSV"));
+  dialog.setWindowTitle(QCoreApplication::translate("CImportPreviewDlg", "导入CSV"));
   dialog.setFont(DialogFont());
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setAutoClose(false);

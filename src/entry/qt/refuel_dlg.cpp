@@ -5,6 +5,7 @@
 #include "entry/qt/refuel_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,7 +40,7 @@ CRefuelDlg::~CRefuelDlg() = default;
 void CRefuelDlg::MergeStationNames(const CRecordArray& records) { kelvo::MergeStationNames(records); }
 
 void CRefuelDlg::CreateControls() {
-  setWindowTitle(QStringLiteral("加油记录"));
+  setWindowTitle(QCoreApplication::translate("CRefuelDlg", "加油记录"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
   const DialogBaseUnits units = BaseUnitsOf(font());
@@ -59,7 +60,7 @@ void CRefuelDlg::CreateControls() {
   // Controls in tab order.
   // One tab stop; Left and Right move between its fields.
   m_date = new CDateTimeCtrl(this);
-  m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+  m_date->setDisplayFormat(QCoreApplication::translate("CRefuelDlg", "yyyy年M月d日"));
   m_date->setDateRange(FirstTime32Date(), LastTime32Date());
   m_date->SetDropDownRightAligned(true);
   place(m_date, IDC_DATE, 64, 8, 75, 15);
@@ -70,7 +71,8 @@ void CRefuelDlg::CreateControls() {
   place(m_odometer, IDC_ODOMETER, 64, 30, 58, 14);
 
   m_fuelType = new QComboBox(this);
-  for (int i = 0; i < kFuelTypeCount; ++i) m_fuelType->addItem(FromCodePage(FuelTypeName(i)));
+  for (int i = 0; i < kFuelTypeCount; ++i)
+    m_fuelType->addItem(FromCodePage(WindowFormats().fuelTypes[static_cast<size_t>(i)]));
   placeCombo(m_fuelType, IDC_FUEL_TYPE, 64, 50, 65, 58);
 
   m_unitPrice = new QLineEdit(this);
@@ -81,7 +83,8 @@ void CRefuelDlg::CreateControls() {
   place(m_amount, IDC_AMOUNT, 64, 110, 58, 14);
 
   m_full = new QComboBox(this);
-  for (int i = 0; i < kFullFlagCount; ++i) m_full->addItem(FromCodePage(FullFlagName(i)));
+  for (int i = 0; i < kFullFlagCount; ++i)
+    m_full->addItem(FromCodePage(WindowFormats().fullFlags[static_cast<size_t>(i)]));
   placeCombo(m_full, IDC_FULL, 64, 130, 31, 46);
 
   m_cbStation = new QComboBox(this);
@@ -98,17 +101,21 @@ void CRefuelDlg::CreateControls() {
   m_notes->setTabChangesFocus(true);
   place(m_notes, IDC_NOTES, 172, 21, 148, 142);
 
-  m_ok = new QPushButton(QStringLiteral("确定"), this);
+  m_ok = new QPushButton(QCoreApplication::translate("CRefuelDlg", "确定"), this);
   m_ok->setDefault(true);
   place(m_ok, IDOK, 111, 173, 50, 14);
-  m_cancel = new QPushButton(QStringLiteral("取消"), this);
+  m_cancel = new QPushButton(QCoreApplication::translate("CRefuelDlg", "取消"), this);
   place(m_cancel, IDCANCEL, 165, 173, 50, 14);
 
   // Labels.
-  const QString captions[] = {QStringLiteral("日期："),     QStringLiteral("里程表读数："),
-                              QStringLiteral("燃油类型："), QStringLiteral("单价："),
-                              QStringLiteral("加油量："),   QStringLiteral("金额："),
-                              QStringLiteral("是否加满："), QStringLiteral("加油站：")};
+  const QString captions[] = {QCoreApplication::translate("CRefuelDlg", "日期："),
+                              QCoreApplication::translate("CRefuelDlg", "里程表读数："),
+                              QCoreApplication::translate("CRefuelDlg", "燃油类型："),
+                              QCoreApplication::translate("CRefuelDlg", "单价："),
+                              QCoreApplication::translate("CRefuelDlg", "加油量："),
+                              QCoreApplication::translate("CRefuelDlg", "金额："),
+                              QCoreApplication::translate("CRefuelDlg", "是否加满："),
+                              QCoreApplication::translate("CRefuelDlg", "加油站：")};
   const int captionY[] = {13, 33, 53, 73, 93, 113, 133, 154};
   // Each caption is its field's buddy, which is also the name a screen reader reads.
   QWidget* const captioned[] = {m_date,   m_odometer, m_fuelType, m_unitPrice,
@@ -118,11 +125,14 @@ void CRefuelDlg::CreateControls() {
     caption->setBuddy(captioned[i]);
     place(caption, 0, 7, captionY[i], 56, 8);
   }
-  const QString unitNames[] = {QStringLiteral("公里"), QStringLiteral("元"), QStringLiteral("升"),
-                               QStringLiteral("元")};
+  // The unit price's and the amount's "元" apart: in English one is "/L", the other nothing.
+  const QString unitNames[] = {QCoreApplication::translate("CRefuelDlg", "公里"),
+                               QCoreApplication::translate("CRefuelDlg", "元", "unit price"),
+                               QCoreApplication::translate("CRefuelDlg", "升"),
+                               QCoreApplication::translate("CRefuelDlg", "元", "amount")};
   const int unitY[] = {33, 73, 93, 113};
   for (int i = 0; i < 4; ++i) place(new QLabel(unitNames[i], this), 0, 126, unitY[i], 20, 8);
-  auto* notesCaption = new QLabel(QStringLiteral("备注："), this);
+  auto* notesCaption = new QLabel(QCoreApplication::translate("CRefuelDlg", "备注："), this);
   notesCaption->setBuddy(m_notes);
   place(notesCaption, 0, 173, 10, 40, 8);
 

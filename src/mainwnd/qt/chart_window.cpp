@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -46,7 +47,7 @@ QChartView* MakeView(QWidget* parent, const QString& title, const QString& descr
 QDateTimeAxis* DateAxis(QChart* chart) {
   auto* axis = new QDateTimeAxis;
   axis->setFormat(QStringLiteral("yyyy-MM-dd"));
-  axis->setTitleText(QStringLiteral("日期"));
+  axis->setTitleText(QCoreApplication::translate("CChartWindow", "日期"));
   chart->addAxis(axis, Qt::AlignBottom);
   return axis;
 }
@@ -98,41 +99,48 @@ void SetValueRange(QValueAxis* axis, const Values& values) {
 
 CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
     : QWidget(pParent, Qt::Window), m_records(records) {
-  setWindowTitle(QStringLiteral("油耗图表 - Kelvo"));
+  setWindowTitle(QCoreApplication::translate("CChartWindow", "油耗图表 - Kelvo"));
   setFont(DialogFont());
   auto* layout = new QVBoxLayout(this);
 
-  m_lblEmpty = new QLabel(QStringLiteral("日志中还没有记录：添加记录后，这里显示油耗、油费和油价。"), this);
+  m_lblEmpty = new QLabel(
+      QCoreApplication::translate("CChartWindow", "日志中还没有记录：添加记录后，这里显示油耗、油费和油价。"),
+      this);
   m_lblEmpty->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblEmpty);
 
-  m_consumptionView = MakeView(this, QStringLiteral("每段油耗（两次加满之间）"),
-                               tr("折线图：每段的油耗（升/百公里），按该段开始的日期"));
+  m_consumptionView = MakeView(
+      this, QCoreApplication::translate("CChartWindow", "每段油耗（两次加满之间）"),
+      QCoreApplication::translate("CChartWindow", "折线图：每段的油耗（升/百公里），按该段开始的日期"));
   m_consumption = new QLineSeries;
   m_consumption->setPointsVisible(true);
   m_consumptionView->chart()->addSeries(m_consumption);
   m_consumptionX = DateAxis(m_consumptionView->chart());
-  m_consumptionY = ValueAxis(m_consumptionView->chart(), QStringLiteral("升/百公里"));
+  m_consumptionY =
+      ValueAxis(m_consumptionView->chart(), QCoreApplication::translate("CChartWindow", "升/百公里"));
   m_consumption->attachAxis(m_consumptionX);
   m_consumption->attachAxis(m_consumptionY);
   layout->addWidget(m_consumptionView, 1);
 
-  m_spendingView = MakeView(this, QStringLiteral("每月油费"), tr("柱状图：每个月的油费（元）"));
+  m_spendingView = MakeView(this, QCoreApplication::translate("CChartWindow", "每月油费"),
+                            QCoreApplication::translate("CChartWindow", "柱状图：每个月的油费（元）"));
   m_spending = new QBarSeries;
   m_spendingView->chart()->addSeries(m_spending);
   m_spendingX = new QBarCategoryAxis;
-  m_spendingX->setTitleText(QStringLiteral("月份"));
+  m_spendingX->setTitleText(QCoreApplication::translate("CChartWindow", "月份"));
   m_spendingView->chart()->addAxis(m_spendingX, Qt::AlignBottom);
-  m_spendingY = ValueAxis(m_spendingView->chart(), QStringLiteral("元"));
+  m_spendingY = ValueAxis(m_spendingView->chart(), QCoreApplication::translate("CChartWindow", "元"));
   m_spending->attachAxis(m_spendingX);
   m_spending->attachAxis(m_spendingY);
   layout->addWidget(m_spendingView, 1);
 
-  m_priceView = MakeView(this, QStringLiteral("单价"), tr("折线图：每次加油的单价（元/升），按日期"));
+  m_priceView =
+      MakeView(this, QCoreApplication::translate("CChartWindow", "单价"),
+               QCoreApplication::translate("CChartWindow", "折线图：每次加油的单价（元/升），按日期"));
   m_price = new QLineSeries;
   m_priceView->chart()->addSeries(m_price);
   m_priceX = DateAxis(m_priceView->chart());
-  m_priceY = ValueAxis(m_priceView->chart(), QStringLiteral("元/升"));
+  m_priceY = ValueAxis(m_priceView->chart(), QCoreApplication::translate("CChartWindow", "元/升"));
   m_price->attachAxis(m_priceX);
   m_price->attachAxis(m_priceY);
   layout->addWidget(m_priceView, 1);
@@ -183,7 +191,7 @@ void CChartWindow::Redraw() {
 
   m_spending->clear();
   m_spendingX->clear();
-  auto* set = new QBarSet(QStringLiteral("油费"));
+  auto* set = new QBarSet(QCoreApplication::translate("CChartWindow", "油费"));
   QStringList months;
   std::vector<double> amounts;
   for (const MonthAmount& m : m_series.spending) {

@@ -4,6 +4,8 @@
 
 #include "mainwnd/qt/record_list_model.h"
 
+#include <QCoreApplication>
+
 #include "mainwnd/list_texts.h"
 #include "platform/qt/codepage_qt.h"
 
@@ -32,7 +34,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     return {};
   switch (role) {
     case Qt::DisplayRole:
-      return FromCodePage(ListCellText(m_records[static_cast<size_t>(row)], row, column));
+      return FromCodePage(ListCellText(m_records[static_cast<size_t>(row)], row, column, WindowFormats()));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(column));
     default:
@@ -44,7 +46,7 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
   if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromUtf8(kListColumns[section].heading);
+      return QCoreApplication::translate("CFuelLogDlg", kListColumns[section].heading);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(section));
     default:

@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 namespace {
@@ -89,11 +90,11 @@ std::int64_t MakeLocalTime(const QDate& date, const std::tm& timeOfDay) {
 
 }  // namespace
 
-const std::string& DdxParseUIntMessage() { return CP("“请填入一个正整数。”"); }
-const std::string& DdxParseRealMessage() { return CP("请键入一个数。"); }
-const std::string& DdxUIntRangeMessage() { return CP("“请填入一个在%1和%2之间的整数。”"); }
-const std::string& DdxRealRangeMessage() { return CP("“请填入一个在%1和%2之间的数字。”"); }
-const std::string& DdxStringSizeMessage() { return CP("“请填入不多于%1个的字符。”"); }
+std::string DdxParseUIntMessage() { return WindowText("CRefuelDlg", "“请填入一个正整数。”"); }
+std::string DdxParseRealMessage() { return WindowText("CRefuelDlg", "请键入一个数。"); }
+std::string DdxUIntRangeMessage() { return WindowText("CRefuelDlg", "“请填入一个在%1和%2之间的整数。”"); }
+std::string DdxRealRangeMessage() { return WindowText("CRefuelDlg", "“请填入一个在%1和%2之间的数字。”"); }
+std::string DdxStringSizeMessage() { return WindowText("CRefuelDlg", "“请填入不多于%1个的字符。”"); }
 
 std::string FormatDdxMessage(std::string_view pattern, std::string_view arg1, std::string_view arg2) {
   std::string out;

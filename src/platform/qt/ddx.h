@@ -24,11 +24,11 @@ class QWidget;
 namespace kelvo {
 
 // The standard messages, in the code page; %1 and %2 are the bounds.
-const std::string& DdxParseUIntMessage();   // "“请填入一个正整数。”"
-const std::string& DdxParseRealMessage();   // "请键入一个数。"
-const std::string& DdxUIntRangeMessage();   // "“请填入一个在%1和%2之间的整数。”"
-const std::string& DdxRealRangeMessage();   // "“请填入一个在%1和%2之间的数字。”"
-const std::string& DdxStringSizeMessage();  // "“请填入不多于%1个的字符。”"
+std::string DdxParseUIntMessage();   // "“请填入一个正整数。”"
+std::string DdxParseRealMessage();   // "请键入一个数。"
+std::string DdxUIntRangeMessage();   // "“请填入一个在%1和%2之间的整数。”"
+std::string DdxRealRangeMessage();   // "“请填入一个在%1和%2之间的数字。”"
+std::string DdxStringSizeMessage();  // "“请填入不多于%1个的字符。”"
 
 // Replaces %1 and %2 in pattern.
 std::string FormatDdxMessage(std::string_view pattern, std::string_view arg1, std::string_view arg2 = {});

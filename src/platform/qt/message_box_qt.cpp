@@ -5,6 +5,7 @@
 #include "platform/qt/message_box_qt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "platform/message_box.h"
@@ -27,23 +28,29 @@ void SetUpMessageBox(QMessageBox& box, const std::string& text, unsigned flags) 
   switch (flags & 0x0F) {
     case MB_YESNOCANCEL:
     case MB_YESNO: {
-      QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-      QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+      QPushButton* yes =
+          box.addButton(QCoreApplication::translate("CFuelLogDlg", "是(&Y)"), QMessageBox::YesRole);
+      QPushButton* no =
+          box.addButton(QCoreApplication::translate("CFuelLogDlg", "否(&N)"), QMessageBox::NoRole);
       box.setDefaultButton(yes);
       if ((flags & 0x0F) == MB_YESNOCANCEL)
-        box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+        box.setEscapeButton(
+            box.addButton(QCoreApplication::translate("CFuelLogDlg", "取消"), QMessageBox::RejectRole));
       else
         box.setEscapeButton(no);
       break;
     }
     case MB_OKCANCEL: {
-      QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      QPushButton* ok =
+          box.addButton(QCoreApplication::translate("CFuelLogDlg", "确定"), QMessageBox::AcceptRole);
       box.setDefaultButton(ok);
-      box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+      box.setEscapeButton(
+          box.addButton(QCoreApplication::translate("CFuelLogDlg", "取消"), QMessageBox::RejectRole));
       break;
     }
     default: {
-      QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      QPushButton* ok =
+          box.addButton(QCoreApplication::translate("CFuelLogDlg", "确定"), QMessageBox::AcceptRole);
       box.setDefaultButton(ok);
       box.setEscapeButton(ok);
     }

@@ -5,6 +5,7 @@
 #include "report/qt/report_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,25 +52,31 @@ QLabel* MakeStatic(QWidget* parent, const QString& text, QRect rect) {
 CReportDlg::CReportDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("生成报告"));
+  setWindowTitle(QCoreApplication::translate("CReportDlg", "生成报告"));
   setFont(DialogFont());
   const DialogBaseUnits du = BaseUnitsOf(font());
   setFixedSize(DluToPixelsX(286, du), DluToPixelsY(93, du));
 
   // Template order, which is also the tab order.
   m_cbReportType = MakeDropDownList(this, du, 61, 7, 101, 58);
-  m_btnOK = MakeButton(this, QStringLiteral("确定"), DluToPixels(91, 72, 50, 14, du));
+  m_btnOK =
+      MakeButton(this, QCoreApplication::translate("CReportDlg", "确定"), DluToPixels(91, 72, 50, 14, du));
   m_btnOK->setDefault(true);
-  m_btnCancel = MakeButton(this, QStringLiteral("取消"), DluToPixels(145, 72, 50, 14, du));
+  m_btnCancel =
+      MakeButton(this, QCoreApplication::translate("CReportDlg", "取消"), DluToPixels(145, 72, 50, 14, du));
   // Each caption is its control's buddy, which is also the name a screen reader reads.
-  MakeStatic(this, QStringLiteral("报告类型："), DluToPixels(7, 10, 41, 8, du))->setBuddy(m_cbReportType);
+  MakeStatic(this, QCoreApplication::translate("CReportDlg", "报告类型："), DluToPixels(7, 10, 41, 8, du))
+      ->setBuddy(m_cbReportType);
   m_cbAction = MakeDropDownList(this, du, 61, 29, 102, 58);
-  MakeStatic(this, QStringLiteral("动作："), DluToPixels(7, 32, 25, 8, du))->setBuddy(m_cbAction);
-  m_lblFileName = MakeStatic(this, QStringLiteral("报告文件："), DluToPixels(16, 54, 41, 8, du));
+  MakeStatic(this, QCoreApplication::translate("CReportDlg", "动作："), DluToPixels(7, 32, 25, 8, du))
+      ->setBuddy(m_cbAction);
+  m_lblFileName = MakeStatic(this, QCoreApplication::translate("CReportDlg", "报告文件："),
+                             DluToPixels(16, 54, 41, 8, du));
   m_editFileName = new QLineEdit(this);
   m_editFileName->setGeometry(DluToPixels(61, 51, 164, 14, du));
   m_lblFileName->setBuddy(m_editFileName);
-  m_btnBrowse = MakeButton(this, QStringLiteral("浏览..."), DluToPixels(229, 51, 50, 14, du));
+  m_btnBrowse = MakeButton(this, QCoreApplication::translate("CReportDlg", "浏览..."),
+                           DluToPixels(229, 51, 50, 14, du));
 
   const std::pair<QWidget*, int> ids[] = {{m_cbReportType, IDC_REPORT_TYPE},
                                           {m_btnOK, 1},
@@ -107,8 +114,10 @@ void CReportDlg::DoDataExchange(bool saveAndValidate) {
 void CReportDlg::UpdateData(bool saveAndValidate) { DoDataExchange(saveAndValidate); }
 
 void CReportDlg::OnInitDialog() {
-  m_cbReportType->addItems({QStringLiteral("加油记录报告"), QStringLiteral("分段油耗报告")});
-  m_cbAction->addItems({QStringLiteral("直接用浏览器打开"), QStringLiteral("保存为文件")});
+  m_cbReportType->addItems({QCoreApplication::translate("CReportDlg", "加油记录报告"),
+                            QCoreApplication::translate("CReportDlg", "分段油耗报告")});
+  m_cbAction->addItems({QCoreApplication::translate("CReportDlg", "直接用浏览器打开"),
+                        QCoreApplication::translate("CReportDlg", "保存为文件")});
   UpdateData(false);
   m_lblFileName->hide();
   m_editFileName->hide();
@@ -132,8 +141,8 @@ void CReportDlg::OnBrowse() {
   request.parent = this;
   request.form = FileChooserRequest::Form::kSave;
   request.confirmOverwrite = false;
-  request.title = QStringLiteral("打开");
-  request.filter = QStringLiteral("HTML文件 (*.html;*.htm)");
+  request.title = QCoreApplication::translate("CReportDlg", "打开");
+  request.filter = QCoreApplication::translate("CReportDlg", "HTML文件 (*.html;*.htm)");
   request.defaultSuffix = QStringLiteral("html");
   request.initialName = FromCodePage(m_fileName);
   if (const std::optional<QString> path = ChooseFile(request)) m_fileName = ToCodePage(*path);
@@ -145,7 +154,7 @@ void CReportDlg::OnOK() {
   std::string name = m_fileName;
   Trim(name);
   if (m_action == 1 && name.empty()) {
-    AfxMessageBox(QStringLiteral("请输入报告文件名！"), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("CReportDlg", "请输入报告文件名！"), MB_OK);
     m_editFileName->setFocus();
     return;
   }

@@ -1,0 +1,1002 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>关于Kelvo</source>
+        <translation>About Kelvo</translation>
+    </message>
+    <message>
+        <source>Kelvo %1 版</source>
+        <translation>Kelvo version %1</translation>
+    </message>
+    <message>
+        <source>加油记录与百公里油耗计算</source>
+        <translation>Refuelling log and fuel consumption</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CChartWindow</name>
+    <message>
+        <source>%1：%2升/百公里</source>
+        <translation>%1: %2 L/100 km</translation>
+    </message>
+    <message>
+        <source>%1：%2元/升</source>
+        <translation>%1: %2 /L</translation>
+    </message>
+    <message>
+        <source>%1年%2月：%3元</source>
+        <translation>%1-%2: %3</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>油耗图表 - Kelvo</source>
+        <translation>Fuel chart - Kelvo</translation>
+    </message>
+    <message>
+        <source>日志中还没有记录：添加记录后，这里显示油耗、油费和油价。</source>
+        <translation>The log has no records yet: add some, and the consumption, the money spent and the prices show here.</translation>
+    </message>
+    <message>
+        <source>每段油耗（两次加满之间）</source>
+        <translation>Consumption of each stretch (between two full tanks)</translation>
+    </message>
+    <message>
+        <source>升/百公里</source>
+        <translation>L/100 km</translation>
+    </message>
+    <message>
+        <source>每月油费</source>
+        <translation>Money spent per month</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>元</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>单价</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>元/升</source>
+        <translation>per L</translation>
+    </message>
+    <message>
+        <source>油费</source>
+        <translation>Money spent</translation>
+    </message>
+</context>
+<context>
+    <name>CFuelLogDlg</name>
+    <message>
+        <source>无法打开数据文件夹：%1</source>
+        <translation>Cannot open the data folder: %1</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>文件%1已存在，是否覆盖？</source>
+        <translation>The file %1 exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>记录已导出到%1！</source>
+        <translation>The records are exported to %1.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1，%2。</source>
+        <translation>Export failed: %1, %2.</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv *.txt)</source>
+        <translation>CSV files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>正在读取%1……</source>
+        <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>无法导入%1：%2</source>
+        <translation>Cannot import %1: %2</translation>
+    </message>
+    <message>
+        <source>此文件夹中的记录已在另一个Kelvo窗口中打开：
+%1
+
+请使用已打开的窗口。</source>
+        <translation>The log in this folder is open in another Kelvo window:
+%1
+
+Please use that window.</translation>
+    </message>
+    <message>
+        <source>此记录文件已在另一个Kelvo窗口中打开：
+%1
+
+请使用已打开的窗口。</source>
+        <translation>This log file is open in another Kelvo window:
+%1
+
+Please use that window.</translation>
+    </message>
+    <message>
+        <source>记录文件不存在，已用一次未完成的保存留下的完整文件恢复：
+%1
+→ %2</source>
+        <translation>The log was missing; it is restored from the complete file an unfinished save left:
+%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>添加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>修改(&amp;U)</source>
+        <translation>&amp;Update</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>生成报告(&amp;R)</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>总里程：</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>平均里程：</source>
+        <translation>Per day:</translation>
+    </message>
+    <message>
+        <source>平均油耗：</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>总耗油量：</source>
+        <translation>Fuel:</translation>
+    </message>
+    <message>
+        <source>平均油费：</source>
+        <translation>Per km:</translation>
+    </message>
+    <message>
+        <source>总油费：</source>
+        <translation>Spent:</translation>
+    </message>
+    <message>
+        <source>天数：</source>
+        <translation>Days:</translation>
+    </message>
+    <message>
+        <source>平均油价：</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>关于Kelvo(&amp;A)...</source>
+        <translation>&amp;About Kelvo...</translation>
+    </message>
+    <message>
+        <source>油耗图表(&amp;C)...</source>
+        <translation>&amp;Chart...</translation>
+    </message>
+    <message>
+        <source>导出CSV(&amp;E)...</source>
+        <translation>&amp;Export CSV...</translation>
+    </message>
+    <message>
+        <source>导入CSV(&amp;I)...</source>
+        <translation>&amp;Import CSV...</translation>
+    </message>
+    <message>
+        <source>%1
+
+是：再次尝试保存
+否：不保存，直接退出
+取消：返回窗口</source>
+        <translation>%1
+
+Yes: try to save again
+No: leave without saving
+Cancel: back to the window</translation>
+    </message>
+    <message>
+        <source>不保存就退出，尚未保存的修改将会丢失。
+确定不保存就退出吗？</source>
+        <translation>Leaving without saving loses the changes not saved yet.
+Leave without saving?</translation>
+    </message>
+    <message>
+        <source>请先选择要修改的记录！ </source>
+        <translation>Please select the record to update first.</translation>
+    </message>
+    <message>
+        <source>请先选择要删除的记录！ </source>
+        <translation>Please select the record to delete first.</translation>
+    </message>
+    <message>
+        <source>%1
+
+记录仍保留在窗口中，下次修改或退出时将再次尝试保存。</source>
+        <translation>%1
+
+The records stay in the window; the next change or the exit tries to save again.</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销%1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做%1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>it is no regular file</translation>
+    </message>
+    <message>
+        <source>无法读取记录文件：
+%1
+原因：%2
+
+本次运行不会写入该文件，所做的修改都不会保存。</source>
+        <translation>Cannot read the log:
+%1
+Reason: %2
+
+This run will not write that file; no change made will be saved.</translation>
+    </message>
+    <message>
+        <source>无法保存记录文件：
+%1
+原因：%2</source>
+        <translation>Cannot save the log:
+%1
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>新的记录已写入文件，但未能确认已写入磁盘，断电时可能丢失。</source>
+        <translation>The new records are written, but could not be confirmed on disk: a power cut may lose them.</translation>
+    </message>
+    <message>
+        <source>改写记录文件之前未能在备份文件夹中保存它的副本，所以记录文件没有改动。</source>
+        <translation>No copy of the log could be kept in the backup folder before rewriting it, so the log is unchanged.</translation>
+    </message>
+    <message>
+        <source>记录文件已恢复为保存之前的内容。保存之前的副本在：
+%1</source>
+        <translation>The log is back as it was before the save. The copy from before the save is in:
+%1</translation>
+    </message>
+    <message>
+        <source>记录文件可能已损坏。保存之前的副本在：
+%1</source>
+        <translation>The log may be damaged. The copy from before the save is in:
+%1</translation>
+    </message>
+    <message>
+        <source>记录文件中有 %1 行无法完整读取，这些行已原样保存到：
+%2
+
+窗口中不显示这些行（或只显示其中能读取的部分），保存时也不会写回记录文件。</source>
+        <translation>%1 lines of the log cannot be read whole; they are kept as they were in:
+%2
+
+The window does not show them (or only what of them can be read), and a save does not write them back.</translation>
+    </message>
+    <message>
+        <source>记录文件中有 %1 行无法完整读取，也无法把它们另存到别的文件：%2
+
+保存时这些行将不会写回记录文件。</source>
+        <translation>%1 lines of the log cannot be read whole, and cannot be kept in another file: %2
+
+A save will not write them back.</translation>
+    </message>
+    <message>
+        <source>记录文件在Kelvo之外被修改过：
+%1
+
+已将其中的改动合并到窗口中：添加了%2条记录，删除了%3条记录。</source>
+        <translation>The log was changed outside Kelvo:
+%1
+
+Its changes are merged into the window: %2 records added, %3 records deleted.</translation>
+    </message>
+    <message>
+        <source>这一步涉及的记录有些已不在日志中（已在别处被修改或删除），只撤销了其余的部分。</source>
+        <translation>Some records of this step are no longer in the log (changed or deleted elsewhere); only the rest is undone.</translation>
+    </message>
+    <message>
+        <source>这一步涉及的记录有些已不在日志中（已在别处被修改或删除），只重做了其余的部分。</source>
+        <translation>Some records of this step are no longer in the log (changed or deleted elsewhere); only the rest is redone.</translation>
+    </message>
+    <message>
+        <source>要修改的记录已在记录文件的另一个副本中被修改或删除，修改后的记录已作为新记录添加。</source>
+        <translation>The record to update was changed or deleted in another copy of the log; the updated record is added as a new one.</translation>
+    </message>
+    <message>
+        <source>要删除的记录已在记录文件的另一个副本中被修改或删除，没有删除任何记录。</source>
+        <translation>The record to delete was changed or deleted in another copy of the log; no record is deleted.</translation>
+    </message>
+    <message>
+        <source>发现同步软件留下的冲突副本：
+%1
+
+其中有%2条记录，本日志缺少其中的%3条。
+
+是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）</source>
+        <translation>A conflict copy left by a sync program:
+%1
+
+It holds %2 records, %3 of which this log lacks.
+
+Merge them into the log? (No record is deleted; the copy then moves to the backup folder.)</translation>
+    </message>
+    <message>
+        <source>发现同步软件留下的冲突副本：
+%1
+
+其中有%2条记录，本日志缺少其中的%3条：
+%4
+
+是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）</source>
+        <translation>A conflict copy left by a sync program:
+%1
+
+It holds %2 records, %3 of which this log lacks:
+%4
+
+Merge them into the log? (No record is deleted; the copy then moves to the backup folder.)</translation>
+    </message>
+    <message>
+        <source>冲突副本已合并，并已移到备份文件夹：
+%1</source>
+        <translation>The conflict copy is merged and moved to the backup folder:
+%1</translation>
+    </message>
+    <message>
+        <source>冲突副本已合并，但无法移到备份文件夹：
+%1
+原因：%2</source>
+        <translation>The conflict copy is merged but cannot be moved to the backup folder:
+%1
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>%Y年%m月%d日</source>
+        <translation>%Y-%m-%d</translation>
+    </message>
+    <message>
+        <source>%d公里</source>
+        <translation>%d km</translation>
+    </message>
+    <message>
+        <source>%d天</source>
+        <translation>%d days</translation>
+    </message>
+    <message>
+        <source>%.2f公里/天</source>
+        <translation>%.2f km/day</translation>
+    </message>
+    <message>
+        <source>%.2f升</source>
+        <translation>%.2f L</translation>
+    </message>
+    <message>
+        <source>%.2f升/百公里</source>
+        <translation>%.2f L/100 km</translation>
+    </message>
+    <message>
+        <source>%.2f元</source>
+        <translation>%.2f</translation>
+    </message>
+    <message>
+        <source>%.2f元/升</source>
+        <translation>%.2f /L</translation>
+    </message>
+    <message>
+        <source>%.2f元/公里</source>
+        <translation>%.2f /km</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>不可计算</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>90#无铅汽油</source>
+        <translation>90 unleaded</translation>
+    </message>
+    <message>
+        <source>93#无铅汽油</source>
+        <translation>93 unleaded</translation>
+    </message>
+    <message>
+        <source>97#无铅汽油</source>
+        <translation>97 unleaded</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>里程表读数</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>行驶里程</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>加油量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>燃油类型</source>
+        <translation>Fuel grade</translation>
+    </message>
+    <message>
+        <source>金额</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>加满</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>油耗估算</source>
+        <translation>L/100 km</translation>
+    </message>
+    <message>
+        <source>加油站</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>文件系统只读</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>（文件已写入，但断电时可能丢失）</source>
+        <translation> (the file is written, but a power cut may lose it)</translation>
+    </message>
+</context>
+<context>
+    <name>CImportPreviewDlg</name>
+    <message>
+        <source>文件大于64 MiB，超过了导入的上限。请把它分成几个较小的文件再导入。</source>
+        <translation>The file is larger than 64 MiB, the most an import reads. Please split it into smaller files and import those.</translation>
+    </message>
+    <message>
+        <source>（不使用）</source>
+        <translation>(not used)</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>里程表读数</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>行驶里程</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>加油量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>金额</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>单价</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>加满</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>未加满</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>此前漏记</source>
+        <translation>Missed before</translation>
+    </message>
+    <message>
+        <source>油箱</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>加油站</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>燃油类型</source>
+        <translation>Fuel grade</translation>
+    </message>
+    <message>
+        <source>找不到日期（date）一栏。</source>
+        <translation>No date column found.</translation>
+    </message>
+    <message>
+        <source>找不到里程表读数（odometer）一栏。</source>
+        <translation>No odometer column found.</translation>
+    </message>
+    <message>
+        <source>找不到加油量（volume），或金额（amount）与单价（price）一栏。</source>
+        <translation>No volume column found, nor an amount and a unit price column.</translation>
+    </message>
+    <message>
+        <source>第%1行的表头中%2</source>
+        <translation>In the header on line %1: %2</translation>
+    </message>
+    <message>
+        <source>文件中没有任何内容。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>电子表格</source>
+        <translation>Spreadsheet</translation>
+    </message>
+    <message>
+        <source>（由文件决定）</source>
+        <translation>(from the file)</translation>
+    </message>
+    <message>
+        <source>（由格式决定）</source>
+        <translation>(from the layout)</translation>
+    </message>
+    <message>
+        <source>（文件未表明，按系统区域设置）</source>
+        <translation>(not in the file: the system&apos;s locale)</translation>
+    </message>
+    <message>
+        <source>（文件未表明，按默认）</source>
+        <translation>(not in the file: the default)</translation>
+    </message>
+    <message>
+        <source>（已手动选择）</source>
+        <translation>(chosen by you)</translation>
+    </message>
+    <message>
+        <source>导入CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>识别的格式：%1，表头在第%2行</source>
+        <translation>Layout recognised: %1, header on line %2</translation>
+    </message>
+    <message>
+        <source>识别的格式：%1，读取“%2”部分，表头在第%3行</source>
+        <translation>Layout recognised: %1, reading the &quot;%2&quot; section, header on line %3</translation>
+    </message>
+    <message>
+        <source>文件中的各栏（可更改每栏的含义）：</source>
+        <translation>The file&apos;s columns (you may change what each one means):</translation>
+    </message>
+    <message>
+        <source>日期顺序：</source>
+        <translation>Date order:</translation>
+    </message>
+    <message>
+        <source>日在前（日/月/年）</source>
+        <translation>Day first (d/m/y)</translation>
+    </message>
+    <message>
+        <source>月在前（月/日/年）</source>
+        <translation>Month first (m/d/y)</translation>
+    </message>
+    <message>
+        <source>小数点：</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <source>句点（12.5）</source>
+        <translation>Point (12.5)</translation>
+    </message>
+    <message>
+        <source>逗号（12,5）</source>
+        <translation>Comma (12,5)</translation>
+    </message>
+    <message>
+        <source>里程单位：</source>
+        <translation>Distance unit:</translation>
+    </message>
+    <message>
+        <source>公里</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>英里</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>油量单位：</source>
+        <translation>Volume unit:</translation>
+    </message>
+    <message>
+        <source>升</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>美制加仑</source>
+        <translation>US gallons</translation>
+    </message>
+    <message>
+        <source>英制加仑</source>
+        <translation>imperial gallons</translation>
+    </message>
+    <message>
+        <source>千克</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>立方米</source>
+        <translation>cubic metres</translation>
+    </message>
+    <message>
+        <source>“价格”一栏是：</source>
+        <translation>The &quot;price&quot; column is:</translation>
+    </message>
+    <message>
+        <source>总价</source>
+        <translation>the total</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>表头</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>示例</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>正在按新的设置重新读取……</source>
+        <translation>Reading again with the new choices...</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>加油量（升）</source>
+        <translation>Volume (L)</translation>
+    </message>
+    <message>
+        <source>金额（元）</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>单价（元/升）</source>
+        <translation>Unit price (/L)</translation>
+    </message>
+    <message>
+        <source>无法使用的原因</source>
+        <translation>Why it cannot be used</translation>
+    </message>
+</context>
+<context>
+    <name>CRefuelDlg</name>
+    <message>
+        <source>加油记录</source>
+        <translation>Fill-up</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>里程表读数：</source>
+        <translation>Odometer:</translation>
+    </message>
+    <message>
+        <source>燃油类型：</source>
+        <translation>Fuel grade:</translation>
+    </message>
+    <message>
+        <source>单价：</source>
+        <translation>Unit price:</translation>
+    </message>
+    <message>
+        <source>加油量：</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>金额：</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>是否加满：</source>
+        <translation>Full tank:</translation>
+    </message>
+    <message>
+        <source>加油站：</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>公里</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>升</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>“请填入一个正整数。”</source>
+        <translation>Please enter a positive integer.</translation>
+    </message>
+    <message>
+        <source>请键入一个数。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>“请填入一个在%1和%2之间的整数。”</source>
+        <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>“请填入一个在%1和%2之间的数字。”</source>
+        <translation>Please enter a number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>“请填入不多于%1个的字符。”</source>
+        <translation>Please enter no more than %1 characters.</translation>
+    </message>
+    <message>
+        <source>元</source>
+        <comment>unit price</comment>
+        <translation>/L</translation>
+    </message>
+    <message>
+        <source>元</source>
+        <comment>amount</comment>
+        <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>CReportDlg</name>
+    <message>
+        <source>文件%1已存在，是否覆盖？</source>
+        <translation>The file %1 exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>报告文件已成功保存到%1！</source>
+        <translation>The report is saved to %1.</translation>
+    </message>
+    <message>
+        <source>报告文件保存失败！</source>
+        <translation>The report could not be saved.</translation>
+    </message>
+    <message>
+        <source>创建文件失败！请检查是否有创建临时文件的权限！</source>
+        <translation>Cannot create the file. Please check that temporary files may be created.</translation>
+    </message>
+    <message>
+        <source>找不到浏览器！</source>
+        <translation>No web browser found.</translation>
+    </message>
+    <message>
+        <source>启动浏览器失败！</source>
+        <translation>The web browser could not be started.</translation>
+    </message>
+    <message>
+        <source>生成报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>报告类型：</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>动作：</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>报告文件：</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>加油记录报告</source>
+        <translation>Fill-up report</translation>
+    </message>
+    <message>
+        <source>分段油耗报告</source>
+        <translation>Stretch consumption report</translation>
+    </message>
+    <message>
+        <source>直接用浏览器打开</source>
+        <translation>Open in the browser</translation>
+    </message>
+    <message>
+        <source>保存为文件</source>
+        <translation>Save as a file</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>HTML文件 (*.html;*.htm)</source>
+        <translation>HTML files (*.html;*.htm)</translation>
+    </message>
+    <message>
+        <source>请输入报告文件名！</source>
+        <translation>Please enter the report&apos;s file name.</translation>
+    </message>
+    <message>
+        <source>读模板文件失败！</source>
+        <translation>Cannot read the template.</translation>
+    </message>
+    <message>
+        <source>模板文件内容错误！</source>
+        <translation>The template is not valid.</translation>
+    </message>
+    <message>
+        <source>创建报告文件失败！请检查文件权限。</source>
+        <translation>Cannot create the report file. Please check the permissions.</translation>
+    </message>
+</context>
+</TS>
