@@ -115,6 +115,8 @@ void CFuelLogDlg::CreateControls() {
   bind(m_valCostPerKm, IDC_VAL_COST_PER_KM);
   bind(m_valDays, IDC_VAL_DAYS);
   bind(m_valAvgPrice, IDC_VAL_AVG_PRICE);
+  m_list->setAccessibleName(QCoreApplication::translate("CFuelLogDlg", "加油记录"));
+  m_list->setAccessibleDescription(QCoreApplication::translate("CFuelLogDlg", "每次加油一行，按日期排列"));
 
   UseDialogKeys(*this);
   connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -305,6 +307,16 @@ void CFuelLogDlg::UpdateSummary() {
   m_valTotalAmount->setText(FromCodePage(texts.totalAmount));
   m_valAvgPrice->setText(FromCodePage(texts.avgPrice));
   m_valCostPerKm->setText(FromCodePage(texts.costPerKm));
+  // A screen reader reads each value with its caption ("总里程：4760公里").
+  const std::pair<const QLabel*, QLabel*> captioned[] = {{m_lblTotalDistance, m_valTotalDistance},
+                                                         {m_lblDays, m_valDays},
+                                                         {m_lblDailyDistance, m_valDailyDistance},
+                                                         {m_lblTotalVolume, m_valTotalVolume},
+                                                         {m_lblAvgConsumption, m_valAvgConsumption},
+                                                         {m_lblTotalAmount, m_valTotalAmount},
+                                                         {m_lblAvgPrice, m_valAvgPrice},
+                                                         {m_lblCostPerKm, m_valCostPerKm}};
+  for (const auto& [caption, value] : captioned) value->setAccessibleName(caption->text() + value->text());
 }
 
 // ---- closing --------------------------------------------------------------

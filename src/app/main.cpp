@@ -7,8 +7,8 @@
 // alone) in the per-user data folder.
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 #include "app/command_line.h"
@@ -39,8 +39,8 @@ int main(int argc, char* argv[]) {
     const std::string folder = kelvo::DataFolderPath();
     if (!kelvo::PrepareDataFolder(folder, kelvo::TemplateSourceDirs()) || chdir(folder.c_str()) != 0) {
       // Running elsewhere would put the log where the user does not expect it.
-      kelvo::AfxMessageBox(
-          QCoreApplication::translate("CFuelLogDlg", "无法打开数据文件夹：%1").arg(QFile::decodeName(folder.c_str())));
+      kelvo::AfxMessageBox(QCoreApplication::translate("CFuelLogDlg", "无法打开数据文件夹：%1")
+                               .arg(QFile::decodeName(folder.c_str())));
       return kelvo::kExitCannotStart;
     }
   }

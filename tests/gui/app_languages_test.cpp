@@ -33,6 +33,7 @@
 #include "platform/window_text.h"
 #include "report/generate_report.h"
 #include "report/qt/report_dlg.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/language_scope.h"
 #include "support/main_window_support.h"
@@ -245,15 +246,15 @@ class AppLanguagesTest : public QObject {
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QStringLiteral(" | "))));
     // The list in English words: ISO dates, units, grades, no currency sign.
     if (window == &main) {
-      const QAbstractItemModel* model = ListOf(main)->model();
+      const QAbstractItemModel* model = Control<QTableView>(&main, IDC_LIST)->model();
       QStringList first;
       for (int c = 0; c < model->columnCount(); ++c) first << model->index(0, c).data().toString();
       QCOMPARE(first.join(QLatin1Char('|')),
                QStringLiteral(
                    "1|2024-01-06|5000 km|unknown|40.00 L|93 unleaded|300.00|yes|8.19 L/100 km|Shell A4"));
       QCOMPARE(model->index(2, 8).data().toString(), QStringLiteral("n/a"));
-      QCOMPARE(LabelOf(main, IDC_VAL_TOTAL_DISTANCE)->text(), QStringLiteral("800 km"));
-      QCOMPARE(LabelOf(main, IDC_VAL_TOTAL_AMOUNT)->text(), QStringLiteral("490.45"));
+      QCOMPARE(Control<QLabel>(&main, IDC_VAL_TOTAL_DISTANCE)->text(), QStringLiteral("800 km"));
+      QCOMPARE(Control<QLabel>(&main, IDC_VAL_TOTAL_AMOUNT)->text(), QStringLiteral("490.45"));
     }
   }
 

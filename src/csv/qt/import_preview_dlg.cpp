@@ -111,8 +111,10 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   layout->addWidget(lblLayout);
 
   CreateColumnTable();
-  layout->addWidget(PlainLabel(
-      QCoreApplication::translate("CImportPreviewDlg", "文件中的各栏（可更改每栏的含义）："), this));
+  QLabel* lblColumns = PlainLabel(
+      QCoreApplication::translate("CImportPreviewDlg", "文件中的各栏（可更改每栏的含义）："), this);
+  m_tblColumns->setAccessibleName(lblColumns->text());
+  layout->addWidget(lblColumns);
   layout->addWidget(m_tblColumns, 2);
 
   auto* choices = new QGridLayout;
@@ -188,9 +190,11 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   layout->addWidget(m_lblSummary);
   m_records = new ImportRecordsModel(this);
   m_viewRecords = ListView(m_records, "records", this);
+  m_viewRecords->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "将添加的记录"));
   layout->addWidget(m_viewRecords, 3);
   m_problems = new ImportProblemsModel(this);
   m_viewProblems = ListView(m_problems, "problems", this);
+  m_viewProblems->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "无法使用的行"));
   layout->addWidget(m_viewProblems, 2);
 
   auto* buttons = new QHBoxLayout;
@@ -235,6 +239,9 @@ void CImportPreviewDlg::CreateColumnTable() {
     combo->setObjectName(QStringLiteral("meaning%1").arg(c));
     combo->addItems(meanings);
     combo->installEventFilter(this);
+    // A drop-down is read by its choice; the description says which column it is for.
+    combo->setAccessibleDescription(
+        QCoreApplication::translate("CImportPreviewDlg", "“%1”栏的含义").arg(FromCodePage(column.header)));
     m_tblColumns->setCellWidget(c, 3, combo);
     m_cboMeanings.push_back(combo);
     connect(combo, &QComboBox::activated, this, [this, c](int index) {
@@ -310,6 +317,7 @@ void CImportPreviewDlg::ShowChoices() {
 void CImportPreviewDlg::ShowPreview() {
   const std::string missing = MissingColumnsText(m_choices);
   m_lblSummary->setText(FromCodePage(ImportSummaryText(m_preview, missing)));
+  m_viewRecords->setAccessibleDescription(m_lblSummary->text());
   m_records->SetPreview(&m_preview);
   m_problems->SetPreview(&m_preview);
   m_viewProblems->setVisible(!m_preview.problems.empty());

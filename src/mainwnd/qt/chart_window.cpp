@@ -30,7 +30,8 @@ namespace {
 
 qreal Msecs(Time32 t) { return static_cast<qreal>(t) * 1000.0; }
 
-QChartView* MakeView(QWidget* parent, const QString& title, const QString& name) {
+// A screen reader reads the chart's title as its name and one line on what it shows.
+QChartView* MakeView(QWidget* parent, const QString& title, const QString& name, const QString& description) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->legend()->hide();
@@ -39,6 +40,8 @@ QChartView* MakeView(QWidget* parent, const QString& title, const QString& name)
   view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumHeight(160);
+  view->setAccessibleName(title);
+  view->setAccessibleDescription(description);
   return view;
 }
 
@@ -108,8 +111,9 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_lblEmpty->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblEmpty);
 
-  m_consumptionView = MakeView(this, QCoreApplication::translate("CChartWindow", "每段油耗（两次加满之间）"),
-                               QStringLiteral("consumption"));
+  m_consumptionView = MakeView(
+      this, QCoreApplication::translate("CChartWindow", "每段油耗（两次加满之间）"), QStringLiteral("consumption"),
+      QCoreApplication::translate("CChartWindow", "折线图：每段的油耗（升/百公里），按该段开始的日期"));
   m_consumption = new QLineSeries;
   m_consumption->setPointsVisible(true);
   m_consumptionView->chart()->addSeries(m_consumption);
@@ -120,7 +124,8 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_consumption->attachAxis(m_consumptionY);
   layout->addWidget(m_consumptionView, 1);
 
-  m_spendingView = MakeView(this, QCoreApplication::translate("CChartWindow", "每月油费"), QStringLiteral("spending"));
+  m_spendingView = MakeView(this, QCoreApplication::translate("CChartWindow", "每月油费"), QStringLiteral("spending"),
+                            QCoreApplication::translate("CChartWindow", "柱状图：每个月的油费（元）"));
   m_spending = new QBarSeries;
   m_spendingView->chart()->addSeries(m_spending);
   m_spendingX = new QBarCategoryAxis;
@@ -131,7 +136,8 @@ CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
   m_spending->attachAxis(m_spendingY);
   layout->addWidget(m_spendingView, 1);
 
-  m_priceView = MakeView(this, QCoreApplication::translate("CChartWindow", "单价"), QStringLiteral("price"));
+  m_priceView = MakeView(this, QCoreApplication::translate("CChartWindow", "单价"), QStringLiteral("price"),
+                         QCoreApplication::translate("CChartWindow", "折线图：每次加油的单价（元/升），按日期"));
   m_price = new QLineSeries;
   m_priceView->chart()->addSeries(m_price);
   m_priceX = DateAxis(m_priceView->chart());

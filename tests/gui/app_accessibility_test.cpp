@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 Kelvo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader hears: every window walked through QAccessible (the
+// interface AT-SPI reads to Orca) must give every focusable control and the
+// record list a name, inputs are named by their captions, and a summary
+// value is read with its caption as it changes.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/about_dlg.h"
+#include "app/fuel_log_dlg.h"
+#include "csv/qt/import_preview_dlg.h"
+#include "entry/qt/refuel_dlg.h"
+#include "mainwnd/qt/chart_window.h"
+#include "platform/codepage.h"
+#include "platform/qt/message_box_qt.h"
+#include "report/qt/report_dlg.h"
+#include "support/controls.h"
+#include "support/gui_test.h"
+#include "support/import_preview_support.h"
+#include "support/main_window_support.h"
+#include "support/seams.h"
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+namespace {
+
+constexpr long kJan1 = 1704067200;  // 2024-01-01 08:00 in Shanghai
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Two fill-ups 4760 km apart.
+std::string TwoRecords() {
+  return LogLine(kJan1, 1000, "40.00", 1, "300.00", 1, CP("中石化")) +
+         LogLine(kJan1 + 20 * 86400, 5760, "45.00", 1, "330.00", 1);
+}
+
+QString NameOf(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface == nullptr ? QString() : iface->text(QAccessible::Name);
+}
+
+QString Describe(const QWidget* widget) {
+  return QStringLiteral("%1: %2 \"%3\"")
+      .arg(QLatin1StringView(widget->window()->metaObject()->className()),
+           QLatin1StringView(widget->metaObject()->className()), widget->objectName());
+}
+
+// The widgets of window a screen reader can reach and that have no name:
+// those met walking the accessible tree from the window, and every focusable
+// widget (a drop-down inside a list's cell is reached through the focus,
+// not through the tree). A part that hands its focus on to its control (the
+// edit of a drop-down or a date field) is read as that control.
+QStringList UnnamedControls(QWidget& window) {
+  QStringList unnamed;
+  auto check = [&](QAccessibleInterface* iface) {
+    auto* widget = qobject_cast<QWidget*>(iface->object());
+    if (widget == nullptr || !widget->isVisible() || widget->focusProxy() != nullptr) return;
+    const bool mustHaveName = iface->state().focusable || qobject_cast<QTableView*>(widget) != nullptr;
+    if (mustHaveName && iface->text(QAccessible::Name).trimmed().isEmpty()) unnamed << Describe(widget);
+  };
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+    check(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+      if (QAccessibleInterface* child = iface->child(i)) walk(child);
+  };
+  walk(QAccessible::queryAccessibleInterface(&window));
+  for (QWidget* widget : window.findChildren<QWidget*>())
+    if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus)
+      check(QAccessible::queryAccessibleInterface(widget));
+  unnamed.removeDuplicates();
+  return unnamed;
+}
+
+// The captions whose labels name the control (AT-SPI's "labelled by").
+QStringList LabelledBy(QWidget* widget) {
+  QStringList labels;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+    labels << label->text(QAccessible::Name);
+  return labels;
+}
+
+// Puts the windows into the language under test, as the program does at
+// start; false for a language it cannot load. Chinese is the source text:
+// nothing to load. (The English row loads the program's translation here.)
+bool UseLanguage(const QString& language) { return language == QStringLiteral("zh_CN"); }
+
+}  // namespace
+
+class AppAccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void everyControlHasAName_data() { languages(); }
+  void everyControlHasAName();
+  void namesAreReadAsTheWindowShowsThem_data();
+  void namesAreReadAsTheWindowShowsThem();
+
+ private:
+  void languages() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    // English joins here once its translation is in the build.
+  }
+};
+
+void AppAccessibilityTest::everyControlHasAName() {
+  QFETCH(QString, language);
+  QVERIFY(UseLanguage(language));
+  TempStartDir dir;
+  dir.WriteLog(TwoRecords());
+  MessageBoxRecorder boxes;
+  QStringList unnamed;
+  CFuelLogDlg window;
+  window.OnInitDialog();
+  window.show();
+  unnamed << UnnamedControls(window);
+
+  CRefuelDlg record;
+  record.OnInitDialog();
+  record.show();
+  unnamed << UnnamedControls(record);
+
+  // With the file name shown.
+  CReportDlg report;
+  report.show();
+  QVERIFY(Choose(Control<QComboBox>(&report, CReportDlg::IDC_ACTION), U("保存为文件")));
+  QVERIFY(Control<QWidget>(&report, CReportDlg::IDC_FILE_NAME)->isVisible());
+  unnamed << UnnamedControls(report);
+
+  CAboutDlg about;
+  about.show();
+  unnamed << UnnamedControls(about);
+
+  CChartWindow chart(window.m_records, nullptr);
+  chart.show();
+  unnamed << UnnamedControls(chart);
+  // Each chart has a name and a line that says what it shows.
+  int describedCharts = 0;
+  for (QWidget* view : chart.findChildren<QWidget*>())
+    if (!view->accessibleName().isEmpty() && !view->accessibleDescription().isEmpty()) ++describedCharts;
+
+  QMessageBox box;
+  SetUpMessageBox(box, CP("保存日志失败。"), MB_OKCANCEL);
+  box.show();
+  unnamed << UnnamedControls(box);
+
+  // A price column and a line that cannot be used: every list and drop-down shows.
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("日期,里程表读数,油量,价格\n2024-03-05,6000,10,30\n2024-04-06,abc,12,36\n");
+  file.close();
+  ChooserStub chooser(csv);
+  DialogScript<CImportPreviewDlg> preview([&](CImportPreviewDlg& d) {
+    QVERIFY(Control<QTableView>(d, "problems")->isVisible());
+    QVERIFY(Control<QComboBox>(d, "priceReading")->isEnabled());
+    unnamed << UnnamedControls(d);
+  });
+  window.OnImportCsv();
+  QCOMPARE(preview.runs, 1);
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+  QCOMPARE(describedCharts, 3);
+}
+
+void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("odometer");           // the record dialog's odometer field
+  QTest::addColumn<QString>("fuelType");           // the caption of its fuel grade drop-down
+  QTest::addColumn<QString>("notes");              // its notes
+  QTest::addColumn<QString>("fileName");           // the report dialog's file name
+  QTest::addColumn<QString>("addButton");          // the main window's Add, its mnemonic read without "&"
+  QTest::addColumn<QString>("list");               // the record list
+  QTest::addColumn<QString>("distance");           // the total distance, with its caption
+  QTest::addColumn<QString>("oneRecordDistance");  // the same after Delete leaves one record
+  QTest::newRow("Chinese") << QStringLiteral("zh_CN") << U("里程表读数：") << U("燃油类型：") << U("备注：")
+                           << U("报告文件：") << U("添加(A)") << U("加油记录") << U("总里程：4760公里")
+                           << U("总里程：0公里");
+  // English joins here once its translation is in the build.
+}
+
+void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem() {
+  QFETCH(QString, language);
+  QFETCH(QString, odometer);
+  QFETCH(QString, fuelType);
+  QFETCH(QString, notes);
+  QFETCH(QString, fileName);
+  QFETCH(QString, addButton);
+  QFETCH(QString, list);
+  QFETCH(QString, distance);
+  QFETCH(QString, oneRecordDistance);
+  QVERIFY(UseLanguage(language));
+
+  CRefuelDlg record;
+  record.OnInitDialog();
+  QCOMPARE(NameOf(Control<QWidget>(&record, CRefuelDlg::IDC_ODOMETER)), odometer);
+  QCOMPARE(NameOf(Control<QWidget>(&record, CRefuelDlg::IDC_NOTES)), notes);
+  // A drop-down is read by its choice, and its caption through the relation.
+  QCOMPARE(LabelledBy(Control<QWidget>(&record, CRefuelDlg::IDC_FUEL_TYPE)), QStringList{fuelType});
+
+  CReportDlg report;
+  QCOMPARE(NameOf(Control<QWidget>(&report, CReportDlg::IDC_FILE_NAME)), fileName);
+
+  TempStartDir dir;
+  dir.WriteLog(TwoRecords());
+  MessageBoxRecorder boxes;
+  CFuelLogDlg window;
+  window.OnInitDialog();
+  window.show();
+  QCOMPARE(NameOf(Control<QPushButton>(&window, IDC_ADD)), addButton);
+  QCOMPARE(QAccessible::queryAccessibleInterface(Control<QPushButton>(&window, IDC_MODIFY))->text(QAccessible::Accelerator),
+           QStringLiteral("Alt+U"));
+  QTableView* view = Control<QTableView>(&window, IDC_LIST);
+  QCOMPARE(NameOf(view), list);
+  QVERIFY(!QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description).isEmpty());
+  QLabel* total = Control<QLabel>(&window, IDC_VAL_TOTAL_DISTANCE);
+  QCOMPARE(NameOf(total), distance);
+
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  view->setFocus();
+  view->selectRow(1);
+  QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+  QTRY_COMPARE(window.m_records.size(), size_t{1});  // a mnemonic animates the click
+  QCOMPARE(NameOf(total), oneRecordDistance);
+}
+
+KELVO_GUI_TEST(AppAccessibilityTest)
+#include "app_accessibility_test.moc"
