@@ -164,8 +164,8 @@ void AppAccessibilityTest::everyControlHasAName() {
   file.close();
   ChooserStub chooser(csv);
   DialogScript<CImportPreviewDlg> preview([&](CImportPreviewDlg& d) {
-    QVERIFY(Control<QTableView>(d, "problems")->isVisible());
-    QVERIFY(Control<QComboBox>(d, "priceReading")->isEnabled());
+    QVERIFY(Control<QTableView>(&d, "problems")->isVisible());
+    QVERIFY(Control<QComboBox>(&d, "priceReading")->isEnabled());
     unnamed << UnnamedControls(d);
   });
   window.OnImportCsv();

@@ -37,6 +37,7 @@
 #include "support/gui_test.h"
 #include "support/language_scope.h"
 #include "support/main_window_support.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
 #include "support/test_paths.h"
 
@@ -129,11 +130,6 @@ void CopyTemplates(const QString& dir) {
   for (const char* name : {"template1.html", "template2.html"})
     QVERIFY(QFile::copy(QString::fromStdString(SourceResDir() + "/") + QString::fromLatin1(name),
                         dir + QLatin1Char('/') + QString::fromLatin1(name)));
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The log saved, both reports and the CSV export, made from ChineseLog().
