@@ -308,15 +308,16 @@ void CFuelLogDlg::UpdateSummary() {
   m_valAvgPrice->setText(FromCodePage(texts.avgPrice));
   m_valCostPerKm->setText(FromCodePage(texts.costPerKm));
   // A screen reader reads each value with its caption ("总里程：4760公里").
-  const std::pair<const QLabel*, QLabel*> captioned[] = {{m_lblTotalDistance, m_valTotalDistance},
-                                                         {m_lblDays, m_valDays},
-                                                         {m_lblDailyDistance, m_valDailyDistance},
-                                                         {m_lblTotalVolume, m_valTotalVolume},
-                                                         {m_lblAvgConsumption, m_valAvgConsumption},
-                                                         {m_lblTotalAmount, m_valTotalAmount},
-                                                         {m_lblAvgPrice, m_valAvgPrice},
-                                                         {m_lblCostPerKm, m_valCostPerKm}};
-  for (const auto& [caption, value] : captioned) value->setAccessibleName(caption->text() + value->text());
+  const std::pair<int, QLabel*> captioned[] = {{IDC_LBL_TOTAL_DISTANCE, m_valTotalDistance},
+                                               {IDC_LBL_DAYS, m_valDays},
+                                               {IDC_LBL_DAILY_DISTANCE, m_valDailyDistance},
+                                               {IDC_LBL_TOTAL_VOLUME, m_valTotalVolume},
+                                               {IDC_LBL_AVG_CONSUMPTION, m_valAvgConsumption},
+                                               {IDC_LBL_TOTAL_AMOUNT, m_valTotalAmount},
+                                               {IDC_LBL_AVG_PRICE, m_valAvgPrice},
+                                               {IDC_LBL_COST_PER_KM, m_valCostPerKm}};
+  for (const auto& [captionId, value] : captioned)
+    value->setAccessibleName(DialogItem<QLabel>(*this, captionId)->text() + value->text());
 }
 
 // ---- closing --------------------------------------------------------------
