@@ -197,7 +197,7 @@ bool CFuelLogDlg::OnInitDialog() {
     }
     if (UnreadLineCount() > 0) KeepUnreadLines();
   }
-  OfferConflictCopies();
+  OfferConflictCopies(true);
   WatchLog();
   return true;
 }

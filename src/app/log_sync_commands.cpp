@@ -78,10 +78,14 @@ void CFuelLogDlg::OnLogChangedOutside() {
   }
   m_changeSeen = false;
   WatchLog();
-  CommandScope command(*this);
-  // The merge made the records differ from the file only when we had
-  // changes it lacked (a save that failed): then they are saved now.
-  if (MergeOutsideChanges() && m_sync.HasPending()) SaveAfterCommand();
+  {
+    CommandScope command(*this);
+    // The merge made the records differ from the file only when we had
+    // changes it lacked (a save that failed): then they are saved now.
+    if (MergeOutsideChanges() && m_sync.HasPending()) SaveAfterCommand();
+  }
+  // A sync client may have left a conflict copy beside the log meanwhile.
+  OfferConflictCopies();
 }
 
 bool CFuelLogDlg::MergeOutsideChanges(bool tell) {

@@ -27,12 +27,15 @@ std::string DeletedRecordGoneMessage() {
   return CP("要删除的记录已在记录文件的另一个副本中被修改或删除，没有删除任何记录。");
 }
 
-std::string ConflictCopyQuestion(const std::string& path, size_t records, size_t missing,
-                                 const std::string& preview) {
-  return CP("发现同步软件留下的冲突副本：\n") + path + CP("\n\n其中有") + std::to_string(records) +
-         CP("条记录，本日志缺少其中的") + std::to_string(missing) + CP("条") +
-         (preview.empty() ? CP("。") : CP("：\n") + preview) +
-         CP("\n\n是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）");
+std::string ConflictCopySummary(size_t records, size_t missing) {
+  return CP("其中有") + std::to_string(records) + CP("条记录，本日志缺少其中的") + std::to_string(missing) +
+         CP("条（列在下面）。\n合并会把这些记录添加到日志中，不会删除任何记录，合并后副本将移到备份文件夹；"
+            "不合并则副本留在原处，在它改变之前不再提示。");
+}
+
+std::string ConflictCopyNotRememberedMessage(const std::string& listPath, int error) {
+  return CP("无法记下未合并的冲突副本，下次启动时将再次提示：\n") + listPath + CP("\n原因：") +
+         LogErrorText(error);
 }
 
 std::string ConflictCopyMovedMessage(const std::string& folder) {

@@ -20,6 +20,7 @@
 #include "csv/import_preview_choices.h"
 #include "csv/qt/import_preview_models.h"
 #include "csv/qt/import_work.h"
+#include "csv/qt/preview_widgets.h"
 #include "platform/codepage.h"
 #include "platform/numbers.h"
 #include "platform/qt/codepage_qt.h"
@@ -46,26 +47,6 @@ QString SourceNote(ChoiceSource source) {
   return {};
 }
 
-QLabel* PlainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
-
-QTableView* ListView(QAbstractItemModel* model, const char* name, QWidget* parent) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(QLatin1StringView(name));
-  view->setModel(model);
-  view->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->verticalHeader()->hide();
-  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-  view->horizontalHeader()->setStretchLastSection(true);
-  view->setWordWrap(false);
-  return view;
-}
-
 }  // namespace
 
 std::string ImportSummaryText(const ImportPreview& preview, const std::string& missing) {
@@ -90,17 +71,17 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   setFont(DialogFont());
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel(QStringLiteral("文件：") + fileName, this));
+  layout->addWidget(PreviewLabel(QStringLiteral("文件：") + fileName, this));
   QString recognised = QStringLiteral("识别的格式：") + FromCodePage(source.layout);
   if (!source.section.empty())
     recognised += QStringLiteral("，读取“") + FromCodePage(source.section) + QStringLiteral("”部分");
   recognised += QStringLiteral("，表头在第") + QString::number(source.headerLine) + QStringLiteral("行");
-  QLabel* lblLayout = PlainLabel(recognised, this);
+  QLabel* lblLayout = PreviewLabel(recognised, this);
   lblLayout->setObjectName(QStringLiteral("layout"));
   layout->addWidget(lblLayout);
 
   CreateColumnTable();
-  layout->addWidget(PlainLabel(QStringLiteral("文件中的各栏（可更改每栏的含义）："), this));
+  layout->addWidget(PreviewLabel(QStringLiteral("文件中的各栏（可更改每栏的含义）："), this));
   layout->addWidget(m_tblColumns, 2);
 
   auto* choices = new QGridLayout;
@@ -159,14 +140,14 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
     Apply(std::move(next));
   });
 
-  m_lblSummary = PlainLabel(QString(), this);
+  m_lblSummary = PreviewLabel(QString(), this);
   m_lblSummary->setObjectName(QStringLiteral("summary"));
   layout->addWidget(m_lblSummary);
   m_records = new ImportRecordsModel(this);
-  m_viewRecords = ListView(m_records, "records", this);
+  m_viewRecords = PreviewListView(m_records, "records", this);
   layout->addWidget(m_viewRecords, 3);
   m_problems = new ImportProblemsModel(this);
-  m_viewProblems = ListView(m_problems, "problems", this);
+  m_viewProblems = PreviewListView(m_problems, "problems", this);
   layout->addWidget(m_viewProblems, 2);
 
   auto* buttons = new QHBoxLayout;
