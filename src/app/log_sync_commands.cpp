@@ -105,7 +105,7 @@ bool CFuelLogDlg::MergeOutsideChanges(bool tell) {
 bool CFuelLogDlg::SaveMerged(bool tell) {
   MergeOutsideChanges(tell);
   if (!SaveLog()) return false;
-  m_sync.Saved(StartDirPath(kLogFileName));
+  m_sync.Saved(SavedIdentity());
   return true;
 }
 

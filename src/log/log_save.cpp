@@ -141,8 +141,10 @@ bool FuelLogData::SaveLog() {
     return LogBackupFolder(CanonicalFilePath(realPath));
   };
   options.backupName = std::string(kLogFileName) + ".before-save-" + CurrentLocalStamp("%Y%m%d-%H%M%S");
+  options.identify = true;
   const ReplaceResult result = ReplaceFile(
       StartDirPath(kLogFileName), [this](int fd) { return WriteRecords(fd, m_records); }, options);
+  m_savedIdentity = result.identity;
   if (result.Ok()) return true;
   m_saveError = result.step == ReplaceStep::kNotRegular ? kLogNotRegularFile : result.error;
   m_saveNote = NoteFor(result);
