@@ -16,6 +16,7 @@
 #include "app/record_step.h"
 #include "log/log_file.h"
 #include "log/log_lock_path.h"
+#include "log/log_messages.h"
 #include "log/merge_messages.h"
 #include "platform/message_box.h"
 #include "platform/start_dir.h"
@@ -104,7 +105,9 @@ bool CFuelLogDlg::MergeOutsideChanges(bool tell) {
 
 bool CFuelLogDlg::SaveMerged(bool tell) {
   MergeOutsideChanges(tell);
-  if (!SaveLog()) return false;
+  const bool saved = SaveLog();
+  if (!DailyCopyNote().empty()) AfxMessageBox(DailyCopyNote(), MB_ICONEXCLAMATION);
+  if (!saved) return false;
   m_sync.Saved(SavedIdentity());
   return true;
 }

@@ -48,6 +48,10 @@ class FuelLogData {
   // The log's file as the last SaveLog that succeeded left it (unknown when
   // it could not be told), with the hash of the bytes written.
   const FileIdentity& SavedIdentity() const { return m_savedIdentity; }
+  // The box to show about the day's copy of the log that the last SaveLog
+  // could not make (code page), once a day; "" otherwise. Every save tries
+  // again until the copy is made.
+  const std::string& DailyCopyNote() const { return m_dailyCopyNote; }
   // The lines of the last LoadLog that hold no record, or not all of their
   // bytes in one (see IsCompleteLogFile), as they were in the file, line
   // ends included; and how many there are. Blank lines are not counted.
@@ -68,7 +72,9 @@ class FuelLogData {
   FileIdentity m_savedIdentity;
   std::string m_unreadLines;
   int m_unreadLineCount = 0;
-  std::string m_dailyCopyDay;  // the day whose copy of the log is made, "YYYY-MM-DD"
+  std::string m_dailyCopyDay;   // the day whose copy of the log is made, "YYYY-MM-DD"
+  std::string m_dailyCopyTold;  // the day whose failed copy was told
+  std::string m_dailyCopyNote;
 };
 
 }  // namespace kelvo

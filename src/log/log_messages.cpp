@@ -20,4 +20,9 @@ std::string LogSaveFailedMessage(const std::string& path, int error, const std::
   return text;
 }
 
+std::string DailyCopyFailedMessage(const std::string& copy, int error) {
+  return CP("未能保存今天的记录文件副本") + (copy.empty() ? CP("（无法创建备份文件夹）") : CP("：\n") + copy) +
+         CP("\n原因：") + LogErrorText(error) + CP("\n\n记录文件本身照常保存；下次保存时将再次尝试制作副本。");
+}
+
 }  // namespace kelvo
