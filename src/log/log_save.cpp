@@ -153,6 +153,11 @@ bool FuelLogData::SaveLog() {
       StartDirPath(kLogFileName), [this](int fd) { return WriteRecords(fd, m_records); }, options);
   m_savedIdentity = result.identity;
   if (result.Ok()) return true;
+  // The failed save's own box comes first; the copy is told at a save that works.
+  if (!m_dailyCopyNote.empty()) {
+    m_dailyCopyNote.clear();
+    m_dailyCopyTold.clear();
+  }
   m_saveError = result.step == ReplaceStep::kNotRegular ? kLogNotRegularFile : result.error;
   m_saveNote = NoteFor(result);
   return false;
