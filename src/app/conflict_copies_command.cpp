@@ -2,66 +2,90 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// At start: the conflict copies a sync client left beside the log are
-// offered one by one; a copy's records that the log lacks are added (nothing
-// is deleted), and the merged copy is set aside in the backup folder.
+// The conflict copies a sync client leaves beside the log, at start and
+// whenever one appears while the window is idle: each is shown in a preview;
+// merged, its records that the log lacks are added (nothing is deleted) and
+// the copy is set aside in the backup folder; declined, it stays where it is
+// and is not offered again until it changes.
 #include <QFile>
 #include <QUndoStack>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
+#include "app/conflict_copy_dlg.h"
 #include "app/fuel_log_dlg.h"
 #include "app/record_step.h"
 #include "app/start_boxes.h"
 #include "log/conflict_copies.h"
 #include "log/log_backups.h"
+#include "log/log_lines.h"
 #include "log/log_lock_path.h"
+#include "log/log_merge.h"
 #include "log/merge_messages.h"
-#include "mainwnd/list_texts.h"
-#include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/qt/dialog_runner.h"
 
 namespace kelvo {
 
 namespace {
 
-// The records a copy adds, as the list shows them (date, odometer, volume,
-// amount, station); the first few, as a box has room for.
-std::string Preview(const RecordChange& change) {
-  constexpr size_t kShown = 10;
-  std::string text;
-  for (size_t i = 0; i < change.added.size() && i < kShown; ++i) {
-    const RefuelRecord& r = change.added[i].record;
-    for (int column : {1, 2, 4, 6, 9}) text += ListCellText(r, 0, column, WindowFormats()) + "  ";
-    text.resize(text.size() - 2);
-    text += '\n';
+// The copy's records the log lacks, in the copy's order, each with its
+// place among the copy's records (its line when every line could be read).
+ImportPreview CopyPreview(const CRecordArray& log, const CRecordArray& copy) {
+  LineCounts inLog = CountLines(log);
+  ImportPreview preview;
+  for (size_t i = 0; i < copy.size(); ++i) {
+    const auto there = inLog.find(LogLineOf(copy[i]));
+    if (there != inLog.end() && there->second > 0) {
+      --there->second;
+      ++preview.alreadyInLog;
+      continue;
+    }
+    preview.toAdd.push_back(copy[i]);
+    preview.toAddLines.push_back(static_cast<int>(i + 1));
   }
-  if (change.added.size() > kShown) text += CP("……\n");
-  if (!text.empty()) text.pop_back();
-  return text;
+  return preview;
 }
 
 }  // namespace
 
-void CFuelLogDlg::OfferConflictCopies() {
+void CFuelLogDlg::OfferConflictCopies(bool atStart) {
   const std::string realLogPath = RealLogPath();
-  if (realLogPath.empty()) return;
+  if (realLogPath.empty() || LogUnreadable()) return;
+  const std::string backups = LogBackupFolder(realLogPath);
+  const int backupsError = errno;
+  const std::string declinedList = backups.empty() ? std::string() : backups + kDeclinedCopiesName;
 
+  CommandScope command(*this);
   for (const std::string& path : FindConflictCopies(realLogPath)) {
+    const std::string key = ConflictCopyKey(path);
+    if (key.empty() || m_offeredCopies.count(key) > 0 || IsDeclinedCopy(declinedList, key)) continue;
+    m_offeredCopies.insert(key);
     FuelLogData copy;
     copy.LoadLogFrom(path);
     if (copy.LogUnreadable()) continue;  // nothing sure to offer; it stays where it is
-    // Against an empty base the merge deletes nothing and adds what we lack.
-    RecordChange change = MergeChange(m_records, LineCounts(), copy.m_records);
+    ImportPreview preview = CopyPreview(m_records, copy.m_records);
+    const std::string summary = ConflictCopySummary(copy.m_records.size(), preview.toAdd.size());
+    CConflictCopyDlg dlg(QFile::decodeName(path.c_str()), std::move(preview), summary, this);
     int answer;
     {
-      // Nothing of the user's is unsaved yet: a signal may end the program here.
-      const StartBoxScope startBox;
-      answer = AfxMessageBox(
-          ConflictCopyQuestion(path, copy.m_records.size(), change.added.size(), Preview(change)), MB_YESNO);
+      // At start nothing of the user's is unsaved yet: a signal may end the program here.
+      std::optional<StartBoxScope> startBox;
+      if (atStart) startBox.emplace();
+      answer = ExecDialog(dlg);
     }
-    if (answer != IDYES) continue;
-    CommandScope command(*this);
+    if (answer != QDialog::Accepted) {
+      if (!declinedList.empty() && !RememberDeclinedCopy(declinedList, key, realLogPath)) {
+        const int error = errno;
+        AfxMessageBox(ConflictCopyNotRememberedMessage(declinedList, error));
+      }
+      continue;
+    }
+    // What the log holds now (the other computer may have brought the same
+    // records meanwhile); against an empty base the merge deletes nothing.
+    MergeOutsideChanges();
+    RecordChange change = MergeChange(m_records, LineCounts(), copy.m_records);
     if (!change.Empty()) {
       ApplyChange(m_records, change);
       RecordsReplaced();
@@ -70,11 +94,10 @@ void CFuelLogDlg::OfferConflictCopies() {
       // Not saved (the box said why): the copy stays, the only other place of its records.
       if (m_sync.HasPending()) continue;
     }
-    const std::string folder = LogBackupFolder(realLogPath);
-    if (!folder.empty() && MoveIntoFolder(path, folder)) {
-      AfxMessageBox(ConflictCopyMovedMessage(folder));
+    if (!backups.empty() && MoveIntoFolder(path, backups)) {
+      AfxMessageBox(ConflictCopyMovedMessage(backups));
     } else {
-      const int error = errno;
+      const int error = backups.empty() ? backupsError : errno;
       AfxMessageBox(ConflictCopyNotMovedMessage(path, error));
     }
   }

@@ -203,7 +203,7 @@ bool CFuelLogDlg::OnInitDialog() {
     }
     if (UnreadLineCount() > 0) KeepUnreadLines();
   }
-  OfferConflictCopies();
+  OfferConflictCopies(true);
   WatchLog();
   return true;
 }

@@ -6,6 +6,8 @@
 // The main window: a resizable dialog over the records it owns.
 #include <QDialog>
 #include <QIcon>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -104,9 +106,11 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   // The window menu's undo and redo entries.
   QAction* UndoAction() const { return m_undoAction; }
   QAction* RedoAction() const { return m_redoAction; }
-  // At start, after the log is read: each sync client's conflict copy of the
-  // log beside it is offered for a merge that deletes nothing.
-  void OfferConflictCopies();
+  // Each sync client's conflict copy of the log beside it is offered for a
+  // merge that deletes nothing: at start, after the log is read, and when one
+  // appears while the window is idle. A copy offered once in this run, or
+  // declined before and unchanged since, is not offered.
+  void OfferConflictCopies(bool atStart = false);
 
   QIcon m_hIcon;
 
@@ -193,6 +197,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   bool m_changeSeen = false;    // a change outside seen while not idle
   bool m_inStep = false;        // an undo or redo is running: its merges are no steps of their own
   size_t m_stepMissing = 0;     // records an undo or redo step did not find
+  std::set<std::string> m_offeredCopies;  // conflict copies offered in this run (ConflictCopyKey)
 };
 
 }  // namespace kelvo

@@ -16,6 +16,7 @@
 #include "app/record_step.h"
 #include "log/log_file.h"
 #include "log/log_lock_path.h"
+#include "log/log_messages.h"
 #include "log/merge_messages.h"
 #include "platform/message_box.h"
 #include "platform/start_dir.h"
@@ -78,10 +79,14 @@ void CFuelLogDlg::OnLogChangedOutside() {
   }
   m_changeSeen = false;
   WatchLog();
-  CommandScope command(*this);
-  // The merge made the records differ from the file only when we had
-  // changes it lacked (a save that failed): then they are saved now.
-  if (MergeOutsideChanges() && m_sync.HasPending()) SaveAfterCommand();
+  {
+    CommandScope command(*this);
+    // The merge made the records differ from the file only when we had
+    // changes it lacked (a save that failed): then they are saved now.
+    if (MergeOutsideChanges() && m_sync.HasPending()) SaveAfterCommand();
+  }
+  // A sync client may have left a conflict copy beside the log meanwhile.
+  OfferConflictCopies();
 }
 
 bool CFuelLogDlg::MergeOutsideChanges(bool tell) {
@@ -100,8 +105,10 @@ bool CFuelLogDlg::MergeOutsideChanges(bool tell) {
 
 bool CFuelLogDlg::SaveMerged(bool tell) {
   MergeOutsideChanges(tell);
-  if (!SaveLog()) return false;
-  m_sync.Saved(StartDirPath(kLogFileName));
+  const bool saved = SaveLog();
+  if (!DailyCopyNote().empty()) AfxMessageBox(DailyCopyNote(), MB_ICONEXCLAMATION);
+  if (!saved) return false;
+  m_sync.Saved(SavedIdentity());
   return true;
 }
 

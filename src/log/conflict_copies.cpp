@@ -30,6 +30,31 @@ std::string RegexEscaped(const std::string& text) {
   return out;
 }
 
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The list's keys, one a line.
+std::vector<std::string> DeclinedKeys(const std::string& listPath) {
+  std::string bytes, reason;
+  std::vector<std::string> keys;
+  if (!ReadWholeFile(listPath, bytes, reason)) return keys;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    if (end > start) keys.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+  }
+  return keys;
+}
+
 }  // namespace
 
 bool IsConflictCopyName(const std::string& fileName, const std::string& logName) {
@@ -67,8 +92,7 @@ std::vector<std::string> FindConflictCopies(const std::string& realLogPath) {
 }
 
 bool MoveIntoFolder(const std::string& path, const std::string& folder) {
-  const size_t slash = path.rfind('/');
-  const std::string target = folder + (slash == std::string::npos ? path : path.substr(slash + 1));
+  const std::string target = folder + BaseName(path);
   struct stat st {};
   if (lstat(target.c_str(), &st) == 0) {
     errno = EEXIST;
@@ -82,6 +106,36 @@ bool MoveIntoFolder(const std::string& path, const std::string& folder) {
     return false;
   }
   return unlink(path.c_str()) == 0;
+}
+
+std::string ConflictCopyKey(const std::string& path) {
+  const std::string name = BaseName(path);
+  struct stat st {};
+  // A name that would break the list's lines is never remembered.
+  if (name.find('\n') != std::string::npos || lstat(path.c_str(), &st) != 0) return {};
+  return std::to_string(st.st_size) + '\t' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec) + '\t' + name;
+}
+
+bool IsDeclinedCopy(const std::string& listPath, const std::string& key) {
+  if (key.empty()) return false;
+  const std::vector<std::string> keys = DeclinedKeys(listPath);
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool RememberDeclinedCopy(const std::string& listPath, const std::string& key, const std::string& realLogPath) {
+  if (key.empty()) return true;
+  const std::string folder = FolderOf(realLogPath);
+  std::string bytes;
+  for (const std::string& kept : DeclinedKeys(listPath)) {
+    // A copy merged, removed or changed since is no longer declined.
+    const size_t tab = kept.rfind('\t');
+    if (tab == std::string::npos || kept == key || ConflictCopyKey(folder + kept.substr(tab + 1)) != kept) continue;
+    bytes += kept + '\n';
+  }
+  bytes += key + '\n';
+  std::string reason;
+  return WriteFileAtomically(listPath, bytes, reason);
 }
 
 }  // namespace kelvo

@@ -25,4 +25,19 @@ std::vector<std::string> FindConflictCopies(const std::string& realLogPath);
 // a file of that name already in folder is never replaced.
 bool MoveIntoFolder(const std::string& path, const std::string& folder);
 
+// What tells one version of a conflict copy from another: its name, size and
+// modification time, as one line of text; "" when it cannot be read.
+std::string ConflictCopyKey(const std::string& path);
+
+// The copies the user declined to merge are remembered in a list (listPath,
+// in the log's backup folder) by their key, so that a copy is offered again
+// only once it changes.
+bool IsDeclinedCopy(const std::string& listPath, const std::string& key);
+// Adds key to the list; keys of copies no longer in realLogPath's folder are
+// dropped on the way. False with errno set when the list cannot be written.
+bool RememberDeclinedCopy(const std::string& listPath, const std::string& key, const std::string& realLogPath);
+
+// The list's name in the backup folder.
+inline constexpr char kDeclinedCopiesName[] = "declined-conflict-copies";
+
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "log/refuel_record.h"
+#include "platform/file_identity.h"
 
 namespace kelvo {
 
@@ -44,6 +45,13 @@ class FuelLogData {
   // page; "" when nothing): where the copy of the log is, or that the new
   // log is written but not yet safe from a power loss.
   const std::string& SaveNote() const { return m_saveNote; }
+  // The log's file as the last SaveLog that succeeded left it (unknown when
+  // it could not be told), with the hash of the bytes written.
+  const FileIdentity& SavedIdentity() const { return m_savedIdentity; }
+  // The box to show about the day's copy of the log that the last SaveLog
+  // could not make (code page), once a day; "" otherwise. Every save tries
+  // again until the copy is made.
+  const std::string& DailyCopyNote() const { return m_dailyCopyNote; }
   // The lines of the last LoadLog that hold no record, or not all of their
   // bytes in one (see IsCompleteLogFile), as they were in the file, line
   // ends included; and how many there are. Blank lines are not counted.
@@ -61,9 +69,12 @@ class FuelLogData {
   int m_loadError = 0;
   int m_saveError = 0;
   std::string m_saveNote;
+  FileIdentity m_savedIdentity;
   std::string m_unreadLines;
   int m_unreadLineCount = 0;
-  std::string m_dailyCopyDay;  // the day whose copy of the log is made, "YYYY-MM-DD"
+  std::string m_dailyCopyDay;   // the day whose copy of the log is made, "YYYY-MM-DD"
+  std::string m_dailyCopyTold;  // the day whose failed copy was told
+  std::string m_dailyCopyNote;
 };
 
 }  // namespace kelvo

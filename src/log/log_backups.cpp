@@ -70,9 +70,9 @@ std::string LogBackupFolder(const std::string& realLogPath) {
 bool MakeDailyCopy(const std::string& realLogPath, const std::string& day) {
   UniqueFd log(OpenRegularFileForReading(realLogPath));
   if (!log.Valid()) return errno == ENOENT;  // nothing yet to copy
-  const std::string folder = LogBackupFolder(realLogPath);
-  if (folder.empty()) return false;
-  const std::string copy = folder + "zav-" + day + ".dat";
+  const std::string copy = DailyCopyPath(realLogPath, day);
+  if (copy.empty()) return false;
+  const std::string folder = copy.substr(0, copy.rfind('/') + 1);
   struct stat st {};
   if (lstat(copy.c_str(), &st) == 0) return true;  // made by an earlier run today: the log is not read
   std::string bytes;
@@ -89,6 +89,11 @@ bool MakeDailyCopy(const std::string& realLogPath, const std::string& day) {
   }
   PruneDailyCopies(folder);
   return true;
+}
+
+std::string DailyCopyPath(const std::string& realLogPath, const std::string& day) {
+  const std::string folder = LogBackupFolder(realLogPath);
+  return folder.empty() ? std::string() : folder + "zav-" + day + ".dat";
 }
 
 }  // namespace kelvo

@@ -24,5 +24,7 @@ inline constexpr int kDailyCopiesKept = 14;
 // when the day's copy exists afterwards or there is no log to copy; false
 // with errno set otherwise.
 bool MakeDailyCopy(const std::string& realLogPath, const std::string& day);
+// Where that copy goes; "" when the backup folder cannot be made.
+std::string DailyCopyPath(const std::string& realLogPath, const std::string& day);
 
 }  // namespace kelvo

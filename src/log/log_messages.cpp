@@ -24,4 +24,15 @@ std::string LogSaveFailedMessage(const std::string& path, int error, const std::
   return text;
 }
 
+std::string DailyCopyFailedMessage(const std::string& copy, int error) {
+  const std::string format =
+      copy.empty() ? WindowText("CFuelLogDlg",
+                                "未能保存今天的记录文件副本（无法创建备份文件夹）\n原因：%2"
+                                "\n\n记录文件本身照常保存；下次保存时将再次尝试制作副本。")
+                   : WindowText("CFuelLogDlg",
+                                "未能保存今天的记录文件副本：\n%1\n原因：%2"
+                                "\n\n记录文件本身照常保存；下次保存时将再次尝试制作副本。");
+  return FillArgs(format, {copy, LogErrorText(error)});
+}
+
 }  // namespace kelvo

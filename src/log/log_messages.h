@@ -13,6 +13,10 @@ namespace kelvo {
 std::string LogUnreadableMessage(const std::string& path, int error);
 // A save failed: the log's path, the reason and the save's note (SaveNote(),
 // may be empty), without advice (callers add theirs).
+// The day's copy of the log could not be made before a save (copy: where it
+// should have gone, "" when the backup folder itself could not be made); the
+// next save tries again.
+std::string DailyCopyFailedMessage(const std::string& copy, int error);
 std::string LogSaveFailedMessage(const std::string& path, int error, const std::string& note = {});
 
 }  // namespace kelvo

@@ -21,6 +21,7 @@
 #include "log/log_file.h"
 #include "log/log_lines.h"
 #include "log/log_lock_path.h"
+#include "log/log_messages.h"
 #include "platform/block_writer.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -132,11 +133,17 @@ bool FuelLogData::SaveLog() {
   if (!real.empty()) {
     // The log as it was before the day's first save. A copy that cannot be
     // made does not hold the save up (the log itself is still replaced
-    // whole), nor is it tried again on every save that day.
+    // whole); it is told once that day and tried again at every save.
     const std::string day = CurrentLocalStamp("%Y-%m-%d");
+    m_dailyCopyNote.clear();
     if (day != m_dailyCopyDay) {
-      MakeDailyCopy(real, day);
-      m_dailyCopyDay = day;
+      if (MakeDailyCopy(real, day)) {
+        m_dailyCopyDay = day;
+      } else if (day != m_dailyCopyTold) {
+        const int error = errno ? errno : EIO;
+        m_dailyCopyNote = DailyCopyFailedMessage(DailyCopyPath(real, day), error);
+        m_dailyCopyTold = day;
+      }
     }
   }
 
@@ -146,9 +153,16 @@ bool FuelLogData::SaveLog() {
     return LogBackupFolder(CanonicalFilePath(realPath));
   };
   options.backupName = std::string(kLogFileName) + ".before-save-" + CurrentLocalStamp("%Y%m%d-%H%M%S");
+  options.identify = true;
   const ReplaceResult result = ReplaceFile(
       StartDirPath(kLogFileName), [this](int fd) { return WriteRecords(fd, m_records); }, options);
+  m_savedIdentity = result.identity;
   if (result.Ok()) return true;
+  // The failed save's own box comes first; the copy is told at a save that works.
+  if (!m_dailyCopyNote.empty()) {
+    m_dailyCopyNote.clear();
+    m_dailyCopyTold.clear();
+  }
   m_saveError = result.step == ReplaceStep::kNotRegular ? kLogNotRegularFile : result.error;
   m_saveNote = NoteFor(result);
   return false;

@@ -11,12 +11,11 @@
 #include "log/fuel_log_data.h"
 #include "log/log_lines.h"
 #include "log/log_merge.h"
+#include "platform/whole_file.h"
 
 namespace kelvo {
 
 namespace {
-
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 void Add(LineCounts& counts, const std::string& line, long n) {
   const auto it = counts.try_emplace(line, 0).first;
@@ -25,32 +24,6 @@ void Add(LineCounts& counts, const std::string& line, long n) {
 }
 
 }  // namespace
-
-bool FileIdentity::operator==(const FileIdentity& other) const {
-  if (!known || !other.known || exists != other.exists) return false;
-  if (!exists) return true;
-  return device == other.device && inode == other.inode && size == other.size &&
-         SameTime(modified, other.modified) && SameTime(changed, other.changed);
-}
-
-FileIdentity IdentityOf(const std::string& path) {
-  FileIdentity id;
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    // Only a file that is not there is known to be missing; any other error
-    // says nothing about it.
-    id.known = errno == ENOENT || errno == ENOTDIR;
-    return id;
-  }
-  id.known = S_ISREG(st.st_mode);
-  id.exists = true;
-  id.device = st.st_dev;
-  id.inode = st.st_ino;
-  id.size = st.st_size;
-  id.modified = st.st_mtim;
-  id.changed = st.st_ctim;
-  return id;
-}
 
 void LogSync::Loaded(const FileIdentity& before, const std::string& path) {
   const FileIdentity after = IdentityOf(path);
@@ -66,10 +39,20 @@ void LogSync::Noted(const RecordChange& change) {
 }
 
 LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& ours, RecordChange& merge) {
-  const FileIdentity now = IdentityOf(path);
+  FileIdentity now = IdentityOf(path);
   if (now == m_identity) return Outside::kUnchanged;
   // Sync clients and unmounted links show all of these for a moment.
   if (!now.known || !now.exists || now.size == 0) return Outside::kKeepOurs;
+  if (m_identity.hashed && now.SameSizeAndTime(m_identity)) {
+    // Only the change time moved: the bytes tell whether anything else did.
+    std::string bytes, reason;
+    if (ReadWholeFile(path, bytes, reason) && ContentHash(bytes) == m_identity.hash) {
+      now.hashed = true;
+      now.hash = m_identity.hash;
+      m_identity = now;
+      return Outside::kUnchanged;
+    }
+  }
   FuelLogData copy;
   copy.LoadLogFrom(path);
   if (copy.LogUnreadable() || copy.m_records.empty()) return Outside::kKeepOurs;
@@ -84,9 +67,9 @@ LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& our
   return Outside::kChanged;
 }
 
-void LogSync::Saved(const std::string& path) {
+void LogSync::Saved(const FileIdentity& written) {
   m_pending.clear();
-  m_identity = IdentityOf(path);
+  m_identity = written;
 }
 
 }  // namespace kelvo

@@ -9,29 +9,12 @@
 // file is merged three ways (log/log_merge.h) first.
 #include <sys/types.h>
 
-#include <ctime>
 #include <string>
 
 #include "log/log_merge.h"
+#include "platform/file_identity.h"
 
 namespace kelvo {
-
-// A file as stat (following links) sees it. The change time moves on every
-// write, rename and change of mode, and no program can set it back, so an
-// equal identity is the same content.
-struct FileIdentity {
-  bool known = false;  // false: unknown, compare by content
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-
-  bool operator==(const FileIdentity& other) const;
-};
-
-FileIdentity IdentityOf(const std::string& path);
 
 class LogSync {
  public:
@@ -52,8 +35,9 @@ class LogSync {
   // records into ours (log/log_merge.h), which the caller makes; from then
   // on the file as read is what was last read.
   Outside Check(const std::string& path, const CRecordArray& ours, RecordChange& merge);
-  // SaveLog wrote our records to path.
-  void Saved(const std::string& path);
+  // SaveLog wrote our records; written is the new file's identity as the
+  // save saw it (FuelLogData::SavedIdentity), with the hash of its bytes.
+  void Saved(const FileIdentity& written);
 
   // Whether our records differ from what the file held when last read or written.
   bool HasPending() const { return !m_pending.empty(); }

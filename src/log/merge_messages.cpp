@@ -33,17 +33,16 @@ std::string DeletedRecordGoneMessage() {
   return WindowText("CFuelLogDlg", "要删除的记录已在记录文件的另一个副本中被修改或删除，没有删除任何记录。");
 }
 
-std::string ConflictCopyQuestion(const std::string& path, size_t records, size_t missing,
-                                 const std::string& preview) {
-  const std::string format =
-      preview.empty()
-          ? WindowText("CFuelLogDlg",
-                       "发现同步软件留下的冲突副本：\n%1\n\n其中有%2条记录，本日志缺少其中的%3条。"
-                       "\n\n是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）")
-          : WindowText("CFuelLogDlg",
-                       "发现同步软件留下的冲突副本：\n%1\n\n其中有%2条记录，本日志缺少其中的%3条：\n%4"
-                       "\n\n是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）");
-  return FillArgs(format, {path, std::to_string(records), std::to_string(missing), preview});
+std::string ConflictCopySummary(size_t records, size_t missing) {
+  return FillArgs(WindowText("CFuelLogDlg",
+                             "其中有%1条记录，本日志缺少其中的%2条（列在下面）。\n合并会把这些记录添加到日志中，"
+                             "不会删除任何记录，合并后副本将移到备份文件夹；不合并则副本留在原处，在它改变之前不再提示。"),
+                  {std::to_string(records), std::to_string(missing)});
+}
+
+std::string ConflictCopyNotRememberedMessage(const std::string& listPath, int error) {
+  return FillArgs(WindowText("CFuelLogDlg", "无法记下未合并的冲突副本，下次启动时将再次提示：\n%1\n原因：%2"),
+                  {listPath, LogErrorText(error)});
 }
 
 std::string ConflictCopyMovedMessage(const std::string& folder) {

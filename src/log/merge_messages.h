@@ -21,10 +21,11 @@ std::string StepIncompleteMessage(bool undo);
 std::string ModifiedRecordGoneMessage();
 // Delete's record was changed or deleted in the other copy: nothing deleted.
 std::string DeletedRecordGoneMessage();
-// A sync client's conflict copy of the log: merge it (nothing is deleted)?
-// preview lists the records the log lacks, one per line.
-std::string ConflictCopyQuestion(const std::string& path, size_t records, size_t missing,
-                                 const std::string& preview);
+// A sync client's conflict copy of the log, in its preview: how many records
+// it holds and how many of them the log lacks, and what a merge does.
+std::string ConflictCopySummary(size_t records, size_t missing);
+// The declined copy could not be remembered: it will be offered again.
+std::string ConflictCopyNotRememberedMessage(const std::string& listPath, int error);
 // The merged conflict copy was set aside in folder (or could not be).
 std::string ConflictCopyMovedMessage(const std::string& folder);
 std::string ConflictCopyNotMovedMessage(const std::string& path, int error);

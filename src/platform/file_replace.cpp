@@ -63,6 +63,21 @@ bool WriteBackup(const ReplaceOptions& options, const std::string& realPath, con
   return false;
 }
 
+// The identity of the file open as fd, with the hash of all its bytes, read
+// through a descriptor of its own opened on the same file (not by its name)
+// for reading only, which is returned (-1 on failure).
+int IdentifyFd(int fd, FileIdentity& identity) {
+  UniqueFd reader(OpenRegularFile("/proc/self/fd/" + std::to_string(fd), O_RDONLY));
+  struct stat st {};
+  std::string bytes;
+  if (!reader.Valid() || fstat(reader.Get(), &st) != 0 || !ReadAll(reader.Get(), bytes, bytes.max_size()))
+    return -1;
+  identity = IdentityOf(st);
+  identity.hash = ContentHash(bytes);
+  identity.hashed = true;
+  return reader.Release();
+}
+
 // Writes bytes over the whole of fd's file, cut to their length, synced.
 bool WriteWhole(int fd, const std::string& bytes) {
   return lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
@@ -97,6 +112,7 @@ ReplaceResult& ReplaceInPlace(ReplaceResult& result, ReplaceStep firstStep, int 
       // The copy was only needed while the file was half old, half new.
       unlink(result.backupPath.c_str());
       result.backupPath.clear();
+      if (options.identify) UniqueFd(IdentifyFd(fd.Get(), result.identity));
       return result;
     }
   }
@@ -162,6 +178,12 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
   else if (fdatasync(fd.Get()) != 0)
     failed = ReplaceStep::kSync;
   int error = errno;
+  // Our own descriptor, still open after the rename: the file's identity
+  // comes from it, never from the path.
+  UniqueFd held;
+  if (failed == ReplaceStep::kNone && options.identify) {
+    held.Reset(IdentifyFd(fd.Get(), result.identity));
+  }
   if (!fd.Close() && failed == ReplaceStep::kNone) {
     failed = ReplaceStep::kSync;
     error = errno;
@@ -177,6 +199,15 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
     if (failed == ReplaceStep::kRename && mayWriteInPlace)
       return ReplaceInPlace(result, ReplaceStep::kRename, error, write, options);
     return Fail(result, failed, error);
+  }
+  // The rename moved the change time on. When size and modification time
+  // are still those written, nothing but the rename touched the file, and
+  // its change time now is the one to compare with later; otherwise the
+  // next comparison goes by the bytes.
+  struct stat renamed {};
+  if (held.Valid() && fstat(held.Get(), &renamed) == 0) {
+    FileIdentity now = IdentityOf(renamed);
+    if (now.SameSizeAndTime(result.identity)) result.identity.changed = now.changed;
   }
   if (syncFolderError != 0) return Fail(result, ReplaceStep::kSyncFolder, syncFolderError);
   return result;

@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/file_identity.h"
+
 namespace kelvo {
 
 // The step of ReplaceFile that failed.
@@ -45,6 +47,8 @@ struct ReplaceOptions {
   std::function<std::string(const std::string& realPath)> backupFolder;
   // The copy's name in that folder, before a unique suffix.
   std::string backupName = "backup";
+  // Whether ReplaceResult::identity is wanted (it reads the bytes written back).
+  bool identify = false;
 };
 
 struct ReplaceResult {
@@ -56,6 +60,10 @@ struct ReplaceResult {
   // whether the old bytes could be written back into the file.
   std::string backupPath;
   bool restored = true;
+  // With ReplaceOptions::identify, of a file replaced: the new file as this
+  // write left it, taken from its own descriptor (never from the path, where
+  // another program's file may already be), with the hash of its bytes.
+  FileIdentity identity;
 
   bool Ok() const { return step == ReplaceStep::kNone; }
   // The file holds the new bytes (though a kSyncFolder failure was reported).

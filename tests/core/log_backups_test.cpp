@@ -20,6 +20,7 @@
 #include "log/log_file.h"
 #include "log/log_leftovers.h"
 #include "log/log_unread.h"
+#include "platform/codepage.h"
 #include "platform/directories.h"
 #include "platform/start_dir.h"
 #include "support/files.h"
@@ -113,6 +114,29 @@ TEST_F(LogBackups, TheFirstSaveOfEachDayCopiesTheLogAsItWasAndTheLast14AreKept) 
   again.InsertRecord(test::MakeRecord({.date = 5000}));
   ASSERT_TRUE(again.SaveLog());
   EXPECT_EQ(test::ReadFile(Backups() / "zav-2026-12-20.dat"), kept);
+}
+
+// A day's copy that cannot be made (here the state folder is a file) does not
+// stop the save; it is told at the first such save of the day, and every
+// save tries again until the copy is made.
+TEST_F(LogBackups, AFailedDailyCopyIsToldOnceAndTriedAgainAtTheNextSave) {
+  ASSERT_TRUE(test::WriteFile(Log(), kLine1));
+  ASSERT_TRUE(test::WriteFile(m_tmp / "state", "not a folder"));
+  const test::FixedClock clock(k2026_12_01 + 3600);
+  FuelLogData d;
+  d.LoadLog();
+  d.InsertRecord(test::MakeRecord({.date = 1001}));
+  ASSERT_TRUE(d.SaveLog());
+  EXPECT_NE(d.DailyCopyNote().find(CP("未能保存今天的记录文件副本")), std::string::npos) << d.DailyCopyNote();
+  d.InsertRecord(test::MakeRecord({.date = 1002}));
+  ASSERT_TRUE(d.SaveLog());
+  EXPECT_EQ(d.DailyCopyNote(), "");
+  fs::remove(m_tmp / "state");
+  const std::string before = test::ReadFile(Log());
+  d.InsertRecord(test::MakeRecord({.date = 1003}));
+  ASSERT_TRUE(d.SaveLog());
+  EXPECT_EQ(d.DailyCopyNote(), "");
+  EXPECT_EQ(test::ReadFile(Backups() / "zav-2026-12-01.dat"), before);
 }
 
 TEST_F(LogBackups, NoLogNoCopy) {

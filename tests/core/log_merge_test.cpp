@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -214,8 +215,33 @@ TEST_F(LogSyncTest, AnUnchangedOrRewrittenAlikeLogIsNoChange) {
   m_sync.Noted(add);
   EXPECT_EQ(Check(), LogSync::Outside::kUnchanged);
   ASSERT_TRUE(m_ours.SaveLog());
-  m_sync.Saved(Path());
+  m_sync.Saved(m_ours.SavedIdentity());
   EXPECT_FALSE(m_sync.HasPending());
+  EXPECT_EQ(Check(), LogSync::Outside::kUnchanged);
+}
+
+// Another program rewrites the saved log in place, the same size, and sets
+// its modification time back (as a same-second rewrite looks on a file
+// system with coarse times): only the bytes tell, and they are compared.
+TEST_F(LogSyncTest, AChangeThatKeepsSizeAndTimeIsSeenByTheBytes) {
+  Write(Records({R('a'), R('b')}));
+  Load();
+  ASSERT_TRUE(m_ours.SaveLog());
+  m_sync.Saved(m_ours.SavedIdentity());
+  ASSERT_TRUE(m_ours.SavedIdentity().hashed);
+  RefuelRecord other = R('b');
+  other.m_station = "q";
+  ASSERT_TRUE(test::WriteFile(m_dir / "next", LogLineOf(R('a')) + LogLineOf(other)));
+  const std::string script = "cd '" + m_dir.str() + "' && cp -p zav.dat ref && cat next 1<> zav.dat && touch -r ref zav.dat";
+  ASSERT_EQ(std::system(script.c_str()), 0);
+  ASSERT_TRUE(IdentityOf(Path()).SameSizeAndTime(m_ours.SavedIdentity()));
+  ASSERT_EQ(Check(), LogSync::Outside::kChanged);
+  ApplyChange(m_ours.m_records, m_merge);
+  EXPECT_EQ(Names(m_ours.m_records), "aq");
+  // The same bytes again, with only the change time moved: no change.
+  ASSERT_TRUE(m_ours.SaveLog());
+  m_sync.Saved(m_ours.SavedIdentity());
+  ASSERT_EQ(std::system(("touch -r '" + Path() + "' '" + Path() + "'").c_str()), 0);
   EXPECT_EQ(Check(), LogSync::Outside::kUnchanged);
 }
 

@@ -16,12 +16,14 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <string>
 
+#include "app/conflict_copy_dlg.h"
 #include "app/fuel_log_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "entry/station_names.h"
@@ -95,6 +97,12 @@ void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer, const std::function
     ClickOk(d);
   });
   dlg.OnOK();
+}
+
+const QString kCopyName = QStringLiteral("zav.sync-conflict-20261201-101530-ABCDEFG.dat");
+
+QString LabelNamed(const QWidget& dialog, const char* name) {
+  return dialog.findChild<QLabel*>(QLatin1StringView(name))->text();
 }
 
 QString MergedBox(int added, int removed) {
@@ -275,9 +283,11 @@ class AppOutsideChangesTest : public QObject {
     QVERIFY(Texts(boxes)[0].contains(MergedBox(2, 0)));
   }
 
-  // Another computer's copy, left by the sync client beside the log: its
-  // records the log lacks are added, nothing is deleted, and the copy is set
-  // aside in the backup folder. Declined, everything stays as it was.
+  // Another computer's copy, left by the sync client beside the log, shown
+  // in its preview at start: its records the log lacks are added, nothing is
+  // deleted, and the copy is set aside in the backup folder. Declined (by
+  // Escape), everything stays as it was and the copy is not offered again at
+  // the next start, until it changes.
   void aConflictCopyIsOfferedAtStartAndMergedTwoWays_data() {
     QTest::addColumn<bool>("accept");
     QTest::newRow("merged") << true;
@@ -289,33 +299,75 @@ class AppOutsideChangesTest : public QObject {
     QTemporaryDir state;
     ScopedEnv stateHome("XDG_STATE_HOME", state.path().toStdString());
     dir.WriteLog(kA + kB);
-    const QString copyName = QStringLiteral("zav.sync-conflict-20261201-101530-ABCDEFG.dat");
-    const QString copy = QDir(dir.Path()).filePath(copyName);
+    const QString copy = QDir(dir.Path()).filePath(kCopyName);
     WriteFile(copy.toStdString(), kA + kC);  // B deleted there, C added
     MessageBoxRecorder boxes;
-    boxes.answers = {accept ? IDYES : IDNO};
+    QStringList offered;
+    DialogScript<CConflictCopyDlg> script([&](CConflictCopyDlg& d) {
+      offered << LabelNamed(d, "file") + QLatin1Char('|') + LabelNamed(d, "summary") + QLatin1Char('|') +
+                     d.findChild<QTableView*>(QStringLiteral("records"))->model()->index(0, 0).data().toString();
+      QTest::keyClick(&d, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    {
+      CFuelLogDlg dlg;
+      dlg.OnInitDialog();
+      QCOMPARE(offered.size(), 1);
+      // The one record the log lacks, listed by its place in the copy.
+      QVERIFY2(offered[0].contains(copy) && offered[0].contains(QStringLiteral("其中有2条记录，本日志缺少其中的1条")) &&
+                   offered[0].endsWith(QStringLiteral("|2")),
+               qPrintable(offered[0]));
+      if (!accept) {
+        QVERIFY(Texts(boxes).isEmpty());
+        QCOMPARE(Stations(dlg), QStringLiteral("AB"));
+        QCOMPARE(dir.ReadLog(), kA + kB);
+        QVERIFY(QFile::exists(copy));
+      } else {
+        QCOMPARE(Stations(dlg), QStringLiteral("ABC"));
+        QCOMPARE(dir.ReadLog(), kA + kB + kC);
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(Texts(boxes).size(), 1);
+        QVERIFY2(Texts(boxes)[0].contains(state.path()), qPrintable(Texts(boxes)[0]));
+        QDirIterator moved(state.path(), {kCopyName}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(moved.hasNext());
+        QCOMPARE(ReadFile(moved.next().toStdString()), kA + kC);
+        QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销合并"));
+        return;
+      }
+    }
+    // The next start: the declined copy is left alone; once it changes, it is offered again.
+    CFuelLogDlg(nullptr).OnInitDialog();
+    QCOMPARE(script.runs, 1);
+    WriteFile(copy.toStdString(), kA + kC + kD);
+    CFuelLogDlg(nullptr).OnInitDialog();
+    QCOMPARE(script.runs, 2);
+  }
+
+  // A copy the sync client leaves while the window is open is offered once
+  // the window is idle, merged by Enter, undone as a merge, and moved away.
+  void aConflictCopyAppearingWhileOpenIsOfferedWhenIdle() {
+    TempStartDir dir;
+    QTemporaryDir state;
+    ScopedEnv stateHome("XDG_STATE_HOME", state.path().toStdString());
+    dir.WriteLog(kA + kB);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
+    MessageBoxRecorder boxes;
+    DialogScript<CConflictCopyDlg> script([&](CConflictCopyDlg& d) { QTest::keyClick(&d, Qt::Key_Return); });
 
-    QVERIFY(!Texts(boxes).isEmpty());
-    QVERIFY2(Texts(boxes)[0].contains(copy), qPrintable(Texts(boxes)[0]));
-    QVERIFY(Texts(boxes)[0].contains(QStringLiteral("其中有2条记录，本日志缺少其中的1条")));
-    if (!accept) {
-      QCOMPARE(Texts(boxes).size(), 1);
-      QCOMPARE(Stations(dlg), QStringLiteral("AB"));
-      QCOMPARE(dir.ReadLog(), kA + kB);
-      QVERIFY(QFile::exists(copy));
-      return;
-    }
+    WriteOutside(dir.Path(), kCopyName, kA + kC);
+    QTRY_COMPARE_WITH_TIMEOUT(script.runs, 1, 5000);
     QCOMPARE(Stations(dlg), QStringLiteral("ABC"));
     QCOMPARE(dir.ReadLog(), kA + kB + kC);
-    QVERIFY(!QFile::exists(copy));
-    QCOMPARE(Texts(boxes).size(), 2);
-    QVERIFY2(Texts(boxes)[1].contains(state.path()), qPrintable(Texts(boxes)[1]));
-    QDirIterator moved(state.path(), {copyName}, QDir::Files, QDirIterator::Subdirectories);
-    QVERIFY(moved.hasNext());
-    QCOMPARE(ReadFile(moved.next().toStdString()), kA + kC);
+    QVERIFY(!QFile::exists(QDir(dir.Path()).filePath(kCopyName)));
     QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销合并"));
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Stations(dlg), QStringLiteral("AB"));
+    QCOMPARE(dir.ReadLog(), kA + kB);
+    QTest::qWait(500);  // the window's own saves and the move bring no further offer
+    QCOMPARE(script.runs, 1);
   }
 
   // The program itself, idle, while another program deletes B and adds C:

@@ -20,6 +20,7 @@
 #include "csv/import_preview_choices.h"
 #include "csv/qt/import_preview_models.h"
 #include "csv/qt/import_work.h"
+#include "csv/qt/preview_widgets.h"
 #include "platform/codepage.h"
 #include "platform/numbers.h"
 #include "platform/qt/codepage_qt.h"
@@ -45,26 +46,6 @@ QString SourceNote(ChoiceSource source) {
       return QCoreApplication::translate("CImportPreviewDlg", "（已手动选择）");
   }
   return {};
-}
-
-QLabel* PlainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
-
-QTableView* ListView(QAbstractItemModel* model, const char* name, QWidget* parent) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(QLatin1StringView(name));
-  view->setModel(model);
-  view->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->verticalHeader()->hide();
-  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-  view->horizontalHeader()->setStretchLastSection(true);
-  view->setWordWrap(false);
-  return view;
 }
 
 }  // namespace
@@ -97,7 +78,7 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
-      PlainLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
+      PreviewLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
   const QString layoutName =
       QCoreApplication::translate("CImportPreviewDlg", FromCodePage(source.layout).toUtf8().constData());
   const QString recognised =
@@ -106,12 +87,12 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
                 .arg(layoutName, QString::number(source.headerLine))
           : QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，读取“%2”部分，表头在第%3行")
                 .arg(layoutName, FromCodePage(source.section), QString::number(source.headerLine));
-  QLabel* lblLayout = PlainLabel(recognised, this);
+  QLabel* lblLayout = PreviewLabel(recognised, this);
   lblLayout->setObjectName(QStringLiteral("layout"));
   layout->addWidget(lblLayout);
 
   CreateColumnTable();
-  QLabel* lblColumns = PlainLabel(
+  QLabel* lblColumns = PreviewLabel(
       QCoreApplication::translate("CImportPreviewDlg", "文件中的各栏（可更改每栏的含义）："), this);
   m_tblColumns->setAccessibleName(lblColumns->text());
   layout->addWidget(lblColumns);
@@ -185,15 +166,15 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
     Apply(std::move(next));
   });
 
-  m_lblSummary = PlainLabel(QString(), this);
+  m_lblSummary = PreviewLabel(QString(), this);
   m_lblSummary->setObjectName(QStringLiteral("summary"));
   layout->addWidget(m_lblSummary);
   m_records = new ImportRecordsModel(this);
-  m_viewRecords = ListView(m_records, "records", this);
+  m_viewRecords = PreviewListView(m_records, "records", this);
   m_viewRecords->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "将添加的记录"));
   layout->addWidget(m_viewRecords, 3);
   m_problems = new ImportProblemsModel(this);
-  m_viewProblems = ListView(m_problems, "problems", this);
+  m_viewProblems = PreviewListView(m_problems, "problems", this);
   m_viewProblems->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "无法使用的行"));
   layout->addWidget(m_viewProblems, 2);
 
