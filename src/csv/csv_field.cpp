@@ -4,10 +4,10 @@
 
 #include "csv/csv_field.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
+#include "platform/byte_scan.h"
 #include "platform/codepage.h"
 
 namespace kelvo {
@@ -99,10 +99,9 @@ bool CsvReader::Next(CsvRow& row) {
       i = k;
       m_spans.push_back({true, start, row.m_storage.size() - start});
     } else {
-      const char stops[] = {m_delimiter, '\n', '\r'};
-      const size_t k = std::min(m_text.find_first_of(std::string_view(stops, 3), i), n);
-      const bool nonAscii =
-          std::any_of(base + i, base + k, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      bool nonAscii = false;
+      const size_t k =
+          static_cast<size_t>(FindAnyOf3(base + i, base + n, m_delimiter, '\n', '\r', nonAscii) - base);
       if (m_fromUtf8 && nonAscii) {
         const size_t start = row.m_storage.size();
         AppendUtf8AsCodePage(std::string_view(base + i, k - i), row.m_storage);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace kelvo {
@@ -28,8 +27,34 @@ size_t HashOf(const RecordKey& k) {
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-struct KeyHash {
-  size_t operator()(const RecordKey& k) const { return HashOf(k); }
+// This set serves ./bench's "CSV import" row.
+// The keys seen so far, each stored once in the order seen; the table holds
+// only their positions (from 1, 0 for a free slot), in open addressing sized
+// once for all of them: no key costs an allocation, and the table stays small.
+class KeySet {
+ public:
+  explicit KeySet(size_t count) {
+    size_t size = 16;
+    while (size < count * 2) size *= 2;
+    m_slots.resize(size);
+    m_keys.reserve(count);
+  }
+  // False when the key was there already.
+  bool Insert(const RecordKey& key) {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+      if (m_slots[i] == 0) {
+        m_keys.push_back(key);
+        m_slots[i] = static_cast<std::uint32_t>(m_keys.size());
+        return true;
+      }
+      if (m_keys[m_slots[i] - 1] == key) return false;
+    }
+  }
+
+ private:
+  std::vector<std::uint32_t> m_slots;
+  std::vector<RecordKey> m_keys;
 };
 
 RecordKey KeyOf(const RefuelRecord& r) {
@@ -42,9 +67,8 @@ RecordKey KeyOf(const RefuelRecord& r) {
 
 ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
   ImportPreview preview;
-  std::unordered_set<RecordKey, KeyHash> seen;
-  seen.reserve(log.size() + file.lines.size());
-  for (const RefuelRecord& r : log) seen.insert(KeyOf(r));
+  KeySet seen(log.size() + file.lines.size());
+  for (const RefuelRecord& r : log) seen.Insert(KeyOf(r));
   // The records to add close up in the file's own vector, which then becomes
   // the preview's: most files add all their lines, and nothing moves.
   size_t kept = 0;
@@ -55,7 +79,7 @@ ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
       preview.problems.push_back({line.line, std::move(line.reason)});
       continue;
     }
-    if (!seen.insert(KeyOf(file.records[i])).second) {
+    if (!seen.Insert(KeyOf(file.records[i]))) {
       ++preview.alreadyInLog;
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/byte_scan.h"
 #include "platform/codepage.h"
 
 namespace kelvo {
@@ -34,7 +35,7 @@ std::vector<int> BadLines(std::string_view text, SequenceLength length) {
   const unsigned char* counted = p;
   int line = 1;
   while (p < end) {
-    p = std::find_if(p, end, [](unsigned char c) { return c >= 0x80; });
+    p = AsciiRunEnd(p, end);
     if (p == end) break;
     const size_t n = length(p, end);
     if (n == 0) {

@@ -6,13 +6,17 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/byte_scan.h"
 
 namespace kelvo {
 namespace {
@@ -160,7 +164,7 @@ void AppendUtf8AsCodePage(std::string_view utf8, std::string& out) {
   const auto* const end = p + utf8.size();
   while (p < end) {
     if (*p < 0x80) {
-      const unsigned char* q = std::find_if(p, end, [](unsigned char c) { return c >= 0x80; });
+      const unsigned char* q = AsciiRunEnd(p, end);
       std::memcpy(w, p, static_cast<size_t>(q - p));
       w += q - p;
       p = q;
@@ -191,13 +195,62 @@ void AppendUtf8AsCodePage(std::string_view utf8, std::string& out) {
   out.resize(static_cast<size_t>(w - out.data()));
 }
 
+namespace {
+
+// This check serves ./bench's "CSV import" row.
+#if defined(__SSE2__)
+// How many bytes of the 16 at p (which starts a character) are checked
+// well-formed UTF-8, or 0 when they hold something this check leaves to the
+// byte-by-byte one: a byte that is no UTF-8 anywhere (C0, C1, F5..FF), a
+// four-byte lead, E0 or ED (whose second byte has narrower bounds), or
+// continuation bytes where none belong. Most CJK and other text is two- and
+// three-byte characters, whose continuation bytes follow from the leads
+// alone. A character that runs past the 16 bytes is left to the next call.
+size_t Utf8ChunkChecked(const unsigned char* p) {
+  const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto between = [&w](int lo, int hi) {  // signed bytes lo..hi, lo above -128
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(w, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                                        _mm_cmplt_epi8(w, _mm_set1_epi8(static_cast<char>(hi + 1))))));
+  };
+  // As signed bytes: 80..BF are -128..-65, C0..DF -64..-33, E0..EF -32..-17,
+  // F0..FF -16..-1.
+  const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(w));
+  if (high == 0) return 16;
+  const unsigned cont = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(w, _mm_set1_epi8(-64))));
+  const unsigned lead2 = between(-62, -33);  // C2..DF
+  const unsigned lead3 = between(-31, -17);  // E1..EF
+  const unsigned ed =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(w, _mm_set1_epi8(static_cast<char>(0xED)))));
+  if ((cont | lead2 | lead3) != high || ed != 0) return 0;
+  const unsigned needed = lead2 << 1 | lead3 << 1 | lead3 << 2;
+  if ((needed & 0xFFFF) != cont) return 0;
+  // A character that runs past the 16 bytes starts at 14 or 15.
+  if (needed >> 16 == 0) return 16;
+  return (lead3 >> 14 & 1) != 0 ? 14 : 15;
+}
+#endif
+
+}  // namespace
+
 bool IsUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
   while (p < end) {
-    const size_t n = Utf8SequenceLength(p, end);
-    if (n == 0) return false;
-    p += n;
+#if defined(__SSE2__)
+    if (end - p >= 16) {
+      if (const size_t checked = Utf8ChunkChecked(p)) {
+        p += checked;
+        continue;
+      }
+    }
+#endif
+    // Byte by byte for 16 bytes' worth, ending at a character's start.
+    for (const unsigned char* const stop = end - p > 16 ? p + 16 : end; p < stop;) {
+      const size_t n = Utf8SequenceLength(p, end);
+      if (n == 0) return false;
+      p += n;
+    }
   }
   return true;
 }

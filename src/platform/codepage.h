@@ -40,7 +40,8 @@ inline size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* en
   return 0;
 }
 
-// True when the whole text is well-formed UTF-8 as Utf8SequenceLength reads it.
+// True when the whole text is well-formed UTF-8 as Utf8SequenceLength reads
+// it; most of it checked 16 bytes at a time.
 bool IsUtf8(std::string_view text);
 
 // UTF-16 (without its byte-order mark; little or big endian) -> UTF-8. A

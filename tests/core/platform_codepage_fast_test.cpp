@@ -87,6 +87,18 @@ const std::vector<std::string>& Pieces() {
   return pieces;
 }
 
+// The byte-by-byte check.
+bool ByteByByteUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  while (p < end) {
+    const size_t n = Utf8SequenceLength(p, end);
+    if (n == 0) return false;
+    p += n;
+  }
+  return true;
+}
+
 }  // namespace
 
 TEST(Utf8ToCodePage, SameAsIconvForEveryCharacter) {
@@ -112,4 +124,25 @@ TEST(Utf8ToCodePage, SameAsIconvForBrokenUtf8) {
     for (int k = 0; k < 12; ++k) text += pieces[random() % pieces.size()];
     ASSERT_EQ(Utf8ToCodePage(text), ByIconv(text)) << text;
   }
+}
+
+// The 16-byte check against the byte-by-byte one: mostly well-formed text of
+// one-, two- and three-byte characters with now and then a broken piece, so
+// that both fall on every place in and across a chunk.
+TEST(IsUtf8, AgreesWithTheByteByByteCheck) {
+  const std::vector<std::string> common = {"a", "1,",           "中",           "汽油",
+                                           "é", "\xE0\xA4\x85", "\xEF\xBF\xBD", "\xED\x9F\xBF"};
+  std::mt19937 random(11);
+  int broken = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int count = static_cast<int>(random() % 40);
+    for (int k = 0; k < count; ++k)
+      text += random() % 16 == 0 ? Pieces()[random() % Pieces().size()] : common[random() % common.size()];
+    const bool expected = ByteByByteUtf8(text);
+    broken += !expected;
+    ASSERT_EQ(IsUtf8(text), expected) << text;
+  }
+  EXPECT_GT(broken, 1000);
+  EXPECT_LT(broken, 19000);
 }
