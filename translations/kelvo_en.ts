@@ -78,6 +78,39 @@
         <source>油费</source>
         <translation>Money spent</translation>
     </message>
+    <message>
+        <source>折线图：每段的油耗（升/百公里），按该段开始的日期</source>
+        <translation>Line chart: consumption of each stretch (L/100 km), by the date the stretch starts</translation>
+    </message>
+    <message>
+        <source>柱状图：每个月的油费（元）</source>
+        <translation>Bar chart: fuel spending per month</translation>
+    </message>
+    <message>
+        <source>折线图：每次加油的单价（元/升），按日期</source>
+        <translation>Line chart: unit price of each fill-up (per L), by date</translation>
+    </message>
+</context>
+<context>
+    <name>CConflictCopyDlg</name>
+    <message>
+        <source>冲突副本</source>
+        <translation>Conflict copy</translation>
+    </message>
+    <message>
+        <source>发现同步软件留下的冲突副本：
+%1</source>
+        <translation>A conflict copy left by a sync program:
+%1</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>不合并</source>
+        <translation>Don't merge</translation>
+    </message>
 </context>
 <context>
     <name>CFuelLogDlg</name>
@@ -368,36 +401,6 @@ Its changes are merged into the window: %2 records added, %3 records deleted.</t
         <translation>The record to delete was changed or deleted in another copy of the log; no record is deleted.</translation>
     </message>
     <message>
-        <source>发现同步软件留下的冲突副本：
-%1
-
-其中有%2条记录，本日志缺少其中的%3条。
-
-是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）</source>
-        <translation>A conflict copy left by a sync program:
-%1
-
-It holds %2 records, %3 of which this log lacks.
-
-Merge them into the log? (No record is deleted; the copy then moves to the backup folder.)</translation>
-    </message>
-    <message>
-        <source>发现同步软件留下的冲突副本：
-%1
-
-其中有%2条记录，本日志缺少其中的%3条：
-%4
-
-是否把这些记录合并到日志中？（不会删除任何记录，合并后副本将移到备份文件夹。）</source>
-        <translation>A conflict copy left by a sync program:
-%1
-
-It holds %2 records, %3 of which this log lacks:
-%4
-
-Merge them into the log? (No record is deleted; the copy then moves to the backup folder.)</translation>
-    </message>
-    <message>
         <source>冲突副本已合并，并已移到备份文件夹：
 %1</source>
         <translation>The conflict copy is merged and moved to the backup folder:
@@ -562,6 +565,50 @@ Reason: %2</translation>
     <message>
         <source>（文件已写入，但断电时可能丢失）</source>
         <translation> (the file is written, but a power cut may lose it)</translation>
+    </message>
+    <message>
+        <source>加油记录</source>
+        <translation>Fill-ups</translation>
+    </message>
+    <message>
+        <source>每次加油一行，按日期排列</source>
+        <translation>One row per fill-up, in date order</translation>
+    </message>
+    <message>
+        <source>未能保存今天的记录文件副本（无法创建备份文件夹）
+原因：%2
+
+记录文件本身照常保存；下次保存时将再次尝试制作副本。</source>
+        <translation>Today's copy of the log could not be saved (the backup folder cannot be made)
+Reason: %2
+
+The log itself is saved as usual; the copy is tried again at the next save.</translation>
+    </message>
+    <message>
+        <source>未能保存今天的记录文件副本：
+%1
+原因：%2
+
+记录文件本身照常保存；下次保存时将再次尝试制作副本。</source>
+        <translation>Today's copy of the log could not be saved:
+%1
+Reason: %2
+
+The log itself is saved as usual; the copy is tried again at the next save.</translation>
+    </message>
+    <message>
+        <source>其中有%1条记录，本日志缺少其中的%2条（列在下面）。
+合并会把这些记录添加到日志中，不会删除任何记录，合并后副本将移到备份文件夹；不合并则副本留在原处，在它改变之前不再提示。</source>
+        <translation>It holds %1 records, %2 of which this log lacks (listed below).
+Merge adds these records to the log and deletes none; the copy then moves to the backup folder. Don't merge leaves the copy where it is, and it is not offered again until it changes.</translation>
+    </message>
+    <message>
+        <source>无法记下未合并的冲突副本，下次启动时将再次提示：
+%1
+原因：%2</source>
+        <translation>Could not note the conflict copy that was not merged; it will be offered again at the next start:
+%1
+Reason: %2</translation>
     </message>
 </context>
 <context>
@@ -907,6 +954,18 @@ Please choose above what the missing column is.</translation>
     <message>
         <source>%1条记录之前漏记了一次加油（备注中注明）：跨越漏记的那一段，列表、报表和图表中的油耗估算会偏低。</source>
         <translation>%1 records come after a missed fill-up (said in their notes): across it the list, the reports and the chart show too low a consumption.</translation>
+    </message>
+    <message>
+        <source>将添加的记录</source>
+        <translation>Records to add</translation>
+    </message>
+    <message>
+        <source>无法使用的行</source>
+        <translation>Lines that cannot be used</translation>
+    </message>
+    <message>
+        <source>“%1”栏的含义</source>
+        <translation>Meaning of column “%1”</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@ void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer, const std::function
 const QString kCopyName = QStringLiteral("zav.sync-conflict-20261201-101530-ABCDEFG.dat");
 
 QString LabelNamed(const QWidget& dialog, const char* name) {
-  return dialog.findChild<QLabel*>(QLatin1StringView(name))->text();
+  return Control<QLabel>(&dialog, name)->text();
 }
 
 QString MergedBox(int added, int removed) {
@@ -305,7 +305,7 @@ class AppOutsideChangesTest : public QObject {
     QStringList offered;
     DialogScript<CConflictCopyDlg> script([&](CConflictCopyDlg& d) {
       offered << LabelNamed(d, "file") + QLatin1Char('|') + LabelNamed(d, "summary") + QLatin1Char('|') +
-                     d.findChild<QTableView*>(QStringLiteral("records"))->model()->index(0, 0).data().toString();
+                     Control<QTableView>(&d, "records")->model()->index(0, 0).data().toString();
       QTest::keyClick(&d, accept ? Qt::Key_Return : Qt::Key_Escape);
     });
     {

@@ -23,6 +23,7 @@
 #include "log/log_lines.h"
 #include "platform/start_dir.h"
 #include "support/files.h"
+#include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/guards.h"
 #include "support/main_window_support.h"
@@ -38,10 +39,10 @@ namespace {
 
 constexpr int kSyncMs = 20000;  // Syncthing takes 2-5 s on an idle machine
 
-constexpr long kDay = 86400;
-constexpr long kD1 = 1150000000;
+constexpr long kSecondsPerDay = 86400;
+constexpr long kFirstDay = 1150000000;
 std::string Line(long day, long odometer, const char* station) {
-  return LogLine(kD1 + day * kDay, odometer, "30.00", 1, "200.00", 1, station, {});
+  return LogLine(kFirstDay + day * kSecondsPerDay, odometer, "30.00", 1, "200.00", 1, station, {});
 }
 const std::string kA = Line(0, 1000, "A"), kB = Line(1, 1400, "B"), kD = Line(3, 2200, "D");
 
@@ -99,7 +100,7 @@ class AppSyncClientTest : public QObject {
     QVERIFY2(hereDevice.Post(QStringLiteral("/rest/system/pause") + thereId, error), qPrintable(error));
     {
       DialogScript<CRefuelDlg> add([](CRefuelDlg& d) {
-        Type(EditOf(d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2600"));
+        Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("2600"));
         ClickOk(d);
       });
       dlg.OnOK();
@@ -113,7 +114,7 @@ class AppSyncClientTest : public QObject {
 
     QString offered;
     DialogScript<CConflictCopyDlg> merge([&](CConflictCopyDlg& d) {
-      offered = d.findChild<QLabel*>(QStringLiteral("file"))->text();
+      offered = Control<QLabel>(&d, "file")->text();
       // The name as Syncthing made it, beside the log at that moment.
       const QStringList copies = QDir(here).entryList({QStringLiteral("zav.sync-conflict-*")}, QDir::Files);
       QVERIFY2(copies.size() == 1 && offered.endsWith(QDir(here).filePath(copies[0])),
