@@ -14,6 +14,7 @@
 #include <memory>
 #include <regex>
 
+#include "platform/directories.h"
 #include "platform/whole_file.h"
 
 namespace kelvo {
@@ -28,16 +29,6 @@ std::string RegexEscaped(const std::string& text) {
     out += c;
   }
   return out;
-}
-
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The list's keys, one a line.
@@ -92,7 +83,7 @@ std::vector<std::string> FindConflictCopies(const std::string& realLogPath) {
 }
 
 bool MoveIntoFolder(const std::string& path, const std::string& folder) {
-  const std::string target = folder + BaseName(path);
+  const std::string target = folder + FileNameOf(path);
   struct stat st {};
   if (lstat(target.c_str(), &st) == 0) {
     errno = EEXIST;
@@ -109,7 +100,7 @@ bool MoveIntoFolder(const std::string& path, const std::string& folder) {
 }
 
 std::string ConflictCopyKey(const std::string& path) {
-  const std::string name = BaseName(path);
+  const std::string name = FileNameOf(path);
   struct stat st {};
   // A name that would break the list's lines is never remembered.
   if (name.find('\n') != std::string::npos || lstat(path.c_str(), &st) != 0) return {};
@@ -125,7 +116,7 @@ bool IsDeclinedCopy(const std::string& listPath, const std::string& key) {
 
 bool RememberDeclinedCopy(const std::string& listPath, const std::string& key, const std::string& realLogPath) {
   if (key.empty()) return true;
-  const std::string folder = FolderOf(realLogPath);
+  const std::string folder = FolderOf(realLogPath) + "/";
   std::string bytes;
   for (const std::string& kept : DeclinedKeys(listPath)) {
     // A copy merged, removed or changed since is no longer declined.
