@@ -25,6 +25,7 @@
 #include "app/fuel_log_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "log/fuel_log_data.h"
+#include "log/log_lock_path.h"
 #include "platform/dir_lock.h"
 #include "platform/start_dir.h"
 #include "support/main_window_support.h"
@@ -65,6 +66,28 @@ bool WaitForLock(const QString& folder, QProcess& process) {
   timer.start();
   while (timer.elapsed() < 20000) {
     if (DirLock(folder.toStdString()).GetState() == DirLock::State::Busy) return true;
+    if (process.state() == QProcess::NotRunning) return false;
+    QTest::qWait(20);
+  }
+  return false;
+}
+
+// Waits until process holds the lock of the log whose real path is given:
+// read from /proc/locks, so that looking never takes the lock itself.
+bool WaitForLogLock(const QString& realLogPath, QProcess& process) {
+  const std::string lockPath = LogLockPath(realLogPath.toStdString());
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 20000) {
+    struct stat st {};
+    if (::stat(lockPath.c_str(), &st) == 0) {
+      QFile locks(QStringLiteral("/proc/locks"));
+      const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino)) + ' ';
+      if (locks.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : locks.readAll().split('\n'))
+          if (line.contains("FLOCK") && line.contains(inode)) return true;
+      }
+    }
     if (process.state() == QProcess::NotRunning) return false;
     QTest::qWait(20);
   }
@@ -249,6 +272,8 @@ class AppProcessesTest : public QObject {
     QProcess first;
     StartKelvo(first, a.Path());
     QVERIFY(WaitForLock(a.Path(), first));
+    // The real log's lock comes a moment after the folder's.
+    QVERIFY(WaitForLogLock(QFileInfo(car1).canonicalFilePath(), first));
 
     const QString startedIn = QDir::currentPath();
     {
