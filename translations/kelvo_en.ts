@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>不合并</source>
-        <translation>Don't merge</translation>
+        <translation>Don&apos;t merge</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@ Reason: %2</translation>
 原因：%2
 
 记录文件本身照常保存；下次保存时将再次尝试制作副本。</source>
-        <translation>Today's copy of the log could not be saved (the backup folder cannot be made)
+        <translation>Today&apos;s copy of the log could not be saved (the backup folder cannot be made)
 Reason: %2
 
 The log itself is saved as usual; the copy is tried again at the next save.</translation>
@@ -590,7 +590,7 @@ The log itself is saved as usual; the copy is tried again at the next save.</tra
 原因：%2
 
 记录文件本身照常保存；下次保存时将再次尝试制作副本。</source>
-        <translation>Today's copy of the log could not be saved:
+        <translation>Today&apos;s copy of the log could not be saved:
 %1
 Reason: %2
 
@@ -600,7 +600,7 @@ The log itself is saved as usual; the copy is tried again at the next save.</tra
         <source>其中有%1条记录，本日志缺少其中的%2条（列在下面）。
 合并会把这些记录添加到日志中，不会删除任何记录，合并后副本将移到备份文件夹；不合并则副本留在原处，在它改变之前不再提示。</source>
         <translation>It holds %1 records, %2 of which this log lacks (listed below).
-Merge adds these records to the log and deletes none; the copy then moves to the backup folder. Don't merge leaves the copy where it is, and it is not offered again until it changes.</translation>
+Merge adds these records to the log and deletes none; the copy then moves to the backup folder. Don&apos;t merge leaves the copy where it is, and it is not offered again until it changes.</translation>
     </message>
     <message>
         <source>无法记下未合并的冲突副本，下次启动时将再次提示：
@@ -609,6 +609,11 @@ Merge adds these records to the log and deletes none; the copy then moves to the
         <translation>Could not note the conflict copy that was not merged; it will be offered again at the next start:
 %1
 Reason: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a summary value read after its caption</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -317,7 +317,9 @@ void CFuelLogDlg::UpdateSummary() {
                                                {IDC_LBL_AVG_PRICE, m_valAvgPrice},
                                                {IDC_LBL_COST_PER_KM, m_valCostPerKm}};
   for (const auto& [captionId, value] : captioned)
-    value->setAccessibleName(DialogItem<QLabel>(*this, captionId)->text() + value->text());
+    value->setAccessibleName(
+        QCoreApplication::translate("CFuelLogDlg", "%1%2", "a summary value read after its caption")
+            .arg(DialogItem<QLabel>(*this, captionId)->text(), value->text()));
 }
 
 // ---- closing --------------------------------------------------------------

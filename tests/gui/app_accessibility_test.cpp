@@ -27,6 +27,7 @@
 #include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/import_preview_support.h"
+#include "support/language_scope.h"
 #include "support/main_window_support.h"
 #include "support/seams.h"
 
@@ -91,10 +92,11 @@ QStringList LabelledBy(QWidget* widget) {
   return labels;
 }
 
-// Puts the windows into the language under test, as the program does at
-// start; false for a language it cannot load. Chinese is the source text:
-// nothing to load. (The English row loads the program's translation here.)
-bool UseLanguage(const QString& language) { return language == QStringLiteral("zh_CN"); }
+// Whether scope holds the language under test, as the program loads it at
+// start: Chinese is the source text, nothing loaded.
+bool Holds(const LanguageScope& scope, const QString& language) {
+  return language == QStringLiteral("zh_CN") ? scope.Loaded().isEmpty() : scope.Loaded() == language;
+}
 
 }  // namespace
 
@@ -111,13 +113,14 @@ class AppAccessibilityTest : public QObject {
   void languages() {
     QTest::addColumn<QString>("language");
     QTest::newRow("Chinese") << QStringLiteral("zh_CN");
-    // English joins here once its translation is in the build.
+    QTest::newRow("English") << QStringLiteral("en");
   }
 };
 
 void AppAccessibilityTest::everyControlHasAName() {
   QFETCH(QString, language);
-  QVERIFY(UseLanguage(language));
+  const LanguageScope scope{QLocale(language)};
+  QVERIFY(Holds(scope, language));
   TempStartDir dir;
   dir.WriteLog(TwoRecords());
   MessageBoxRecorder boxes;
@@ -135,7 +138,7 @@ void AppAccessibilityTest::everyControlHasAName() {
   // With the file name shown.
   CReportDlg report;
   report.show();
-  QVERIFY(Choose(Control<QComboBox>(&report, CReportDlg::IDC_ACTION), U("保存为文件")));
+  QVERIFY(Choose(Control<QComboBox>(&report, CReportDlg::IDC_ACTION), QCoreApplication::translate("CReportDlg", "保存为文件")));
   QVERIFY(Control<QWidget>(&report, CReportDlg::IDC_FILE_NAME)->isVisible());
   unnamed << UnnamedControls(report);
 
@@ -187,7 +190,10 @@ void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem_data() {
   QTest::newRow("Chinese") << QStringLiteral("zh_CN") << U("里程表读数：") << U("燃油类型：") << U("备注：")
                            << U("报告文件：") << U("添加(A)") << U("加油记录") << U("总里程：4760公里")
                            << U("总里程：0公里");
-  // English joins here once its translation is in the build.
+  QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Odometer:") << QStringLiteral("Fuel grade:")
+                           << QStringLiteral("Notes:") << QStringLiteral("File name:") << QStringLiteral("Add")
+                           << QStringLiteral("Fill-ups") << QStringLiteral("Distance: 4760 km")
+                           << QStringLiteral("Distance: 0 km");
 }
 
 void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem() {
@@ -200,7 +206,8 @@ void AppAccessibilityTest::namesAreReadAsTheWindowShowsThem() {
   QFETCH(QString, list);
   QFETCH(QString, distance);
   QFETCH(QString, oneRecordDistance);
-  QVERIFY(UseLanguage(language));
+  const LanguageScope scope{QLocale(language)};
+  QVERIFY(Holds(scope, language));
 
   CRefuelDlg record;
   record.OnInitDialog();
