@@ -20,6 +20,7 @@
 #include "bench_env.h"
 #include "entry/qt/refuel_dlg.h"
 #include "platform/qt/dialog_runner.h"
+#include "platform/qt/dialog_template.h"
 #include "platform/start_dir.h"
 
 namespace kelvo::bench {
@@ -38,7 +39,7 @@ struct MainWindow {
     QApplication::processEvents();
   }
   int Rows() const { return static_cast<int>(dlg->m_records.size()); }
-  void Select(int row) const { static_cast<QTableView*>(dlg->ControlById(IDC_LIST))->selectRow(row); }
+  void Select(int row) const { DialogItem<QTableView>(*dlg, IDC_LIST)->selectRow(row); }
 };
 
 // Answers the record dialog with `record`'s fields and OK, noting when.
