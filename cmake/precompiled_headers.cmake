@@ -40,6 +40,10 @@ if(TARGET kelvo_gui_test_support)
     # which the shared header was not built with: gcc would not use it.
     if(kelvo_links AND "kelvo_gui_test_support" IN_LIST kelvo_links AND NOT "Qt6::Qml" IN_LIST kelvo_links)
       target_precompile_headers(${t} REUSE_FROM kelvo_gui_test_support)
+      # Its moc file holds nothing (each test file includes its own): loading
+      # the header (some 280 MB with gcc) would be all its compiler did.
+      set_source_files_properties(${CMAKE_BINARY_DIR}/tests/${t}_autogen/mocs_compilation.cpp
+                                  DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endif()
