@@ -81,7 +81,7 @@ bool MakeDailyCopy(const std::string& realLogPath, const std::string& day) {
   ReplaceOptions options;
   options.newFileMode = 0600;
   const ReplaceResult result = ReplaceFile(
-      copy, [&bytes](int fd) { return WriteAll(fd, bytes) ? static_cast<off_t>(bytes.size()) : off_t{-1}; },
+      copy, [&bytes](int fd, ContentHasher*) { return WriteAll(fd, bytes) ? static_cast<off_t>(bytes.size()) : off_t{-1}; },
       options);
   if (!result.Replaced()) {
     errno = result.error;

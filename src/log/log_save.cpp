@@ -82,13 +82,17 @@ void AppendLines(const CRecordArray& records, size_t from, size_t to, std::strin
   out.resize(used);
 }
 
-// Formats and writes every line; the number of bytes written, or -1 (errno set).
-off_t WriteRecords(int fd, const CRecordArray& records) {
+// Formats and writes every line (hashed on the way when a hasher is given);
+// the number of bytes written, or -1 (errno set).
+off_t WriteRecords(int fd, const CRecordArray& records, ContentHasher* hasher) {
   const size_t blocks = (records.size() + kBlockRecords - 1) / kBlockRecords;
-  return WriteBlocks(fd, blocks, [&records](int, size_t block, std::string& out) {
-    const size_t from = block * kBlockRecords;
-    AppendLines(records, from, std::min(records.size(), from + kBlockRecords), out);
-  });
+  return WriteBlocks(
+      fd, blocks,
+      [&records](int, size_t block, std::string& out) {
+        const size_t from = block * kBlockRecords;
+        AppendLines(records, from, std::min(records.size(), from + kBlockRecords), out);
+      },
+      hasher);
 }
 
 // A new log is private in the data folder, which is private itself; elsewhere
@@ -155,7 +159,8 @@ bool FuelLogData::SaveLog() {
   options.backupName = std::string(kLogFileName) + ".before-save-" + CurrentLocalStamp("%Y%m%d-%H%M%S");
   options.identify = true;
   const ReplaceResult result = ReplaceFile(
-      StartDirPath(kLogFileName), [this](int fd) { return WriteRecords(fd, m_records); }, options);
+      StartDirPath(kLogFileName),
+      [this](int fd, ContentHasher* hasher) { return WriteRecords(fd, m_records, hasher); }, options);
   m_savedIdentity = result.identity;
   if (result.Ok()) return true;
   // The failed save's own box comes first; the copy is told at a save that works.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/fd_io.h"
+#include "platform/file_identity.h"
 
 namespace kelvo {
 
@@ -86,12 +87,48 @@ class BackgroundSync {
   std::thread m_thread;
 };
 
-// Writes blocks in order and tells the background sync (if any) how far.
+// Block buffers kept from one output to the next (this too serves the
+// "SaveLog" row): a fresh buffer of a few hundred KiB is mapped page by page
+// as it is first written and handed back to the system when freed, which
+// took a third of a save's time. At most as many as one output has in
+// flight are kept (some 2.5 MiB after a save of 100,000 records).
+class BufferPool {
+ public:
+  static std::string Take() {
+    std::lock_guard lock(Mutex());
+    std::vector<std::string>& kept = Kept();
+    if (kept.empty()) return {};
+    std::string bytes = std::move(kept.back());
+    kept.pop_back();
+    bytes.clear();
+    return bytes;
+  }
+  static void Give(std::string& bytes) {
+    if (bytes.capacity() < kWorthKeeping) return;
+    std::lock_guard lock(Mutex());
+    if (Kept().size() < kMaxAhead + 2) Kept().push_back(std::move(bytes));
+  }
+
+ private:
+  static constexpr std::size_t kWorthKeeping = 64 * 1024;
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<std::string>& Kept() {
+    static std::vector<std::string> kept;
+    return kept;
+  }
+};
+
+// Writes blocks in order, hashes them (if asked) and tells the background
+// sync (if any) how far.
 class OrderedWriter {
  public:
-  OrderedWriter(int fd, BackgroundSync* sync) : m_fd(fd), m_sync(sync) {}
+  OrderedWriter(int fd, BackgroundSync* sync, ContentHasher* hasher) : m_fd(fd), m_sync(sync), m_hasher(hasher) {}
   bool Put(const std::string& bytes) {
     if (!WriteAll(m_fd, bytes)) return false;
+    if (m_hasher) m_hasher->Add(bytes);
     m_written += static_cast<off_t>(bytes.size());
     if (m_sync) m_sync->Written(m_written);
     return true;
@@ -101,6 +138,7 @@ class OrderedWriter {
  private:
   int m_fd;
   BackgroundSync* m_sync;
+  ContentHasher* m_hasher;
   off_t m_written = 0;
 };
 
@@ -108,6 +146,10 @@ class OrderedWriter {
 class OddBlocks {
  public:
   OddBlocks(std::size_t count, const BlockFormatter& format) : m_done(count), m_ready(count, 0), m_format(format) {}
+  ~OddBlocks() {
+    for (std::string& bytes : m_spare) BufferPool::Give(bytes);
+    for (std::string& bytes : m_done) BufferPool::Give(bytes);
+  }
 
   void Run() {
     for (std::size_t i = 1; i < m_done.size(); i += 2) {
@@ -159,7 +201,7 @@ class OddBlocks {
   // which a fresh one's is not.
   std::string Spare() {
     std::lock_guard lock(m_mutex);
-    if (m_spare.empty()) return {};
+    if (m_spare.empty()) return BufferPool::Take();
     std::string bytes = std::move(m_spare.back());
     m_spare.pop_back();
     bytes.clear();
@@ -179,10 +221,10 @@ class OddBlocks {
 
 }  // namespace
 
-off_t WriteBlocks(int fd, std::size_t blockCount, const BlockFormatter& format) {
+off_t WriteBlocks(int fd, std::size_t blockCount, const BlockFormatter& format, ContentHasher* hasher) {
   std::unique_ptr<BackgroundSync> sync;
   if (blockCount >= 2) sync = std::make_unique<BackgroundSync>(fd);
-  OrderedWriter writer(fd, sync.get());
+  OrderedWriter writer(fd, sync.get(), hasher);
   auto finish = [&]() -> off_t {
     if (const int error = sync ? sync->Finish() : 0) {
       errno = error;
@@ -190,7 +232,11 @@ off_t WriteBlocks(int fd, std::size_t blockCount, const BlockFormatter& format) 
     }
     return writer.Written();
   };
-  std::string bytes;
+  std::string bytes = BufferPool::Take();
+  struct GiveBack {
+    std::string& bytes;
+    ~GiveBack() { BufferPool::Give(bytes); }
+  } giveBack{bytes};
   auto formatAndPut = [&](std::size_t i) {
     bytes.clear();
     format(0, i, bytes);

@@ -15,6 +15,8 @@
 
 namespace kelvo {
 
+class ContentHasher;
+
 // Appends block `block`'s bytes to out. `worker` is 0 or 1: the thread doing
 // the formatting, for state a formatter keeps per thread.
 using BlockFormatter = std::function<void(int worker, std::size_t block, std::string& out)>;
@@ -23,8 +25,9 @@ using BlockFormatter = std::function<void(int worker, std::size_t block, std::st
 // formatter that runs out of memory on the second thread is retried on the
 // first. The number of bytes written, or -1 (errno set) on a failed write or
 // a failed sync along the way (which a later sync would no longer report).
-// The caller still syncs fd for the last blocks.
-off_t WriteBlocks(int fd, std::size_t blockCount, const BlockFormatter& format);
+// The caller still syncs fd for the last blocks. With a hasher, every byte
+// written also goes through it, in order.
+off_t WriteBlocks(int fd, std::size_t blockCount, const BlockFormatter& format, ContentHasher* hasher = nullptr);
 
 // The same blocks in one string, on this thread (for tests and small outputs).
 std::string FormatBlocks(std::size_t blockCount, const BlockFormatter& format);

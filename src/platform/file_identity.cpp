@@ -5,7 +5,10 @@
 #include "platform/file_identity.h"
 
 #include <cerrno>
-#include <functional>
+
+// Header only: XXH3, one hash whole or piece by piece, at memory speed.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace kelvo {
 
@@ -50,6 +53,18 @@ FileIdentity IdentityOf(const std::string& path) {
   return IdentityOf(st);
 }
 
-std::uint64_t ContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+std::uint64_t ContentHash(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
+
+struct ContentHasher::State {
+  XXH3_state_t xxh;
+};
+
+ContentHasher::ContentHasher() : m_state(std::make_unique<State>()) { XXH3_64bits_reset(&m_state->xxh); }
+
+ContentHasher::~ContentHasher() = default;
+
+void ContentHasher::Add(std::string_view bytes) { XXH3_64bits_update(&m_state->xxh, bytes.data(), bytes.size()); }
+
+std::uint64_t ContentHasher::Hash() const { return XXH3_64bits_digest(&m_state->xxh); }
 
 }  // namespace kelvo

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,23 @@ FileIdentity IdentityOf(const struct stat& st);
 
 // A hash of bytes, for telling two contents apart within one run.
 std::uint64_t ContentHash(std::string_view bytes);
+
+// ContentHash of bytes given piece by piece, in order: a file's hash taken
+// as it is written, instead of reading it back.
+class ContentHasher {
+ public:
+  ContentHasher();
+  ~ContentHasher();
+  ContentHasher(const ContentHasher&) = delete;
+  ContentHasher& operator=(const ContentHasher&) = delete;
+
+  void Add(std::string_view bytes);
+  // ContentHash of everything added so far.
+  std::uint64_t Hash() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
 
 }  // namespace kelvo

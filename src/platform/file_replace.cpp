@@ -63,17 +63,15 @@ bool WriteBackup(const ReplaceOptions& options, const std::string& realPath, con
   return false;
 }
 
-// The identity of the file open as fd, with the hash of all its bytes, read
-// through a descriptor of its own opened on the same file (not by its name)
-// for reading only, which is returned (-1 on failure).
-int IdentifyFd(int fd, FileIdentity& identity) {
+// The identity of the file open as fd, with the hash of the bytes its
+// writer wrote, taken through a descriptor of its own opened on the same
+// file (not by its name) for reading only, which is returned (-1 on failure).
+int IdentifyFd(int fd, const ContentHasher& written, FileIdentity& identity) {
   UniqueFd reader(OpenRegularFile("/proc/self/fd/" + std::to_string(fd), O_RDONLY));
   struct stat st {};
-  std::string bytes;
-  if (!reader.Valid() || fstat(reader.Get(), &st) != 0 || !ReadAll(reader.Get(), bytes, bytes.max_size()))
-    return -1;
+  if (!reader.Valid() || fstat(reader.Get(), &st) != 0) return -1;
   identity = IdentityOf(st);
-  identity.hash = ContentHash(bytes);
+  identity.hash = written.Hash();
   identity.hashed = true;
   return reader.Release();
 }
@@ -106,13 +104,14 @@ ReplaceResult& ReplaceInPlace(ReplaceResult& result, ReplaceStep firstStep, int 
     result.backupPath.clear();
     return Fail(result, ReplaceStep::kBackup, error);
   }
+  ContentHasher hasher;
   if (lseek(fd.Get(), 0, SEEK_SET) == 0) {
-    const off_t written = write(fd.Get());
+    const off_t written = write(fd.Get(), options.identify ? &hasher : nullptr);
     if (written >= 0 && ftruncate(fd.Get(), written) == 0 && fsync(fd.Get()) == 0) {
       // The copy was only needed while the file was half old, half new.
       unlink(result.backupPath.c_str());
       result.backupPath.clear();
-      if (options.identify) UniqueFd(IdentifyFd(fd.Get(), result.identity));
+      if (options.identify) UniqueFd(IdentifyFd(fd.Get(), hasher, result.identity));
       return result;
     }
   }
@@ -171,9 +170,10 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
     return Fail(result, ReplaceStep::kCreate, error);
   }
   ReplaceStep failed = ReplaceStep::kNone;
+  ContentHasher hasher;
   if (exists && !KeepOwnerAndMode(fd.Get(), old))
     failed = ReplaceStep::kOwnerAndMode;
-  else if (write(fd.Get()) < 0)
+  else if (write(fd.Get(), options.identify ? &hasher : nullptr) < 0)
     failed = ReplaceStep::kWrite;
   else if (fdatasync(fd.Get()) != 0)
     failed = ReplaceStep::kSync;
@@ -182,7 +182,7 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
   // comes from it, never from the path.
   UniqueFd held;
   if (failed == ReplaceStep::kNone && options.identify) {
-    held.Reset(IdentifyFd(fd.Get(), result.identity));
+    held.Reset(IdentifyFd(fd.Get(), hasher, result.identity));
   }
   if (!fd.Close() && failed == ReplaceStep::kNone) {
     failed = ReplaceStep::kSync;

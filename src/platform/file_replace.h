@@ -47,7 +47,8 @@ struct ReplaceOptions {
   std::function<std::string(const std::string& realPath)> backupFolder;
   // The copy's name in that folder, before a unique suffix.
   std::string backupName = "backup";
-  // Whether ReplaceResult::identity is wanted (it reads the bytes written back).
+  // Whether ReplaceResult::identity is wanted (the writer hashes the bytes as
+  // it writes them).
   bool identify = false;
 };
 
@@ -72,7 +73,10 @@ struct ReplaceResult {
 
 // Writes the new contents to fd: the number of bytes written, or -1 with
 // errno set. fd is at offset 0 of an empty file, or of the old file in place.
-using ContentWriter = std::function<off_t(int fd)>;
+// Writes the whole content to fd; the bytes written, or -1 (errno set). With
+// a hasher (ReplaceOptions::identify), every byte written also goes through
+// it, in order.
+using ContentWriter = std::function<off_t(int fd, ContentHasher* hasher)>;
 
 ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
                           const ReplaceOptions& options = {});

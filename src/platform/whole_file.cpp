@@ -82,8 +82,10 @@ bool WriteAtomically(const std::string& path, const ContentWriter& write, std::s
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason) {
   return WriteAtomically(
       path,
-      [bytes](int fd) {
-        return WriteAll(fd, bytes.data(), bytes.size()) ? static_cast<off_t>(bytes.size()) : -1;
+      [bytes](int fd, ContentHasher* hasher) {
+        if (!WriteAll(fd, bytes.data(), bytes.size())) return off_t{-1};
+        if (hasher) hasher->Add(bytes);
+        return static_cast<off_t>(bytes.size());
       },
       reason);
 }
@@ -91,7 +93,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 bool WriteFileAtomically(const std::string& path, std::size_t blockCount, const BlockFormatter& format,
                          std::string& reason) {
   return WriteAtomically(
-      path, [&](int fd) { return WriteBlocks(fd, blockCount, format); }, reason);
+      path, [&](int fd, ContentHasher* hasher) { return WriteBlocks(fd, blockCount, format, hasher); }, reason);
 }
 
 }  // namespace kelvo

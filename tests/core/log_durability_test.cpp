@@ -57,7 +57,7 @@ TEST(LogDurability, TheNewFileHasTheOldModeFromItsFirstByte) {
     ASSERT_TRUE(test::WriteFile(file, kLog));
     ASSERT_EQ(chmod(file.c_str(), mode), 0);
     mode_t seen = 0;
-    const ReplaceResult result = ReplaceFile(file.string(), [&](int fd) -> off_t {
+    const ReplaceResult result = ReplaceFile(file.string(), [&](int fd, ContentHasher*) -> off_t {
       struct stat st {};
       if (fstat(fd, &st) != 0) return -1;
       seen = st.st_mode & 07777;  // before any byte is written
@@ -96,7 +96,7 @@ TEST(LogDurability, ASaveKilledPartWayLeavesNothingOthersMayRead) {
   const pid_t pid = fork();
   if (pid == 0) {
     umask(0);  // the loosest umask: only the mode given at creation protects the file
-    ReplaceFile(file.string(), [](int fd) -> off_t {
+    ReplaceFile(file.string(), [](int fd, ContentHasher*) -> off_t {
       (void)!write(fd, "half a log", 10);
       raise(SIGKILL);
       return -1;

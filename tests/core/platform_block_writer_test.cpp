@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/block_writer.h"
+#include "platform/file_identity.h"
 #include "platform/unique_fd.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -51,9 +52,12 @@ TEST(BlockWriter, WritesEveryBlockInOrderFromBothThreads) {
 
   UniqueFd fd = NewFile(path);
   ASSERT_TRUE(fd.Valid());
-  EXPECT_EQ(WriteBlocks(fd.Get(), 101, format), static_cast<off_t>(expected.size()));
+  ContentHasher hasher;
+  EXPECT_EQ(WriteBlocks(fd.Get(), 101, format, &hasher), static_cast<off_t>(expected.size()));
   ASSERT_TRUE(fd.Close());
   EXPECT_EQ(ReadFile(path), expected);
+  // Hashed as written, piece by piece, the file's bytes hash as they do whole.
+  EXPECT_EQ(hasher.Hash(), ContentHash(expected));
   EXPECT_EQ(byWorker[0] + byWorker[1], 101);
   EXPECT_GT(byWorker[1], 0);  // the second thread did its share
 

@@ -5,13 +5,18 @@
 #include "support/files.h"
 
 #include <fstream>
-#include <iterator>
+
+#include "platform/whole_file.h"
 
 namespace kelvo::test {
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  // In one read, not a character at a time: the sanitizer build compiles
+  // the tests at -O0, where a 5 MB log read through stream iterators took
+  // seconds.
+  std::string bytes, reason;
+  if (!ReadWholeFile(path.string(), bytes, reason)) bytes.clear();
+  return bytes;
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {

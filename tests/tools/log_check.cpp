@@ -10,21 +10,20 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
 #include "platform/start_dir.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes, reason;
+  if (!kelvo::ReadWholeFile(path.string(), bytes, reason)) return std::nullopt;
+  return bytes;
 }
 
 int Fail(const char* why, const std::string& dir) {
