@@ -22,6 +22,16 @@ target_precompile_headers(kelvo_core PRIVATE ${kelvo_std_pch} <algorithm> <cerrn
 
 if(TARGET kelvo_ui)
   target_precompile_headers(kelvo_ui PRIVATE ${kelvo_std_pch} ${kelvo_qt_pch})
+  # The benchmarks and the start probe are built beside the program with its
+  # flags: its header set serves them too.
+  foreach(t kelvo_bench kelvo_start_probe)
+    if(TARGET ${t})
+      target_precompile_headers(${t} REUSE_FROM kelvo_ui)
+      # An empty moc file (see the GUI tests below).
+      set_source_files_properties(${CMAKE_BINARY_DIR}/benchmarks/${t}_autogen/mocs_compilation.cpp
+                                  DIRECTORY ${CMAKE_SOURCE_DIR}/benchmarks PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endif()
 
 if(TARGET kelvo_core_tests)

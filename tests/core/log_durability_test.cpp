@@ -146,5 +146,38 @@ TEST(LogDurability, TheFolderIsSyncedAfterTheRename) {
       << text;
 }
 
+// A file system that refuses chmod (as FAT and some network mounts do)
+// still takes a save whose new file already has the log's mode: chmod is
+// not called at all. Where the mode must be set, the refusal fails the save
+// and leaves the log as it was. strace makes the kernel refuse, in a real
+// process that saves.
+TEST(LogDurability, RefusedChmodFailsOnlyTheSaveThatNeedsIt) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  struct Case {
+    mode_t mode;
+    bool saved;  // under umask 022 the new file is made with the log's mode & 0755
+  };
+  for (const Case c : {Case{0600, true}, Case{0640, true}, Case{0666, false}}) {
+    SCOPED_TRACE(c.mode);
+    test::TempDir dir("kelvo-chmod"), traces("kelvo-chmod-trace");
+    const fs::path file = dir / "zav.dat";
+    ASSERT_TRUE(test::WriteFile(file, kLog));
+    ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+    const fs::path trace = traces / "trace.txt";
+    const std::string command = "umask 022; ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o '" + trace.string() +
+                                "' -e trace=chmod,fchmod,fchmodat -e inject=chmod,fchmod,fchmodat:error=EPERM '"
+                                KELVO_LOG_CHECK "' --resave '" + dir.str() + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_EQ(WEXITSTATUS(status) == 0, c.saved) << command;
+    const std::string text = test::ReadFile(trace);
+    EXPECT_EQ(text.find("chmod(") == std::string::npos, c.saved) << text;
+    EXPECT_EQ(test::ReadFile(file), kLog);
+    EXPECT_EQ(ModeOf(file), c.mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+        << "a new file was left beside the log";
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -6,12 +6,16 @@
 // same bytes? Exit 0 when it does (a missing log counts as an empty one),
 // 1 with a reason on stderr when not. Used by scripts/gui-fuzz after every
 // clean close of the program.
+// kelvo_log_check --resave DIR: loads DIR/zav.dat and saves it in its place,
+// as the program does; exit 0 when the save worked. Used by the tests that
+// run a real save under strace.
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
@@ -34,8 +38,16 @@ int Fail(const char* why, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--resave") {
+    kelvo::FuelLogData data;
+    kelvo::g_startDir = argv[2];
+    data.LoadLog();
+    if (data.LogUnreadable()) return Fail("cannot be read to its end", argv[2]);
+    if (!data.SaveLog()) return Fail(("could not be saved: " + std::to_string(data.SaveError())).c_str(), argv[2]);
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: kelvo_log_check DIR\n");
+    std::fprintf(stderr, "usage: kelvo_log_check [--resave] DIR\n");
     return 2;
   }
   const std::string dir = argv[1];
