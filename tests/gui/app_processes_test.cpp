@@ -26,7 +26,6 @@
 #include "entry/qt/refuel_dlg.h"
 #include "log/fuel_log_data.h"
 #include "log/log_lock_path.h"
-#include "platform/dir_lock.h"
 #include "platform/start_dir.h"
 #include "support/main_window_support.h"
 #include "support/program_path.h"
@@ -59,28 +58,16 @@ int RunAddChild(int argc, char** argv) {
   for (;;) pause();
 }
 
-// Waits until a Kelvo process holds the lock on folder (its window is about
-// to run), or the process ended.
-bool WaitForLock(const QString& folder, QProcess& process) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 20000) {
-    if (DirLock(folder.toStdString()).GetState() == DirLock::State::Busy) return true;
-    if (process.state() == QProcess::NotRunning) return false;
-    QTest::qWait(20);
-  }
-  return false;
-}
-
-// Waits until process holds the lock of the log whose real path is given:
-// read from /proc/locks, so that looking never takes the lock itself.
-bool WaitForLogLock(const QString& realLogPath, QProcess& process) {
-  const std::string lockPath = LogLockPath(realLogPath.toStdString());
+// Waits until process holds an flock on the file or folder at path, or it
+// ended. Read from /proc/locks, so that looking never takes the lock itself:
+// a Kelvo starting while the test held it for a moment would find its
+// folder taken and stop at the second-instance box.
+bool WaitForFlock(const std::string& path, QProcess& process) {
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < 20000) {
     struct stat st {};
-    if (::stat(lockPath.c_str(), &st) == 0) {
+    if (::stat(path.c_str(), &st) == 0) {
       QFile locks(QStringLiteral("/proc/locks"));
       const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino)) + ' ';
       if (locks.open(QIODevice::ReadOnly)) {
@@ -92,6 +79,14 @@ bool WaitForLogLock(const QString& realLogPath, QProcess& process) {
     QTest::qWait(20);
   }
   return false;
+}
+
+// The lock on a start folder (its window is about to run).
+bool WaitForLock(const QString& folder, QProcess& process) { return WaitForFlock(folder.toStdString(), process); }
+
+// The lock of the log whose real path is given.
+bool WaitForLogLock(const QString& realLogPath, QProcess& process) {
+  return WaitForFlock(LogLockPath(realLogPath.toStdString()), process);
 }
 
 void StartKelvo(QProcess& process, const QString& folder) {
