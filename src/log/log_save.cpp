@@ -156,7 +156,11 @@ bool FuelLogData::SaveLog() {
   options.backupFolder = [](const std::string& realPath) {
     return LogBackupFolder(CanonicalFilePath(realPath));
   };
-  options.backupName = std::string(kLogFileName) + ".before-save-" + CurrentLocalStamp("%Y%m%d-%H%M%S");
+  // Appended piece by piece: gcc 12 warns of a false -Warray-bounds on
+  // string(...) + "..." + string.
+  options.backupName = kLogFileName;
+  options.backupName += ".before-save-";
+  options.backupName += CurrentLocalStamp("%Y%m%d-%H%M%S");
   options.identify = true;
   const ReplaceResult result = ReplaceFile(
       StartDirPath(kLogFileName),

@@ -115,7 +115,9 @@ TEST(LogMerge, KeepsWhatEitherSideAddedAndDropsWhatEitherDeleted) {
     LineCounts expectedBeyond = CountLines(ours);
     for (const auto& [line, n] : CountLines(theirs))
       if ((expectedBeyond[line] -= n) == 0) expectedBeyond.erase(line);
-    if (changed) EXPECT_EQ(mergedLessTheirs, expectedBeyond) << m.what;
+    if (changed) {
+      EXPECT_EQ(mergedLessTheirs, expectedBeyond) << m.what;
+    }
     // The merge is what inserting its new records one by one would give.
     for (size_t i = 0; i < change.added.size(); ++i)
       EXPECT_EQ(LogLineOf(ours[static_cast<size_t>(change.added[i].index)]),
