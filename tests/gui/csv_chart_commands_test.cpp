@@ -36,7 +36,6 @@ using namespace kelvo::test;
 
 namespace {
 
-constexpr long kDay = 86400;
 constexpr long kD1 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
