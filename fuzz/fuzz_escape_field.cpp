@@ -4,7 +4,8 @@
 
 // UnescapeField on arbitrary bytes against a plain second implementation;
 // EscapeField likewise, its output free of tabs and line breaks, and the
-// round trip exact. The tokenizer's split rides along.
+// round trip exact; PutEscapedText the same up to the first NUL. The
+// tokenizer's split rides along.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -101,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(escaped == PlainEscape(in), "EscapeField differs from the plain writing");
   Check(escaped.find_first_of("\t\r\n") == std::string::npos, "an escaped field holds a tab or line break");
   Check(UnescapeField(escaped) == in, "escape then unescape does not give the text back");
+  std::string cut(2 * in.size(), '\0');
+  cut.resize(static_cast<std::size_t>(PutEscapedText(cut.data(), in) - cut.data()));
+  Check(cut == PlainEscape(in.substr(0, in.find('\0'))), "PutEscapedText does not stop at the first NUL");
 
   CheckTokens(in);
   return 0;

@@ -5,6 +5,7 @@
 // Escaping of the log's text fields and splitting of its lines.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,7 +18,7 @@ namespace kelvo {
 
 namespace {
 
-// This table and the 16-byte run below serve ./bench's "SaveLog" row.
+// This table and the 16-byte scans below serve ./bench's "SaveLog" row.
 // The escape letter for a byte that must not stand in a field, else 0; a
 // table, since every byte of every text written to the log is looked up.
 constexpr auto kEscapeLetters = [] {
@@ -31,47 +32,89 @@ constexpr auto kEscapeLetters = [] {
 
 char EscapeLetter(char c) { return kEscapeLetters[static_cast<unsigned char>(c)]; }
 
-// The length of the run of bytes at s that need no escaping, found 16 bytes
-// at a time; a chunk with an escape byte in it ends the run early, which only
-// means its bytes are looked at one by one (all of them, without SSE2).
-size_t PlainRun(const char* s, const char* end) {
-  const char* q = s;
 #if defined(__SSE2__)
-  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
-                backslash = _mm_set1_epi8('\\');
-  while (end - q >= 16) {
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, tab), _mm_cmpeq_epi8(w, lf)),
-                                     _mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, backslash)));
-    if (_mm_movemask_epi8(hit) != 0) break;
-    q += 16;
-  }
-#endif
-  return static_cast<size_t>(q - s);
+// The bytes of w that must be escaped (or, with nul, that are NUL) as a
+// vector of 0xFF bytes.
+__m128i Specials(__m128i w, bool nul) {
+  __m128i hit = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\n'))),
+      _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))));
+  if (nul) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(w, _mm_setzero_si128()));
+  return hit;
 }
 
-}  // namespace
+// Copies a text of 16 bytes or more to p in 16-byte pieces (the last one
+// overlapping the one before), looking at each on the way; true when no
+// byte needed escaping (or stopping), so that the copy is the field.
+bool CopyIfPlain(char* p, const char* s, size_t n, bool nul) {
+  __m128i any = _mm_setzero_si128();
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    any = _mm_or_si128(any, Specials(w, nul));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), w);
+  }
+  if (i < n) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+    any = _mm_or_si128(any, Specials(w, nul));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), w);
+  }
+  return _mm_movemask_epi8(any) == 0;
+}
 
-char* PutEscapedField(char* p, std::string_view text) {
-  const char* s = text.data();
-  const char* const end = s + text.size();
-  while (s != end) {
-    const size_t plain = PlainRun(s, end);
-    std::memcpy(p, s, plain);
-    p += plain;
-    s += plain;
-    // Up to a chunk's worth one by one, then fast again.
-    for (const char* const stop = std::min(end, s + 16); s != stop; ++s) {
-      if (const char letter = EscapeLetter(*s)) {
-        *p++ = '\\';
-        *p++ = letter;
-      } else {
-        *p++ = *s;
-      }
+// The same for 4 to 15 bytes: the first and the last eight (or four), in one
+// vector.
+bool CopyIfPlainShort(char* p, const char* s, size_t n, bool nul) {
+  __m128i w;
+  if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, s, 8);
+    std::memcpy(&tail, s + n - 8, 8);
+    std::memcpy(p, &head, 8);
+    std::memcpy(p + n - 8, &tail, 8);
+    w = _mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head));
+  } else {
+    std::uint32_t head, tail;
+    std::memcpy(&head, s, 4);
+    std::memcpy(&tail, s + n - 4, 4);
+    std::memcpy(p, &head, 4);
+    std::memcpy(p + n - 4, &tail, 4);
+    w = _mm_set1_epi64x(static_cast<long long>(head) | static_cast<long long>(tail) << 32);
+  }
+  return _mm_movemask_epi8(Specials(w, nul)) == 0;
+}
+#endif
+
+// Byte by byte; with nul, up to the first NUL only.
+char* PutEscapedSlowly(char* p, const char* s, const char* end, bool nul) {
+  for (; s != end; ++s) {
+    if (nul && *s == '\0') break;
+    if (const char letter = EscapeLetter(*s)) {
+      *p++ = '\\';
+      *p++ = letter;
+    } else {
+      *p++ = *s;
     }
   }
   return p;
 }
+
+// Most fields (every station name, most notes) need no escaping: they are
+// copied whole once a look at all their bytes has found none to escape.
+char* PutEscaped(char* p, std::string_view text, bool nul) {
+  const char* const s = text.data();
+  const size_t n = text.size();
+#if defined(__SSE2__)
+  if (n >= 16 ? CopyIfPlain(p, s, n, nul) : n >= 4 && CopyIfPlainShort(p, s, n, nul)) return p + n;
+#endif
+  return PutEscapedSlowly(p, s, s + n, nul);
+}
+
+}  // namespace
+
+char* PutEscapedField(char* p, std::string_view text) { return PutEscaped(p, text, false); }
+
+char* PutEscapedText(char* p, std::string_view text) { return PutEscaped(p, text, true); }
 
 std::string EscapeField(std::string_view text) {
   std::string out(text.size() * 2, '\0');

@@ -15,6 +15,9 @@ std::string EscapeField(std::string_view text);
 // The same, written at p, which has room for twice text's size (for writing
 // many fields into one buffer); returns the end of what it wrote.
 char* PutEscapedField(char* p, std::string_view text);
+// The same for a text that a NUL ends, as "%s" writes it: what follows a
+// stray NUL is left out.
+char* PutEscapedText(char* p, std::string_view text);
 // The reverse; "\x" for any other x gives x; a final lone backslash stays.
 std::string UnescapeField(std::string_view text);
 

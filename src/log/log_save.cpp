@@ -45,7 +45,7 @@ constexpr size_t kNumbersRoom = 768;
 // One line at p, which has room for kNumbersRoom bytes and the escaped texts
 // (twice their size) and CR LF. A text field is written as "%s" writes it: a
 // stray NUL ends it.
-char* PutLine(char* p, const RefuelRecord& r, std::string_view station, std::string_view notes) {
+char* PutLine(char* p, const RefuelRecord& r) {
   char* const end = p + kNumbersRoom;
   auto field = [&](char* fieldEnd) {
     p = fieldEnd;
@@ -58,26 +58,27 @@ char* PutLine(char* p, const RefuelRecord& r, std::string_view station, std::str
   field(PutFixed2(p, end, r.m_amount));
   *p++ = r.m_full ? '1' : '0';
   *p++ = '\t';
-  p = PutEscapedField(p, station);
+  p = PutEscapedText(p, r.m_station);
   *p++ = '\t';
-  p = PutEscapedField(p, notes);
+  p = PutEscapedText(p, r.m_notes);
   *p++ = '\r';
   *p++ = '\n';
   return p;
 }
 
 // Appends the lines of records [from, to) to out, writing into room made in
-// one step rather than appending piece by piece.
+// one step rather than appending piece by piece. The room starts at a usual
+// line's length per record (it is zeroed when made, which costs) and doubles
+// when long notes need more.
 void AppendLines(const CRecordArray& records, size_t from, size_t to, std::string& out) {
   size_t used = out.size();
-  out.resize(used + (to - from) * 128 + kNumbersRoom);
+  out.resize(used + (to - from) * 64 + kNumbersRoom);
   for (size_t i = from; i < to; ++i) {
     const RefuelRecord& r = records[i];
-    const std::string_view station(r.m_station.c_str()), notes(r.m_notes.c_str());
-    const size_t room = kNumbersRoom + 2 * (station.size() + notes.size()) + 4;
+    const size_t room = kNumbersRoom + 2 * (r.m_station.size() + r.m_notes.size()) + 4;
     if (out.size() - used < room) out.resize(std::max(out.size() * 2, used + room));
     char* const at = out.data() + used;
-    used += static_cast<size_t>(PutLine(at, r, station, notes) - at);
+    used += static_cast<size_t>(PutLine(at, r) - at);
   }
   out.resize(used);
 }
@@ -185,10 +186,9 @@ std::string LogLineOf(const RefuelRecord& record) {
   // Formatted in room kept from call to call, so that the line itself gets
   // only its own length (a merge holds a hundred thousand of them).
   thread_local std::string room;
-  const std::string_view station(record.m_station.c_str()), notes(record.m_notes.c_str());
-  const size_t needed = kNumbersRoom + 2 * (station.size() + notes.size()) + 4;
+  const size_t needed = kNumbersRoom + 2 * (record.m_station.size() + record.m_notes.size()) + 4;
   if (room.size() < needed) room.resize(needed);
-  return std::string(room.data(), PutLine(room.data(), record, station, notes));
+  return std::string(room.data(), PutLine(room.data(), record));
 }
 
 }  // namespace kelvo

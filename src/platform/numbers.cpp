@@ -77,36 +77,50 @@ std::string FormatInt(std::int32_t v) { return ToChars(v); }
 std::string FormatUInt(std::uint32_t v) { return ToChars(v); }
 namespace {
 
-// Two digits at a time from the right, from a table of the pairs 00..99.
+// The pairs 00..99: numbers are written two digits at a time.
 constexpr char kDigitPairs[] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
 
-char* PutUnsigned(char* p, std::uint64_t v) {
-  char digits[20];
-  char* const end = digits + sizeof digits;
+// The number of decimal digits of v (1 for 0).
+template <class Unsigned>
+int DigitCount(Unsigned v) {
+  int count = 1;
+  for (; v >= 10000; v /= 10000) count += 4;
+  return count + (v >= 10) + (v >= 100) + (v >= 1000);
+}
+
+// Written in place, two digits at a time from the right, once the length is
+// known. Numbers that fit in 32 bits (the dates and odometer readings of
+// every log line) are worked out in 32 bits, which is quicker: this serves
+// ./bench's "SaveLog" row.
+template <class Unsigned>
+char* PutUnsigned(char* p, Unsigned v) {
+  char* const end = p + DigitCount(v);
   char* q = end;
   while (v >= 100) {
     q -= 2;
     std::memcpy(q, kDigitPairs + 2 * (v % 100), 2);
     v /= 100;
   }
-  if (v >= 10) {
-    q -= 2;
-    std::memcpy(q, kDigitPairs + 2 * v, 2);
-  } else {
-    *--q = static_cast<char>('0' + v);
-  }
-  std::memcpy(p, q, static_cast<size_t>(end - q));
-  return p + (end - q);
+  if (v >= 10)
+    std::memcpy(q - 2, kDigitPairs + 2 * v, 2);
+  else
+    q[-1] = static_cast<char>('0' + v);
+  return end;
+}
+
+char* PutUnsigned64(char* p, std::uint64_t v) {
+  if (v <= UINT32_MAX) return PutUnsigned(p, static_cast<std::uint32_t>(v));
+  return PutUnsigned(p, v);
 }
 
 }  // namespace
 
 char* PutInt(char* p, std::int64_t v) {
-  if (v >= 0) return PutUnsigned(p, static_cast<std::uint64_t>(v));
+  if (v >= 0) return PutUnsigned64(p, static_cast<std::uint64_t>(v));
   *p++ = '-';
-  return PutUnsigned(p, 0 - static_cast<std::uint64_t>(v));
+  return PutUnsigned64(p, 0 - static_cast<std::uint64_t>(v));
 }
 
 // Below 2^40 the product v * 100 is off by at most 2^-13, so when it lies
@@ -121,7 +135,7 @@ char* PutFixed2(char* p, char* end, double v) {
     if (std::fabs(fraction - 0.5) >= 1e-3) {
       const std::uint64_t cents = whole + (fraction > 0.5 ? 1 : 0);
       if (std::signbit(v)) *p++ = '-';
-      p = PutUnsigned(p, cents / 100);
+      p = PutUnsigned64(p, cents / 100);
       *p++ = '.';
       std::memcpy(p, kDigitPairs + 2 * (cents % 100), 2);
       return p + 2;

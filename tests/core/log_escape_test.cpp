@@ -40,6 +40,43 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"Mixed", "\x95\x5C\t\r\n\\", "\x95\\\\\\t\\r\\n\\\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The field writers take whole pieces of a text at once (4, 8 and 16 bytes,
+// overlapping at the end): a byte to escape, or a NUL, at every position of
+// texts of every length around those sizes is found, and PutEscapedText stops
+// at the NUL as "%s" would.
+TEST(PutEscapedText, FindsEveryByteToEscapeAtEveryPositionAndLength) {
+  auto plain = [](std::string_view text) {
+    std::string out;
+    for (char c : text) {
+      const char* escaped = c == '\t'   ? "\\t"
+                            : c == '\n' ? "\\n"
+                            : c == '\r' ? "\\r"
+                            : c == '\\' ? "\\\\"
+                                        : nullptr;
+      if (escaped)
+        out += escaped;
+      else
+        out += c;
+    }
+    return out;
+  };
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (char special : {'\t', '\n', '\r', '\\', '\0'}) {
+        std::string text(length, '\xB0');
+        text[at] = special;
+        std::string out(2 * length, '#');
+        const std::string_view field(
+            out.data(), static_cast<std::size_t>(PutEscapedField(out.data(), text) - out.data()));
+        ASSERT_EQ(field, plain(text)) << length << " bytes, special at " << at;
+        const std::string_view cut(out.data(),
+                                   static_cast<std::size_t>(PutEscapedText(out.data(), text) - out.data()));
+        ASSERT_EQ(cut, plain(std::string_view(text.c_str()))) << length << " bytes, special at " << at;
+      }
+    }
+  }
+}
+
 TEST(UnescapeField, UnknownEscapesAndLoneBackslash) {
   EXPECT_EQ(UnescapeField("\\q"), "q");
   EXPECT_EQ(UnescapeField("a\\"), "a\\");

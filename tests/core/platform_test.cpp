@@ -7,6 +7,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -103,6 +104,32 @@ TEST(Numbers, FormatLikePrintfInTheCLocale) {
       {"15 digits hide the binary error", FormatG15(0.1 + 0.2), "0.3"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+// PutInt against std::to_chars at every change of digit count (each power
+// of ten and the number below it, either sign), where 32-bit and 64-bit
+// arithmetic meet, and at the ends of the range.
+TEST(Numbers, PutIntAgreesWithToCharsAtEveryDigitCount) {
+  std::vector<std::int64_t> values = {0,
+                                      INT32_MAX,
+                                      std::int64_t{INT32_MAX} + 1,
+                                      std::int64_t{UINT32_MAX},
+                                      std::int64_t{UINT32_MAX} + 1,
+                                      INT64_MAX,
+                                      INT64_MIN,
+                                      INT64_MIN + 1};
+  for (std::int64_t power = 1; power <= INT64_MAX / 10; power *= 10) {
+    for (std::int64_t v : {power, power - 1, power * 10 - 1}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  for (std::int64_t v : values) {
+    char got[20], want[20];
+    const std::string_view text(got, static_cast<std::size_t>(PutInt(got, v) - got));
+    EXPECT_EQ(text,
+              std::string_view(want, static_cast<std::size_t>(std::to_chars(want, want + 20, v).ptr - want)));
+  }
 }
 
 // "%.2f" against the C library's printf, which rounds the exact binary value:
