@@ -82,37 +82,58 @@ constexpr char kDigitPairs[] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
 
-// The number of decimal digits of v (1 for 0).
-template <class Unsigned>
-int DigitCount(Unsigned v) {
-  int count = 1;
-  for (; v >= 10000; v /= 10000) count += 4;
-  return count + (v >= 10) + (v >= 100) + (v >= 1000);
+void PutPair(char* p, std::uint32_t v) { std::memcpy(p, kDigitPairs + 2 * v, 2); }
+
+// Exactly four digits of v < 10^4.
+void PutFour(char* p, std::uint32_t v) {
+  PutPair(p, v / 100);
+  PutPair(p + 2, v % 100);
 }
 
-// Written in place, two digits at a time from the right, once the length is
-// known. Numbers that fit in 32 bits (the dates and odometer readings of
-// every log line) are worked out in 32 bits, which is quicker: this serves
-// ./bench's "SaveLog" row.
-template <class Unsigned>
-char* PutUnsigned(char* p, Unsigned v) {
-  char* const end = p + DigitCount(v);
-  char* q = end;
-  while (v >= 100) {
-    q -= 2;
-    std::memcpy(q, kDigitPairs + 2 * (v % 100), 2);
-    v /= 100;
+// v < 10^4 without leading zeros.
+char* PutUpToFour(char* p, std::uint32_t v) {
+  if (v < 10) {
+    *p = static_cast<char>('0' + v);
+    return p + 1;
   }
-  if (v >= 10)
-    std::memcpy(q - 2, kDigitPairs + 2 * v, 2);
-  else
-    q[-1] = static_cast<char>('0' + v);
-  return end;
+  if (v < 100) {
+    PutPair(p, v);
+    return p + 2;
+  }
+  const std::uint32_t high = v / 100;
+  if (high < 10) {
+    *p = static_cast<char>('0' + high);
+    PutPair(p + 1, v % 100);
+    return p + 3;
+  }
+  PutPair(p, high);
+  PutPair(p + 2, v % 100);
+  return p + 4;
 }
 
+// Numbers are cut into groups of four digits that are written independently
+// of each other, rather than two digits at a time from the right, each pair
+// waiting for the division before it: this serves ./bench's "SaveLog" row
+// (a log line's date has ten digits, its odometer reading eight).
 char* PutUnsigned64(char* p, std::uint64_t v) {
-  if (v <= UINT32_MAX) return PutUnsigned(p, static_cast<std::uint32_t>(v));
-  return PutUnsigned(p, v);
+  constexpr std::uint32_t k1e4 = 10000, k1e8 = 100000000;
+  if (v < k1e4) return PutUpToFour(p, static_cast<std::uint32_t>(v));
+  std::uint32_t low8;
+  if (v < k1e8) {
+    p = PutUpToFour(p, static_cast<std::uint32_t>(v) / k1e4);
+    PutFour(p, static_cast<std::uint32_t>(v) % k1e4);
+    return p + 4;
+  }
+  if (v <= UINT32_MAX) {
+    p = PutUpToFour(p, static_cast<std::uint32_t>(v) / k1e8);
+    low8 = static_cast<std::uint32_t>(v) % k1e8;
+  } else {
+    p = PutUnsigned64(p, v / k1e8);
+    low8 = static_cast<std::uint32_t>(v % k1e8);
+  }
+  PutFour(p, low8 / k1e4);
+  PutFour(p + 4, low8 % k1e4);
+  return p + 8;
 }
 
 }  // namespace
