@@ -5,6 +5,7 @@
 // Escaping of the log's text fields and splitting of its lines.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -86,7 +87,7 @@ bool CopyIfPlainShort(char* p, const char* s, size_t n, bool nul) {
 #endif
 
 // Byte by byte; with nul, up to the first NUL only.
-char* PutEscapedSlowly(char* p, const char* s, const char* end, bool nul) {
+char* PutEscapedBytes(char* p, const char* s, const char* end, bool nul) {
   for (; s != end; ++s) {
     if (nul && *s == '\0') break;
     if (const char letter = EscapeLetter(*s)) {
@@ -97,6 +98,31 @@ char* PutEscapedSlowly(char* p, const char* s, const char* end, bool nul) {
     }
   }
   return p;
+}
+
+// A text with bytes to escape (a note of several lines): 16 bytes are copied
+// at a time up to the next such byte, which is escaped (or, with nul, ends
+// the text); the last few bytes one by one.
+char* PutEscapedSlowly(char* p, const char* s, const char* end, bool nul) {
+#if defined(__SSE2__)
+  while (end - s >= 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), w);
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(Specials(w, nul)));
+    if (hits == 0) {
+      p += 16;
+      s += 16;
+      continue;
+    }
+    const int plain = std::countr_zero(hits);
+    p += plain;
+    s += plain;
+    if (*s == '\0') return p;  // only a NUL that ends the text is a hit
+    *p++ = '\\';
+    *p++ = EscapeLetter(*s++);
+  }
+#endif
+  return PutEscapedBytes(p, s, end, nul);
 }
 
 // Most fields (every station name, most notes) need no escaping: they are
