@@ -80,9 +80,7 @@ bool MakeDailyCopy(const std::string& realLogPath, const std::string& day) {
   log.Reset();
   ReplaceOptions options;
   options.newFileMode = 0600;
-  const ReplaceResult result = ReplaceFile(
-      copy, [&bytes](int fd, ContentHasher*) { return WriteAll(fd, bytes) ? static_cast<off_t>(bytes.size()) : off_t{-1}; },
-      options);
+  const ReplaceResult result = ReplaceFile(copy, BytesWriter(bytes), options);
   if (!result.Replaced()) {
     errno = result.error;
     return false;

@@ -122,6 +122,14 @@ ReplaceResult& ReplaceInPlace(ReplaceResult& result, ReplaceStep firstStep, int 
 
 }  // namespace
 
+ContentWriter BytesWriter(std::string_view bytes) {
+  return [bytes](int fd, ContentHasher* hasher) {
+    if (!WriteAll(fd, bytes.data(), bytes.size())) return off_t{-1};
+    if (hasher) hasher->Add(bytes);
+    return static_cast<off_t>(bytes.size());
+  };
+}
+
 bool ResolveLinks(std::string path, std::string& target) {
   for (int hops = 0; hops <= kMaxLinks; ++hops) {
     struct stat st {};

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_identity.h"
 
@@ -73,10 +74,12 @@ struct ReplaceResult {
 
 // Writes the new contents to fd: the number of bytes written, or -1 with
 // errno set. fd is at offset 0 of an empty file, or of the old file in place.
-// Writes the whole content to fd; the bytes written, or -1 (errno set). With
-// a hasher (ReplaceOptions::identify), every byte written also goes through
-// it, in order.
+// With a hasher (ReplaceOptions::identify), every byte written also goes
+// through it, in order.
 using ContentWriter = std::function<off_t(int fd, ContentHasher* hasher)>;
+
+// A writer of bytes that are ready as they are (the view must outlive it).
+ContentWriter BytesWriter(std::string_view bytes);
 
 ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
                           const ReplaceOptions& options = {});

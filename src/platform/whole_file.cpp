@@ -80,20 +80,14 @@ bool WriteAtomically(const std::string& path, const ContentWriter& write, std::s
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason) {
-  return WriteAtomically(
-      path,
-      [bytes](int fd, ContentHasher* hasher) {
-        if (!WriteAll(fd, bytes.data(), bytes.size())) return off_t{-1};
-        if (hasher) hasher->Add(bytes);
-        return static_cast<off_t>(bytes.size());
-      },
-      reason);
+  return WriteAtomically(path, BytesWriter(bytes), reason);
 }
 
 bool WriteFileAtomically(const std::string& path, std::size_t blockCount, const BlockFormatter& format,
                          std::string& reason) {
   return WriteAtomically(
-      path, [&](int fd, ContentHasher* hasher) { return WriteBlocks(fd, blockCount, format, hasher); }, reason);
+      path, [&](int fd, ContentHasher* hasher) { return WriteBlocks(fd, blockCount, format, hasher); },
+      reason);
 }
 
 }  // namespace kelvo
