@@ -5,6 +5,7 @@
 // The record list: its columns, the texts of a fixture log, and the row
 // operations the record commands use.
 #include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -76,6 +77,18 @@ class MainWindowListTest : public QObject {
     }
     QVERIFY(!list->verticalHeader()->isVisible());
     QVERIFY(!list->horizontalHeader()->sectionsClickable());
+    // The headings are measured in the font they are painted in, not bold:
+    // the header stays as tall as Qt's own, each section fits its heading.
+    QHeaderView plain(Qt::Horizontal);
+    plain.setFont(list->horizontalHeader()->font());
+    plain.setModel(model);
+    QCOMPARE(list->horizontalHeader()->sizeHint().height(), plain.sizeHint().height());
+    const QFontMetrics metrics(list->horizontalHeader()->font());
+    for (int c = 0; c < 10; ++c) {
+      const int heading = metrics.horizontalAdvance(QString::fromUtf8(columns[c].heading));
+      QVERIFY(list->horizontalHeader()->sectionSizeHint(c) > heading);
+      QVERIFY(list->horizontalHeader()->sectionSizeHint(c) <= plain.sectionSizeHint(c));
+    }
     QVERIFY(!list->isSortingEnabled());
     QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);

@@ -6,7 +6,13 @@
 
 #include <QMouseEvent>
 
+#include "mainwnd/qt/record_list_header.h"
+
 namespace kelvo {
+
+RecordListView::RecordListView(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new RecordListHeader(this));
+}
 
 void RecordListView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The record list's view: a double-click opens a row only with the left
-// button; one with another button counts as a press of that button.
+// The record list's view, with its own column header (record_list_header.h):
+// a double-click opens a row only with the left button; one with another
+// button counts as a press of that button.
 #include <QTableView>
 
 namespace kelvo {
@@ -13,7 +14,7 @@ class RecordListView : public QTableView {
   Q_OBJECT
 
  public:
-  using QTableView::QTableView;
+  explicit RecordListView(QWidget* parent);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
