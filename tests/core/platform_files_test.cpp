@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/dir_lock.h"
 #include "platform/fd_io.h"
@@ -141,6 +142,18 @@ TEST(FdIo, ReadAllStopsAtItsCapAndWriteAllWritesEverything) {
     EXPECT_TRUE(ReadAll(fd.Get(), out, cap + 4));
     EXPECT_EQ(out, "head" + bytes);
   }
+  // A pipe has no size to make room for: it is read a step at a time.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread writer([&] {
+    EXPECT_TRUE(WriteAll(ends[1], bytes));
+    close(ends[1]);
+  });
+  std::string piped;
+  EXPECT_TRUE(ReadAll(ends[0], piped, size_t{1} << 30));
+  writer.join();
+  close(ends[0]);
+  EXPECT_EQ(piped, bytes);
   UniqueFd fd(open(path.c_str(), O_RDONLY));
   std::string out;
   errno = 0;
@@ -159,7 +172,8 @@ TEST(WholeFile, ReadWholeFileRefusesAFileOverItsLimit) {
     std::uintmax_t size;
     bool readable;
   };
-  for (const auto& [size, readable] : {Case{0, true}, Case{100, true}, Case{101, false}, Case{1ull << 33, false}}) {
+  for (const auto& [size, readable] :
+       {Case{0, true}, Case{100, true}, Case{101, false}, Case{1ull << 33, false}}) {
     {
       UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
       ASSERT_EQ(ftruncate(fd.Get(), static_cast<off_t>(size)), 0);
