@@ -177,13 +177,18 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
   std::string bytes[2];
   data[1].SaveLog();
   bytes[1] = test::ReadFile(dir.log());
-  // A clean save adds nothing beside the log.
-  auto started = std::chrono::steady_clock::now();
   data[0].SaveLog();
-  const auto saveTime = std::chrono::steady_clock::now() - started;
   bytes[0] = test::ReadFile(dir.log());
+  // A clean save adds nothing beside the log.
   ASSERT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
   ASSERT_NE(bytes[0], bytes[1]);
+  // The kill moments scale with a save as the child repeats it. The first
+  // save over an existing log also made the day's copy of it, several times
+  // as long: timed on that, the child saved some seven times a round.
+  data[1].SaveLog();
+  const auto started = std::chrono::steady_clock::now();
+  data[0].SaveLog();
+  const auto saveTime = std::chrono::steady_clock::now() - started;
   const long long maxDelayUs =
       std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 2 + 1;
 
