@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <vector>
+#ifdef KELVO_PLANTED_FAULTS
+#include <cstdlib>
+#include <cstring>
+#endif
 
 #include "log/log_lines.h"
 
@@ -63,6 +67,18 @@ RecordChange ChangeTo(std::unordered_map<std::string_view, long>& delta, const C
   return change;
 }
 
+#ifdef KELVO_PLANTED_FAULTS
+// The soak test's proof that it sees a lost record: with KELVO_PLANTED_FAULT=merge
+// the first merge of an outside change that gains records drops one of them.
+void PlantedMergeFault(RecordChange& change) {
+  static bool spent = false;
+  const char* fault = std::getenv("KELVO_PLANTED_FAULT");
+  if (spent || fault == nullptr || std::strcmp(fault, "merge") != 0 || change.added.empty()) return;
+  spent = true;
+  change.added.erase(change.added.begin());
+}
+#endif
+
 long CountOf(const LineCounts& counts, std::string_view line) {
   const auto it = counts.find(line);
   return it == counts.end() ? 0 : it->second;
@@ -115,6 +131,9 @@ bool MergeChangeOverBase(const CRecordArray& ours, const LineCounts& oursLessBas
     if (merged != c.theirs) mergedLessTheirs.emplace(std::string(line), merged - c.theirs);
   }
   change = ChangeTo(delta, ours, ourLines, theirs, theirLines);
+#ifdef KELVO_PLANTED_FAULTS
+  PlantedMergeFault(change);
+#endif
   return true;
 }
 
