@@ -23,6 +23,7 @@
 #include "log/log_lock_path.h"
 #include "log/log_merge.h"
 #include "log/merge_messages.h"
+#include "platform/file_move.h"
 #include "platform/message_box.h"
 #include "platform/qt/dialog_runner.h"
 
