@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "log/log_file.h"
+#include "log/log_fields.h"
 
 using namespace kelvo;
 using namespace kelvo::fuzz;

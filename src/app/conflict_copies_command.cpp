@@ -8,14 +8,12 @@
 // the copy is set aside in the backup folder; declined, it stays where it is
 // and is not offered again until it changes.
 #include <QFile>
-#include <QUndoStack>
 #include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "app/conflict_copy_dlg.h"
 #include "app/fuel_log_dlg.h"
-#include "app/record_step.h"
 #include "app/start_boxes.h"
 #include "log/conflict_copies.h"
 #include "log/log_backups.h"
@@ -23,6 +21,7 @@
 #include "log/log_lock_path.h"
 #include "log/log_merge.h"
 #include "log/merge_messages.h"
+#include "platform/file_move.h"
 #include "platform/message_box.h"
 #include "platform/qt/dialog_runner.h"
 
@@ -82,18 +81,8 @@ void CFuelLogDlg::OfferConflictCopies(bool atStart) {
       }
       continue;
     }
-    // What the log holds now (the other computer may have brought the same
-    // records meanwhile); against an empty base the merge deletes nothing.
-    MergeOutsideChanges();
-    RecordChange change = MergeChange(m_records, LineCounts(), copy.m_records);
-    if (!change.Empty()) {
-      ApplyChange(m_records, change);
-      RecordsReplaced();
-      PushStep(StepKind::kMerge, std::move(change));
-      SaveAfterCommand();
-      // Not saved (the box said why): the copy stays, the only other place of its records.
-      if (m_sync.HasPending()) continue;
-    }
+    // Not saved (the box said why): the copy stays, the only other place of its records.
+    if (!m_log.MergeCopy(copy.m_records)) continue;
     if (!backups.empty() && MoveIntoFolder(path, backups)) {
       AfxMessageBox(ConflictCopyMovedMessage(backups));
     } else {

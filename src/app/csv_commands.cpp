@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include "app/fuel_log_dlg.h"
-#include "app/record_step.h"
 #include "csv/csv_export.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
@@ -98,19 +97,9 @@ void CFuelLogDlg::OnImportCsv() {
   ImportPreview& preview = dlg.Preview();  // under the choices made there
   if (preview.toAdd.empty()) return;
 
-  // One command, ending as Add ends. Each record goes where InsertRecord
-  // would put it, as AddImportedRecords puts them; the step learns where.
-  MergeOutsideChanges();
-  RecordChange change;
-  change.added.reserve(preview.toAdd.size());
-  for (RefuelRecord& record : preview.toAdd) change.added.push_back({-1, std::move(record)});
-  ApplyChange(m_records, change);
-  Recalculate();
-  UpdateSummary();
-  FillList();
-  RefreshComputedColumns();
-  PushStep(StepKind::kImport, std::move(change));
-  CommandDone();
+  // One command, ending as Add ends; each record goes where InsertRecord
+  // would put it.
+  m_log.Import(std::move(preview.toAdd));
 }
 
 }  // namespace kelvo

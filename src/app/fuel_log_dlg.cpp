@@ -18,7 +18,6 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTableView>
-#include <QUndoStack>
 #include <algorithm>
 #include <cerrno>
 #include <type_traits>
@@ -89,11 +88,7 @@ CFuelLogDlg::CFuelLogDlg(QWidget* pParent)
   m_hIcon = ProgramIcon();
 }
 
-CFuelLogDlg::~CFuelLogDlg() {
-  // The stack outlives the menu's actions among the children; its last
-  // signals must not reach them.
-  if (m_undoStack != nullptr) m_undoStack->disconnect(this);
-}
+CFuelLogDlg::~CFuelLogDlg() = default;
 
 void CFuelLogDlg::CreateControls() {
   CreateDialogControls(*this, kMainTemplate);
@@ -183,10 +178,7 @@ bool CFuelLogDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
   SetUpList();
 
-  const std::string logPath = StartDirPath(kLogFileName);
-  const FileIdentity before = IdentityOf(logPath);
-  LoadLog();
-  m_sync.Loaded(before, logPath);
+  m_log.Load();  // LoadLog, and what the file was as it was read
   Recalculate();
   FillList();
   UpdateSummary();
@@ -198,7 +190,7 @@ bool CFuelLogDlg::OnInitDialog() {
   {
     const StartBoxScope startBoxes;
     if (LogUnreadable()) {
-      AfxMessageBox(LogUnreadableMessage(logPath, LoadError()));
+      AfxMessageBox(LogUnreadableMessage(StartDirPath(kLogFileName), LoadError()));
       return true;
     }
     if (UnreadLineCount() > 0) KeepUnreadLines();
@@ -328,7 +320,7 @@ bool CFuelLogDlg::SaveBeforeClose() {
   // Before start-up nothing was loaded: saving then would empty the log.
   if (!m_initialised || m_leaveUnsaved || LogUnreadable()) return true;
   // The window is going: a merge needs no box.
-  if (SaveMerged(false)) return true;
+  if (m_log.Save(false)) return true;
   for (;;) {
     const std::string failed = LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError(), SaveNote());
     switch (AfxMessageBox(
@@ -336,7 +328,7 @@ bool CFuelLogDlg::SaveBeforeClose() {
                  {failed}),
         MB_YESNOCANCEL)) {
       case IDYES:
-        if (SaveMerged(false)) return true;
+        if (m_log.Save(false)) return true;
         break;
       case IDNO:
         if (AfxMessageBox(

@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "log/fuel_log_data.h"
-#include "log/log_sync.h"
-#include "log/record_change.h"
+#include "log/open_log.h"
 
 class QAction;
 class QFileSystemWatcher;
 class QTimer;
-class QUndoStack;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -29,12 +27,14 @@ class QPainter;
 namespace kelvo {
 
 class RecordListModel;
-enum class StepKind;
 
 // Command of the window menu's About entry.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
-class CFuelLogDlg : public QDialog, public FuelLogData {
+// The records' changes, the sync with the file and the undo steps are the
+// open log's (log/open_log.h); the window runs its commands and shows what
+// it tells.
+class CFuelLogDlg : public QDialog, public FuelLogData, private OpenLogView {
   Q_OBJECT
 
  public:
@@ -63,10 +63,6 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   void OnModify();
   void OnDelete();
   void OnListDblClk(int row);
-  // The end of every command that changed the records, after the list and the
-  // summary are refreshed: the log is saved and open views follow.
-  void CommandDone();
-  void SaveAfterCommand();
   void OnReport();
   // The window menu's further commands.
   void OnChart();                   // the chart window, opened or brought to the front
@@ -100,9 +96,6 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   // box, file chooser or menu open. Only then is a change seen outside
   // merged at once; otherwise the next command or save merges it.
   bool IsIdle() const;
-  // An undo step's change, applied by its records (log/record_change.h).
-  void ApplyStep(RecordChange& change);
-  QUndoStack* UndoStack() const { return m_undoStack; }
   // The window menu's undo and redo entries.
   QAction* UndoAction() const { return m_undoAction; }
   QAction* RedoAction() const { return m_redoAction; }
@@ -115,7 +108,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   QIcon m_hIcon;
 
  Q_SIGNALS:
-  // The records changed (Add, Modify, Delete, import).
+  // The records changed: a command, a merge, an undo step.
   void recordsChanged();
 
  protected:
@@ -137,14 +130,9 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   // At start: the lines the log's reader could not read whole into a side
   // file, and a box that says how many and where.
   void KeepUnreadLines();
-  // Merges what changed outside the window, then SaveLog; the sync learns
-  // what the log holds now.
-  bool SaveMerged(bool tell = true);
-  // A command's change, already made: on the undo stack, and to be saved.
-  void PushStep(StepKind kind, RecordChange change);
-  // The list, the summary and the chart after the records changed wholesale
-  // (a merge, an undo step).
-  void RecordsReplaced();
+  // The one refresh after the records changed, whatever changed them: the
+  // list, the summary, the undo entries and the open views (recordsChanged).
+  void LogChanged(const LogChange& what) override;
   void SetUpUndo();
   void UpdateUndoActions();
   // The folder of the log's real file, and the file, are watched.
@@ -187,16 +175,12 @@ class CFuelLogDlg : public QDialog, public FuelLogData {
   bool m_initialised = false;
   bool m_leaveUnsaved = false;  // the user chose to end without saving
 
-  LogSync m_sync;
-  QUndoStack* m_undoStack = nullptr;
+  OpenLog m_log{*this, *this};
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QFileSystemWatcher* m_watcher = nullptr;
   QTimer* m_watchDelay = nullptr;
-  int m_commands = 0;           // commands running (CommandScope)
-  bool m_changeSeen = false;    // a change outside seen while not idle
-  bool m_inStep = false;        // an undo or redo is running: its merges are no steps of their own
-  size_t m_stepMissing = 0;     // records an undo or redo step did not find
+  int m_commands = 0;  // commands running (CommandScope)
   std::set<std::string> m_offeredCopies;  // conflict copies offered in this run (ConflictCopyKey)
 };
 

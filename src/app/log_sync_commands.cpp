@@ -3,22 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The log as the world around the window changes it: a watcher on the log's
-// real folder, the merge of a change made outside, and the save that merges
-// first, so that no save overwrites a change it has not seen.
+// real folder, and the merge of a change made outside (log/open_log.h) when
+// the window is idle.
 #include <QApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
-#include <QUndoStack>
-#include <utility>
 
 #include "app/fuel_log_dlg.h"
-#include "app/record_step.h"
 #include "log/log_file.h"
 #include "log/log_lock_path.h"
-#include "log/log_messages.h"
-#include "log/merge_messages.h"
-#include "platform/message_box.h"
 #include "platform/start_dir.h"
 
 namespace kelvo {
@@ -38,7 +32,7 @@ CFuelLogDlg::CommandScope::~CommandScope() {
 }
 
 void CFuelLogDlg::MergeSeenChangeLater() {
-  if (m_changeSeen) QTimer::singleShot(0, this, [this] { OnLogChangedOutside(); });
+  if (m_log.ChangeWaiting()) QTimer::singleShot(0, this, [this] { OnLogChangedOutside(); });
 }
 
 bool CFuelLogDlg::IsIdle() const {
@@ -74,50 +68,18 @@ void CFuelLogDlg::WatchLog() {
 
 void CFuelLogDlg::OnLogChangedOutside() {
   if (!IsIdle()) {
-    m_changeSeen = true;  // merged by the next save, or when the command ends
+    m_log.ChangeWaits();  // merged by the next save, or when the command ends
     return;
   }
-  m_changeSeen = false;
   WatchLog();
   {
-    CommandScope command(*this);
-    // The merge made the records differ from the file only when we had
-    // changes it lacked (a save that failed): then they are saved now.
-    if (MergeOutsideChanges() && m_sync.HasPending()) SaveAfterCommand();
+    const CommandScope command(*this);
+    m_log.FollowOutside();
   }
   // A sync client may have left a conflict copy beside the log meanwhile.
   OfferConflictCopies();
 }
 
-bool CFuelLogDlg::MergeOutsideChanges(bool tell) {
-  if (!m_initialised || LogUnreadable()) return false;
-  const std::string path = StartDirPath(kLogFileName);
-  RecordChange change;
-  if (m_sync.Check(path, m_records, change) != LogSync::Outside::kChanged || change.Empty()) return false;
-  ApplyChange(m_records, change);
-  RecordsReplaced();
-  const size_t added = change.added.size(), removed = change.removed.size();
-  // A merge during an undo or redo is part of that step.
-  if (!m_inStep) m_undoStack->push(new CRecordStep(*this, StepKind::kMerge, std::move(change)));
-  if (tell) AfxMessageBox(LogMergedMessage(path, added, removed));
-  return true;
-}
-
-bool CFuelLogDlg::SaveMerged(bool tell) {
-  MergeOutsideChanges(tell);
-  const bool saved = SaveLog();
-  if (!DailyCopyNote().empty()) AfxMessageBox(DailyCopyNote(), MB_ICONEXCLAMATION);
-  if (!saved) return false;
-  m_sync.Saved(SavedIdentity());
-  return true;
-}
-
-void CFuelLogDlg::RecordsReplaced() {
-  Recalculate();
-  UpdateSummary();
-  FillList();
-  RefreshComputedColumns();
-  Q_EMIT recordsChanged();
-}
+bool CFuelLogDlg::MergeOutsideChanges(bool tell) { return m_log.MergeOutside(tell); }
 
 }  // namespace kelvo

@@ -2,42 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Add, Modify and Delete: each keeps row i of the list showing record i and
-// ends with the same refresh (recalculate, summary, new row, computed columns),
-// a step on the undo stack and a save of the log. A change made outside the
-// window while the record dialog was open is merged before the command's own,
-// and Modify and Delete find their record again by its log line.
-#include "app/fuel_log_dlg.h"
-#include "app/record_step.h"
-#include "entry/qt/refuel_dlg.h"
-#include "log/log_file.h"
-#include "log/log_messages.h"
-#include "log/merge_messages.h"
-#include "platform/codepage.h"
-#include "platform/message_box.h"
-#include "platform/qt/message_box_qt.h"
-#include "platform/start_dir.h"
-#include "platform/window_text.h"
-
+// Add, Modify and Delete: the record dialog and the selection here, the
+// change itself in the open log (log/open_log.h), which merges a change made
+// outside the window while the dialog was open before the command's own, and
+// finds Modify's and Delete's record again by its log line. Then the one
+// refresh that every change of the records ends with.
 #include <QCoreApplication>
 
+#include "app/fuel_log_dlg.h"
+#include "entry/qt/refuel_dlg.h"
+#include "platform/message_box.h"
+#include "platform/qt/message_box_qt.h"
+
 namespace kelvo {
+
 void CFuelLogDlg::OnOK() {
-  CommandScope command(*this);
+  const CommandScope command(*this);
   RefuelRecord record;
   // The main window owns the dialog, so it opens modal over it and centred on it.
   CRefuelDlg dlg(this);
   CRefuelDlg::MergeStationNames(m_records);
   if (dlg.DoModal() != IDOK) return;
   dlg.FieldsToRecord(record);
-  MergeOutsideChanges();
-  const int index = InsertRecord(record);
-  Recalculate();
-  UpdateSummary();
-  InsertListRow(index, record);
-  RefreshComputedColumns();
-  PushStep(StepKind::kAdd, {{}, {{index, record}}});
-  CommandDone();
+  m_log.Add(record);
 }
 
 void CFuelLogDlg::OnModify() {
@@ -48,7 +35,7 @@ void CFuelLogDlg::OnModify() {
   }
   if (k < 0 || k >= static_cast<int>(m_records.size())) return;
 
-  CommandScope command(*this);
+  const CommandScope command(*this);
   const RefuelRecord old = m_records[static_cast<size_t>(k)];
   CRefuelDlg dlg(this);
   CRefuelDlg::MergeStationNames(m_records);
@@ -57,27 +44,7 @@ void CFuelLogDlg::OnModify() {
 
   RefuelRecord record;
   dlg.FieldsToRecord(record);
-  MergeOutsideChanges();
-  const int at = FindRecord(m_records, old, k);
-  RecordChange change;
-  int index;
-  if (at < 0) {
-    // Changed or deleted in the other copy meanwhile: the user's version is kept.
-    AfxMessageBox(ModifiedRecordGoneMessage());
-    index = InsertRecord(record);
-  } else {
-    // RemoveAt(at) and InsertRecord(record) in one move of the records between.
-    index = ReplaceRecord(at, record);
-    DeleteListRow(at);
-    change.removed.push_back({at, old});
-  }
-  change.added.push_back({index, record});
-  Recalculate();
-  UpdateSummary();
-  InsertListRow(index, record);
-  RefreshComputedColumns();
-  PushStep(StepKind::kModify, std::move(change));
-  CommandDone();
+  m_log.Modify(k, old, record);
 }
 
 void CFuelLogDlg::OnDelete() {
@@ -88,44 +55,36 @@ void CFuelLogDlg::OnDelete() {
   }
   if (k < 0 || k >= static_cast<int>(m_records.size())) return;
 
-  CommandScope command(*this);
-  const RefuelRecord old = m_records[static_cast<size_t>(k)];
-  MergeOutsideChanges();
-  const int at = FindRecord(m_records, old, k);
-  if (at < 0) {
-    // Changed or deleted in the other copy: the user chose a record that is no more.
-    AfxMessageBox(DeletedRecordGoneMessage());
-    return;
-  }
-
-  RemoveAt(at);
-  DeleteListRow(at);
-  Recalculate();
-  UpdateSummary();
-  RefreshComputedColumns();
-  PushStep(StepKind::kDelete, {{{at, old}}, {}});
-  CommandDone();
-}
-
-void CFuelLogDlg::CommandDone() {
-  SaveAfterCommand();
-  Q_EMIT recordsChanged();
-}
-
-// A failed save keeps the records in the window; the next command or the
-// close tries again.
-void CFuelLogDlg::SaveAfterCommand() {
-  // A log unreadable at start is never written over; the user was told then.
-  if (LogUnreadable() || SaveMerged()) return;
-  AfxMessageBox(
-      FillArgs(WindowText("CFuelLogDlg", "%1\n\n记录仍保留在窗口中，下次修改或退出时将再次尝试保存。"),
-               {LogSaveFailedMessage(StartDirPath(kLogFileName), SaveError(), SaveNote())}));
+  const CommandScope command(*this);
+  m_log.Delete(k);
 }
 
 void CFuelLogDlg::OnListDblClk(int row) {
   // The first click of the double-click has selected the row; Modify works
   // on the selection. A double-click below the last row does nothing.
   if (row >= 0) OnModify();
+}
+
+void CFuelLogDlg::LogChanged(const LogChange& what) {
+  // Add, Modify and Delete change their own rows, in the order of the
+  // refresh (a row removed before the totals, the new one after them), and
+  // the selection stays as it is. A merge, an undo step or an import may
+  // move any record: the list is filled afresh.
+  const bool byRows = what.ByRows();
+  if (byRows) {
+    for (auto it = what.change.removed.rbegin(); it != what.change.removed.rend(); ++it)
+      DeleteListRow(it->index);
+  }
+  Recalculate();
+  UpdateSummary();
+  if (byRows) {
+    for (const PlacedRecord& added : what.change.added) InsertListRow(added.index, added.record);
+  } else {
+    FillList();
+  }
+  RefreshComputedColumns();
+  UpdateUndoActions();
+  Q_EMIT recordsChanged();
 }
 
 }  // namespace kelvo

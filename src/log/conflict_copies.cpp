@@ -7,10 +7,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <regex>
 
@@ -63,9 +61,8 @@ bool IsConflictCopyName(const std::string& fileName, const std::string& logName)
 }
 
 std::vector<std::string> FindConflictCopies(const std::string& realLogPath) {
-  const size_t slash = realLogPath.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : realLogPath.substr(0, slash + 1);
-  const std::string logName = slash == std::string::npos ? realLogPath : realLogPath.substr(slash + 1);
+  const std::string folder = FolderOf(realLogPath);
+  const std::string logName = FileNameOf(realLogPath);
   std::vector<std::string> copies;
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), &closedir);
   if (!dir) return copies;
@@ -76,27 +73,10 @@ std::vector<std::string> FindConflictCopies(const std::string& realLogPath) {
     struct stat st {};
     // A link or anything else of that name is not a copy the client left.
     if (fstatat(dirfd(dir.get()), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-      copies.push_back(folder + name);
+      copies.push_back(PathIn(folder, name));
   }
   std::sort(copies.begin(), copies.end());
   return copies;
-}
-
-bool MoveIntoFolder(const std::string& path, const std::string& folder) {
-  const std::string target = folder + FileNameOf(path);
-  struct stat st {};
-  if (lstat(target.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  if (rename(path.c_str(), target.c_str()) == 0) return true;
-  if (errno != EXDEV) return false;
-  std::string bytes, reason;
-  if (!ReadWholeFile(path, bytes, reason) || !WriteFileAtomically(target, bytes, reason)) {
-    if (errno == 0) errno = EIO;
-    return false;
-  }
-  return unlink(path.c_str()) == 0;
 }
 
 std::string ConflictCopyKey(const std::string& path) {
@@ -116,12 +96,14 @@ bool IsDeclinedCopy(const std::string& listPath, const std::string& key) {
 
 bool RememberDeclinedCopy(const std::string& listPath, const std::string& key, const std::string& realLogPath) {
   if (key.empty()) return true;
-  const std::string folder = FolderOf(realLogPath) + "/";
+  const std::string folder = FolderOf(realLogPath);
   std::string bytes;
   for (const std::string& kept : DeclinedKeys(listPath)) {
     // A copy merged, removed or changed since is no longer declined.
     const size_t tab = kept.rfind('\t');
-    if (tab == std::string::npos || kept == key || ConflictCopyKey(folder + kept.substr(tab + 1)) != kept) continue;
+    if (tab == std::string::npos || kept == key ||
+        ConflictCopyKey(PathIn(folder, kept.substr(tab + 1))) != kept)
+      continue;
     bytes += kept + '\n';
   }
   bytes += key + '\n';

@@ -20,11 +20,6 @@ bool IsConflictCopyName(const std::string& fileName, const std::string& logName)
 // named as its conflict copies, as full paths in name order.
 std::vector<std::string> FindConflictCopies(const std::string& realLogPath);
 
-// Moves the file at path into folder (which ends in '/') under its own name,
-// copying it where a rename cannot cross file systems. False with errno set;
-// a file of that name already in folder is never replaced.
-bool MoveIntoFolder(const std::string& path, const std::string& folder);
-
 // What tells one version of a conflict copy from another: its name, size and
 // modification time, as one line of text; "" when it cannot be read.
 std::string ConflictCopyKey(const std::string& path);

@@ -53,8 +53,9 @@ class FuelLogData {
   // again until the copy is made.
   const std::string& DailyCopyNote() const { return m_dailyCopyNote; }
   // The lines of the last LoadLog that hold no record, or not all of their
-  // bytes in one (see IsCompleteLogFile), as they were in the file, line
-  // ends included; and how many there are. Blank lines are not counted.
+  // bytes in one (see IsCompleteLogFile, log/log_load.h), as they were in
+  // the file, line ends included; and how many there are. Blank lines are
+  // not counted.
   const std::string& UnreadLines() const { return m_unreadLines; }
   int UnreadLineCount() const { return m_unreadLineCount; }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "log/log_file.h"
+#include "log/log_load.h"
 #include "platform/bytestring.h"
 #include "platform/directories.h"
 

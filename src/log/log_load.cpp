@@ -18,7 +18,9 @@
 
 #include "log/fuel_log_data.h"
 #include "log/log_error.h"
+#include "log/log_fields.h"
 #include "log/log_file.h"
+#include "log/log_load.h"
 #include "platform/bytestring.h"
 #include "platform/fd_io.h"
 #include "platform/numbers.h"

@@ -27,7 +27,6 @@
 #include "platform/codepage.h"
 #include "platform/directories.h"
 #include "platform/file_replace.h"
-#include "platform/numbers.h"
 #include "platform/start_dir.h"
 #include "platform/user_dirs.h"
 #include "platform/window_text.h"
@@ -39,32 +38,6 @@ namespace {
 // Records per block of the save: a few hundred KiB, formatted on one thread
 // while the other formats the next and the disk takes the last.
 constexpr size_t kBlockRecords = 2048;
-// Room for a line's numbers and tabs: even two 309-digit amounts fit.
-constexpr size_t kNumbersRoom = 768;
-
-// One line at p, which has room for kNumbersRoom bytes and the escaped texts
-// (twice their size) and CR LF. A text field is written as "%s" writes it: a
-// stray NUL ends it.
-char* PutLine(char* p, const RefuelRecord& r) {
-  char* const end = p + kNumbersRoom;
-  auto field = [&](char* fieldEnd) {
-    p = fieldEnd;
-    *p++ = '\t';
-  };
-  field(PutInt(p, r.m_date));
-  field(PutInt(p, static_cast<std::int32_t>(r.m_odometer)));
-  field(PutFixed2(p, end, r.m_volume));
-  field(PutInt(p, r.m_fuelType));
-  field(PutFixed2(p, end, r.m_amount));
-  *p++ = r.m_full ? '1' : '0';
-  *p++ = '\t';
-  p = PutEscapedText(p, r.m_station);
-  *p++ = '\t';
-  p = PutEscapedText(p, r.m_notes);
-  *p++ = '\r';
-  *p++ = '\n';
-  return p;
-}
 
 // Appends the lines of records [from, to) to out, writing into room made in
 // one step rather than appending piece by piece. The room starts at a usual
@@ -72,13 +45,13 @@ char* PutLine(char* p, const RefuelRecord& r) {
 // when long notes need more.
 void AppendLines(const CRecordArray& records, size_t from, size_t to, std::string& out) {
   size_t used = out.size();
-  out.resize(used + (to - from) * 64 + kNumbersRoom);
+  out.resize(used + (to - from) * 64 + kLineNumbersRoom);
   for (size_t i = from; i < to; ++i) {
     const RefuelRecord& r = records[i];
-    const size_t room = kNumbersRoom + 2 * (r.m_station.size() + r.m_notes.size()) + 4;
+    const size_t room = LogLineRoom(r);
     if (out.size() - used < room) out.resize(std::max(out.size() * 2, used + room));
     char* const at = out.data() + used;
-    used += static_cast<size_t>(PutLine(at, r) - at);
+    used += static_cast<size_t>(PutLogLine(at, r) - at);
   }
   out.resize(used);
 }
@@ -176,19 +149,6 @@ bool FuelLogData::SaveLog() {
   m_saveError = result.step == ReplaceStep::kNotRegular ? kLogNotRegularFile : result.error;
   m_saveNote = NoteFor(result);
   return false;
-}
-
-}  // namespace kelvo
-
-namespace kelvo {
-
-std::string LogLineOf(const RefuelRecord& record) {
-  // Formatted in room kept from call to call, so that the line itself gets
-  // only its own length (a merge holds a hundred thousand of them).
-  thread_local std::string room;
-  const size_t needed = kNumbersRoom + 2 * (record.m_station.size() + record.m_notes.size()) + 4;
-  if (room.size() < needed) room.resize(needed);
-  return std::string(room.data(), PutLine(room.data(), record));
 }
 
 }  // namespace kelvo

@@ -53,6 +53,12 @@ std::string FileNameOf(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+std::string PathIn(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  return path.append(name);
+}
+
 std::string CanonicalFilePath(const std::string& path) {
   char* folder = ::realpath(FolderOf(path).c_str(), nullptr);
   if (folder == nullptr) return path;

@@ -24,6 +24,8 @@ bool SyncDirectory(const std::string& path);
 // and the name after the last '/'.
 std::string FolderOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
+// name in folder: the two joined by one '/' (folder may end in one already).
+std::string PathIn(std::string_view folder, std::string_view name);
 
 // path with its folder made absolute and free of links and "..": realpath()
 // of the folder joined with the name, so that path itself need not exist.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "log/conflict_copies.h"
+#include "platform/file_move.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 

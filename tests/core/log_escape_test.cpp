@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "log/log_file.h"
+#include "log/log_fields.h"
 
 namespace kelvo {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "log/fuel_log_data.h"
-#include "log/log_file.h"
+#include "log/log_fields.h"
 #include "platform/numbers.h"
 #include "platform/start_dir.h"
 #include "support/files.h"

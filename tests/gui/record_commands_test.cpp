@@ -85,6 +85,7 @@ class RecordCommandsTest : public QObject {
 
   void modifyAndDeleteNeedASelection();
   void addGoesBehindEqualDatesAndKeepsTheSelection();
+  void addAboveTheSelectionKeepsTheSelectedRecordSelected();
   void enterOpensAnEmptyAddDialogWithARowSelected();
   void addTabDigitsOkStoresTheOdometerAndTodaysDate();
   void modifyThenCancelChangesNothing();
@@ -142,6 +143,32 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
   QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(),
            FromCodePage(MakeSummaryTexts(400, 1, 0, 0).totalDistance));
   QCOMPARE(dlg.SelectedRow(), 0);
+}
+
+// Add inserts its one row: the list is not filled afresh (which would drop the
+// selection), and the selected record stays selected one row further down.
+void RecordCommandsTest::addAboveTheSelectionKeepsTheSelectedRecordSelected() {
+  TempStartDir dir;
+  dir.WriteLog(LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
+               LogLine(kD2, 1400, "20.00", 1, "70.00", 1, "B") +
+               LogLine(kD3, 1800, "20.00", 1, "70.00", 1, "C"));
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  QTableView* list = Control<QTableView>(&dlg, IDC_LIST);
+  list->selectRow(1);
+  FixedClock clock(kD1);  // the new record goes in as row 1, above B
+  MessageBoxRecorder boxes;
+  DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1200"));
+    ClickOk(d);
+  });
+  dlg.OnOK();
+  QCOMPARE(dlg.m_records.size(), size_t(4));
+  QCOMPARE(dlg.m_records[1].m_odometer, 1200u);
+  QCOMPARE(dlg.SelectedRow(), 2);
+  QCOMPARE(dlg.m_records[2].m_station, std::string("B"));
+  QCOMPARE(list->selectionModel()->currentIndex().row(), 2);
+  VerifyRowsShowRecords(dlg);
 }
 
 void RecordCommandsTest::enterOpensAnEmptyAddDialogWithARowSelected() {

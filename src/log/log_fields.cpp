@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "log/log_file.h"
+#include "log/log_fields.h"
 #include "platform/bytestring.h"
 
 namespace kelvo {

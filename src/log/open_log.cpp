@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Kelvo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "log/open_log.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "log/log_file.h"
+#include "log/log_merge.h"
+#include "log/log_messages.h"
+#include "log/merge_messages.h"
+#include "platform/file_identity.h"
+#include "platform/message_box.h"
+#include "platform/start_dir.h"
+#include "platform/window_text.h"
+
+namespace kelvo {
+
+OpenLog::OpenLog(FuelLogData& data, OpenLogView& view) : m_data(data), m_view(view) {}
+
+void OpenLog::Load() {
+  const std::string path = StartDirPath(kLogFileName);
+  const FileIdentity before = IdentityOf(path);
+  m_data.LoadLog();
+  m_sync.Loaded(before, path);
+  m_loaded = true;
+}
+
+// ---- the commands -----------------------------------------------------------
+
+void OpenLog::Add(const RefuelRecord& record) {
+  MergeOutside();
+  const int index = m_data.InsertRecord(record);
+  Made(LogEvent::kAdd, StepKind::kAdd, {{}, {{index, record}}});
+  SaveAfterChange();
+}
+
+void OpenLog::Modify(int k, const RefuelRecord& old, const RefuelRecord& record) {
+  MergeOutside();
+  const int at = FindRecord(m_data.m_records, old, k);
+  RecordChange change;
+  int index;
+  if (at < 0) {
+    // Changed or deleted in the other copy meanwhile: the user's version is kept.
+    AfxMessageBox(ModifiedRecordGoneMessage());
+    index = m_data.InsertRecord(record);
+  } else {
+    // RemoveAt(at) and InsertRecord(record) in one move of the records between.
+    index = m_data.ReplaceRecord(at, record);
+    change.removed.push_back({at, old});
+  }
+  change.added.push_back({index, record});
+  Made(LogEvent::kModify, StepKind::kModify, std::move(change));
+  SaveAfterChange();
+}
+
+void OpenLog::Delete(int k) {
+  if (k < 0 || k >= static_cast<int>(m_data.m_records.size())) return;
+  const RefuelRecord old = m_data.m_records[static_cast<size_t>(k)];
+  MergeOutside();
+  const int at = FindRecord(m_data.m_records, old, k);
+  if (at < 0) {
+    // Changed or deleted in the other copy: the user chose a record that is no more.
+    AfxMessageBox(DeletedRecordGoneMessage());
+    return;
+  }
+  m_data.RemoveAt(at);
+  Made(LogEvent::kDelete, StepKind::kDelete, {{{at, old}}, {}});
+  SaveAfterChange();
+}
+
+void OpenLog::Import(std::vector<RefuelRecord> records) {
+  MergeOutside();
+  // Each record goes where InsertRecord would put it; the step learns where.
+  RecordChange change;
+  change.added.reserve(records.size());
+  for (RefuelRecord& record : records) change.added.push_back({-1, std::move(record)});
+  ApplyChange(m_data.m_records, change);
+  Made(LogEvent::kImport, StepKind::kImport, std::move(change));
+  SaveAfterChange();
+}
+
+bool OpenLog::MergeCopy(const CRecordArray& copy) {
+  // What the log holds now (the other computer may have brought the same
+  // records meanwhile); against an empty base the merge deletes nothing.
+  MergeOutside();
+  RecordChange change = MergeChange(m_data.m_records, LineCounts(), copy);
+  if (change.Empty()) return true;
+  ApplyChange(m_data.m_records, change);
+  Made(LogEvent::kMerge, StepKind::kMerge, std::move(change));
+  SaveAfterChange();
+  return !m_sync.HasPending();
+}
+
+void OpenLog::Made(LogEvent event, StepKind kind, RecordChange change) {
+  m_sync.Noted(change);
+  Keep(kind, std::move(change));
+  m_view.LogChanged({event, m_steps.back().change});
+}
+
+void OpenLog::Keep(StepKind kind, RecordChange change) {
+  m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
+  m_steps.push_back({kind, std::move(change)});
+  m_done = m_steps.size();
+}
+
+// ---- undo and redo ----------------------------------------------------------
+
+bool OpenLog::Undo() { return TakeStep(true); }
+
+bool OpenLog::Redo() { return TakeStep(false); }
+
+std::optional<StepKind> OpenLog::UndoStep() const {
+  if (m_done == 0) return std::nullopt;
+  return m_steps[m_done - 1].kind;
+}
+
+std::optional<StepKind> OpenLog::RedoStep() const {
+  if (m_done == m_steps.size()) return std::nullopt;
+  return m_steps[m_done].kind;
+}
+
+bool OpenLog::TakeStep(bool undo) {
+  if (undo ? UndoStep() == std::nullopt : RedoStep() == std::nullopt) return false;
+  Step& step = m_steps[undo ? --m_done : m_done++];
+  // The step's records are found by their lines; those gone meanwhile are
+  // dropped from it and counted, and the rest is taken.
+  size_t missing;
+  if (undo) {
+    RecordChange reversed = Reversed(std::move(step.change));
+    missing = ApplyChange(m_data.m_records, reversed);
+    m_sync.Noted(reversed);
+    step.change = Reversed(std::move(reversed));
+  } else {
+    missing = ApplyChange(m_data.m_records, step.change);
+    m_sync.Noted(step.change);
+  }
+  m_view.LogChanged({undo ? LogEvent::kUndo : LogEvent::kRedo, step.change});
+  if (missing > 0) AfxMessageBox(StepIncompleteMessage(undo));
+  m_inStep = true;
+  SaveAfterChange();
+  m_inStep = false;
+  return true;
+}
+
+// ---- the file ---------------------------------------------------------------
+
+bool OpenLog::MergeOutside(bool tell) {
+  if (!m_loaded || m_data.LogUnreadable()) return false;
+  const std::string path = StartDirPath(kLogFileName);
+  RecordChange change;
+  if (m_sync.Check(path, m_data.m_records, change) != LogSync::Outside::kChanged || change.Empty())
+    return false;
+  ApplyChange(m_data.m_records, change);
+  const size_t added = change.added.size(), removed = change.removed.size();
+  // Unlike a command's change (or a conflict copy's merge), this one is not
+  // noted as ours: its records are the file's already, and Check counted
+  // what ours hold beyond them.
+  if (m_inStep) {
+    // Nor is it a step of its own when an undo or redo saves: kept, it would
+    // drop the steps left to redo, the one being taken among them. Its
+    // records stay merged; the steps around it find theirs by their lines.
+    m_view.LogChanged({LogEvent::kMerge, change});
+  } else {
+    Keep(StepKind::kMerge, std::move(change));
+    m_view.LogChanged({LogEvent::kMerge, m_steps.back().change});
+  }
+  if (tell) AfxMessageBox(LogMergedMessage(path, added, removed));
+  return true;
+}
+
+void OpenLog::FollowOutside() {
+  m_changeWaiting = false;
+  // The merge made the records differ from the file only when we had
+  // changes it lacked (a save that failed): then they are saved now.
+  if (MergeOutside() && m_sync.HasPending()) SaveAfterChange();
+}
+
+bool OpenLog::Save(bool tell) {
+  MergeOutside(tell);
+  const bool saved = m_data.SaveLog();
+  if (!m_data.DailyCopyNote().empty()) AfxMessageBox(m_data.DailyCopyNote(), MB_ICONEXCLAMATION);
+  if (!saved) return false;
+  m_sync.Saved(m_data.SavedIdentity());
+  return true;
+}
+
+void OpenLog::SaveAfterChange() {
+  if (m_data.LogUnreadable() || Save()) return;
+  AfxMessageBox(
+      FillArgs(WindowText("CFuelLogDlg", "%1\n\n记录仍保留在窗口中，下次修改或退出时将再次尝试保存。"),
+               {LogSaveFailedMessage(StartDirPath(kLogFileName), m_data.SaveError(), m_data.SaveNote())}));
+}
+
+}  // namespace kelvo
