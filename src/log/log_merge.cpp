@@ -69,12 +69,10 @@ RecordChange ChangeTo(std::unordered_map<std::string_view, long>& delta, const C
 
 #ifdef KELVO_PLANTED_FAULTS
 // The soak test's proof that it sees a lost record: with KELVO_PLANTED_FAULT=merge
-// the first merge of an outside change that gains records drops one of them.
+// every merge of an outside change that gains records drops one of them.
 void PlantedMergeFault(RecordChange& change) {
-  static bool spent = false;
   const char* fault = std::getenv("KELVO_PLANTED_FAULT");
-  if (spent || fault == nullptr || std::strcmp(fault, "merge") != 0 || change.added.empty()) return;
-  spent = true;
+  if (fault == nullptr || std::strcmp(fault, "merge") != 0 || change.added.empty()) return;
   change.added.erase(change.added.begin());
 }
 #endif
