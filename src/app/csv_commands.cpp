@@ -99,11 +99,9 @@ void CFuelLogDlg::OnImportCsv() {
   if (preview.toAdd.empty()) return;
 
   // One command, ending as Add ends. Each record goes where InsertRecord
-  // would put it, as AddImportedRecords puts them; the step learns where.
+  // would put it; the step learns where.
   MergeOutsideChanges();
-  RecordChange change;
-  change.added.reserve(preview.toAdd.size());
-  for (RefuelRecord& record : preview.toAdd) change.added.push_back({-1, std::move(record)});
+  RecordChange change = ImportChange(std::move(preview.toAdd));
   ApplyChange(m_records, change);
   Recalculate();
   UpdateSummary();
