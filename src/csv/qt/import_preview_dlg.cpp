@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "csv/import_layout.h"
 #include "csv/import_preview_choices.h"
 #include "csv/qt/import_preview_models.h"
 #include "csv/qt/import_work.h"
@@ -79,8 +80,7 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
       PreviewLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
-  const QString layoutName =
-      QCoreApplication::translate("CImportPreviewDlg", FromCodePage(source.layout).toUtf8().constData());
+  const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
   const QString recognised =
       source.section.empty()
           ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
