@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The CSV commands and the chart data: export against SaveLog, import of a
-// file of as many lines (preview included) against LoadLog, and the chart's
-// series against one Recalculate (in command_bench).
+// file of as many lines (preview and insertion as the command runs them)
+// against LoadLog, and the chart's series against one Recalculate (in
+// command_bench).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,7 +14,9 @@
 #include "csv/csv_export.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
+#include "csv/import_preview_choices.h"
 #include "log/fuel_log_data.h"
+#include "log/record_change.h"
 #include "mainwnd/chart_series.h"
 #include "platform/start_dir.h"
 
@@ -36,7 +39,10 @@ void BM_ExportCsv(benchmark::State& state) {
     if (!ExportCsv(data.m_records, path, reason)) state.SkipWithError("export failed");
 }
 
-// The CSV is the generated log's own export; it is imported into an empty log.
+// The CSV is the generated log's own export; it is imported into an empty
+// log as the import command (OnImportCsv) runs it: the file read, the preview
+// under the guessed choices, and the records inserted by ApplyChange, as
+// ImportChange gives them, then Recalculate.
 void BM_ImportCsv(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string path = NewScratchDir("import") + "/in.csv";
@@ -53,11 +59,14 @@ void BM_ImportCsv(benchmark::State& state) {
   }
   for (auto _ : state) {
     FuelLogData log;
-    ImportPreview preview = MakeImportPreview(log.m_records, ReadImportFile(path));
+    ImportProgress progress;
+    const ImportSource source = ReadImportSourceFile(path, {}, &progress);
+    ImportPreview preview = MakeImportPreviewUnder(log.m_records, source, source.guess, &progress);
     const int lines = static_cast<int>(preview.toAdd.size() + preview.problems.size()) + preview.alreadyInLog;
     if (lines != n) state.SkipWithError("lines lost");
     state.counters["refused"] = static_cast<double>(preview.problems.size());
-    AddImportedRecords(log.m_records, std::move(preview.toAdd));
+    RecordChange change = ImportChange(std::move(preview.toAdd));
+    ApplyChange(log.m_records, change);
     log.Recalculate();
     benchmark::DoNotOptimize(log.m_totalVolume);
   }

@@ -16,6 +16,7 @@
 #include "csv/csv_field.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
+#include "csv/import_preview_choices.h"
 #include "fuzz_support.h"
 #include "log/record_texts.h"
 #include "log/refuel_record.h"
@@ -105,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(preview.toAdd.size() + preview.problems.size() + static_cast<size_t>(preview.alreadyInLog) == lines,
         "the preview lost lines");
   CRecordArray log;
-  AddImportedRecords(log, std::move(preview.toAdd));
+  RecordChange change = ImportChange(std::move(preview.toAdd));
+  ApplyChange(log, change);
   for (size_t i = 1; i < log.size(); ++i)
     Check(log[i - 1].m_date <= log[i].m_date, "records out of date order");
   return 0;

@@ -5,7 +5,7 @@
 #include "app/conflict_copy_dlg.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -39,17 +39,16 @@ CConflictCopyDlg::CConflictCopyDlg(const QString& path, ImportPreview preview, c
   view->resizeColumnsToContents();
   layout->addWidget(view, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  m_btnMerge = new QPushButton(QCoreApplication::translate("CConflictCopyDlg", "合并"), this);
+  auto* buttons = new QDialogButtonBox(this);
+  m_btnMerge =
+      buttons->addButton(QCoreApplication::translate("CConflictCopyDlg", "合并"), QDialogButtonBox::AcceptRole);
   m_btnMerge->setObjectName(QStringLiteral("merge"));
-  m_btnDecline = new QPushButton(QCoreApplication::translate("CConflictCopyDlg", "不合并"), this);
+  m_btnDecline =
+      buttons->addButton(QCoreApplication::translate("CConflictCopyDlg", "不合并"), QDialogButtonBox::RejectRole);
   m_btnDecline->setObjectName(QStringLiteral("decline"));
-  buttons->addWidget(m_btnMerge);
-  buttons->addWidget(m_btnDecline);
-  layout->addLayout(buttons);
-  connect(m_btnMerge, &QPushButton::clicked, this, &QDialog::accept);
-  connect(m_btnDecline, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   // A copy that adds nothing still merges: it is set aside, out of the way.
   m_btnMerge->setDefault(true);

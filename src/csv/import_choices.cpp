@@ -88,7 +88,7 @@ double LitresPer(VolumeUnit unit) {
 }
 
 void DecideChoices(const ImportSource& source, ImportChoices& c) {
-  const ImportLayout& layout = source.layoutDesc ? *source.layoutDesc : SpreadsheetLayout();
+  const ImportLayout& layout = *source.layout;
   const ImportRows& rows = source.rows;
   auto column = [&](ColumnMeaning m) -> const ImportColumn* {
     const int i = ColumnOf(c, m);

@@ -19,11 +19,9 @@ constexpr const char* kLatin1Folded[64] = {
     "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "",  "y",
 };
 
-// Lower case, accents dropped, blanks and underscores as one blank, single
-// quotes around the whole dropped.
+// Lower case, accents dropped, blanks and underscores as one blank.
 std::string Fold(std::string_view s) {
   s = AsciiTrimmed(s);
-  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') s = AsciiTrimmed(s.substr(1, s.size() - 2));
   std::string out;
   bool blank = false;
   for (size_t i = 0; i < s.size(); ++i) {

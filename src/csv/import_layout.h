@@ -36,6 +36,9 @@ struct LayoutColumn {
   // The unit the name itself says (Fuelly's "miles" and "gallons").
   std::optional<DistanceUnit> distance = std::nullopt;
   std::optional<VolumeUnit> volume = std::nullopt;
+  // A name that is only "price" (价格, Preis, prix, ...): the unit price or
+  // the total, as the column's values decide (ImportSource::priceColumn).
+  bool onlyPrice = false;
 };
 
 // A value of the full column that is no yes or no (Spritmonitor's types).
@@ -47,10 +50,9 @@ struct FillCode {
 // Units named in another section of the file (Fuelio's "## Vehicle": a
 // header row and one row of values, the units as codes).
 struct UnitsSection {
-  const char* section;      // folded section name
-  const char* distance;     // folded column names
-  const char* volume;       // tank 1's
-  const char* tank2Volume;  // tank 2's
+  const char* section;                   // folded section name
+  const char* distance;                  // folded column names
+  std::vector<const char*> tankVolumes;  // the volume unit of tank 1, 2, ...
   std::vector<std::pair<const char*, DistanceUnit>> distanceCodes;
   std::vector<std::pair<const char*, VolumeUnit>> volumeCodes;
 };
@@ -75,14 +77,10 @@ struct ImportLayout {
   bool singleQuotes = false;
 };
 
-// Every layout, the spreadsheet last.
+// Every layout, the spreadsheet last: its column names (Chinese, English,
+// German, French, Italian, Portuguese and Spanish) are also what every other
+// layout falls back on. SpreadsheetLayout() (import_pipeline.h) gives it.
 const std::vector<const ImportLayout*>& KnownLayouts();
-// The spreadsheet: column names in Chinese, English, German, French,
-// Italian, Portuguese and Spanish; also what every other layout falls back on.
-const ImportLayout& SpreadsheetLayout();
-// The column names that are only "price" (价格, Preis, prix, ...): the total
-// or the unit price, decided by the values.
-bool IsAmbiguousPriceName(std::string_view folded);
 
 // A folded name's column in a layout (its own names, then the
 // spreadsheet's); nullptr when neither knows it.

@@ -12,7 +12,7 @@
 // units, how a column named only "price" is read), saying for each what
 // decided it. MakeImportRows turns the rows into records under a set of
 // choices; it is cheap enough to run again on every change the user makes
-// in the preview. Another fuel log's layout is a description fed to the same
+// in the preview (see import_preview_choices.h). Another fuel log's layout is a description fed to the same
 // steps (see import_layout.h), never a reader of its own.
 //
 // Texts are code page bytes (GB18030) unless a comment says otherwise.
@@ -28,6 +28,9 @@
 namespace kelvo {
 
 struct ImportLayout;
+// The spreadsheet's layout (see import_layout.h): column names in many
+// languages, what a file in no other layout is read as.
+const ImportLayout& SpreadsheetLayout();
 
 // What a column of the file holds. Each meaning but kIgnored belongs to one
 // column at most.
@@ -93,7 +96,7 @@ struct ImportChoices {
   // (ImportSource::tankUnits) keeps its own.
   ImportChoice<VolumeUnit> volumeUnit;
   // Mirrored in the meaning of ImportSource::priceColumn (kUnitPrice or
-  // kAmount): change it through SetPriceReading.
+  // kAmount): change it through SetPriceReading (import_preview_choices.h).
   ImportChoice<PriceReading> priceReading;
 };
 
@@ -149,8 +152,7 @@ struct ImportSource {
   std::string error;       // set when the file as a whole cannot be read (then no columns)
   bool cancelled = false;  // the read was cancelled (see ImportProgress)
 
-  std::string layout;  // the layout recognised, for the preview: "Fuelio", "电子表格"
-  const ImportLayout* layoutDesc = nullptr;
+  const ImportLayout* layout = &SpreadsheetLayout();  // the layout recognised; never null
   std::vector<std::string> sections;  // the names of the file's sections ("Log"), when it has any
   std::string section;                // the section read; empty when the file has none
   int headerLine = 0;                 // the header row's line
@@ -188,13 +190,6 @@ ImportSource ReadImportSourceFile(const std::string& path, const ImportLocale& l
 // the file's order. choices.meanings has one entry per column.
 ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choices,
                           ImportProgress* progress = nullptr);
-
-// Changes made in the preview. Setting a meaning takes it from the column
-// that had it (which becomes kIgnored), and works out again what the file
-// decides for the new columns (the date order from the new date column, the
-// price reading) where the user has not chosen.
-void SetColumnMeaning(const ImportSource& source, ImportChoices& choices, int column, ColumnMeaning meaning);
-void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceReading reading);
 
 // What is missing for any record to be made under choices ("找不到里程表读数一栏"),
 // else empty: the preview shows it in place of the rows' reasons.

@@ -4,9 +4,9 @@
 
 #include "csv/import_preview.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kelvo {
@@ -93,22 +93,11 @@ ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
   return preview;
 }
 
-void AddImportedRecords(CRecordArray& records, std::vector<RefuelRecord> added) {
-  // Inserting each at the upper bound of its date in turn gives the same as
-  // a stable sort of the new records merged after the old ones of equal date.
-  // A file in date order needs no sort, and new records after the last old
-  // one no merge.
-  auto byDate = [](const RefuelRecord& a, const RefuelRecord& b) { return a.m_date < b.m_date; };
-  if (!std::is_sorted(added.begin(), added.end(), byDate))
-    std::stable_sort(added.begin(), added.end(), byDate);
-  if (records.empty()) {
-    records = std::move(added);
-    return;
-  }
-  const auto middle = static_cast<std::ptrdiff_t>(records.size());
-  const bool after = added.empty() || records.back().m_date <= added.front().m_date;
-  records.insert(records.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-  if (!after) std::inplace_merge(records.begin(), records.begin() + middle, records.end(), byDate);
+RecordChange ImportChange(std::vector<RefuelRecord> toAdd) {
+  RecordChange change;
+  change.added.reserve(toAdd.size());
+  for (RefuelRecord& record : toAdd) change.added.push_back({-1, std::move(record)});
+  return change;
 }
 
 }  // namespace kelvo

@@ -3,12 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The preview under a set of choices: the rows read again and counted
-// against the log.
+// The choices made in the preview: each change the user makes, and the rows
+// read again and counted against the log under the choices made.
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
 
 namespace kelvo {
+
+// Setting a meaning takes it from the column that had it (which becomes
+// kIgnored), and works out again what the file decides for the new columns
+// (the date order from the new date column, the price reading) where the
+// user has not chosen.
+void SetColumnMeaning(const ImportSource& source, ImportChoices& choices, int column, ColumnMeaning meaning);
+void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceReading reading);
 
 // The rows of source as records under choices, counted against log. Empty
 // when a column needed for any record has no meaning chosen

@@ -5,13 +5,10 @@
 #include "csv/import_record.h"
 
 #include <cmath>
-#include <cstring>
-#include <mutex>
-#include <unordered_map>
+#include <cstdint>
 
 #include "log/record_texts.h"
 #include "platform/bytestring.h"
-#include "platform/codepage.h"
 #include "platform/numbers.h"
 #include "platform/window_text.h"
 
@@ -74,6 +71,24 @@ std::string BadNumberReason(const char* what, std::string_view text) {
                   {WindowText("CImportPreviewDlg", what), text});
 }
 
+std::string VolumeAndAmount(std::optional<double> volume, std::optional<double> amount,
+                            std::optional<double> unitPrice, double litresPerUnit, ImportValues& v) {
+  if (amount && *amount == 0.0 && unitPrice && *unitPrice > 0.0) amount.reset();
+  v.volume.reset();
+  if (volume) v.volume = *volume * litresPerUnit;
+  v.amount = amount;
+  if (!unitPrice || (volume && amount)) return {};
+  const double perLitre = *unitPrice / litresPerUnit;
+  if (!(perLitre >= 0.0 && perLitre <= kUnitPriceMax))
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0", "100");
+  // The total from the volume in the file's own unit, as its price is.
+  if (volume)
+    v.amount = std::floor(*unitPrice * *volume * 100.0 + 0.5) / 100.0;
+  else if (amount && perLitre > 1e-6)
+    v.volume = *amount / perLitre;
+  return {};
+}
+
 std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
   record = RefuelRecord{};
   record.m_date = v.date;
@@ -83,20 +98,9 @@ std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
     return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "里程表读数"), "0", "1000000");
   record.m_odometer = static_cast<std::uint32_t>(odometer);
 
-  const bool priceUsable = v.unitPrice.has_value() && *v.unitPrice > 1e-6;
-  if (!v.volume && !(v.amount && priceUsable))
-    return WindowText("CImportPreviewDlg", "缺少加油量（或金额与单价）");
-  if ((!v.volume || !v.amount) && v.unitPrice && !(*v.unitPrice >= 0.0 && *v.unitPrice <= kUnitPriceMax))
-    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0", "100");
-
-  // As the record dialog works them out: the volume from amount and unit
-  // price, the amount from unit price and volume.
-  const double volume = v.volume ? *v.volume : *v.amount / *v.unitPrice;
-  double amount = 0.0;
-  if (v.amount)
-    amount = *v.amount;
-  else if (v.unitPrice)
-    amount = std::floor(*v.unitPrice * volume * 100.0 + 0.5) / 100.0;
+  if (!v.volume) return WindowText("CImportPreviewDlg", "缺少加油量（或金额与单价）");
+  const double volume = *v.volume;
+  const double amount = v.amount.value_or(0.0);
   if (!(volume >= 0.0 && volume <= kVolumeMax))
     return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "加油量"), "0", "100");
   if (!(amount >= 0.0 && amount <= kAmountMax))

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What every import form reads a line into, and how that becomes a record
+// What the row function reads a line into, and how that becomes a record
 // within the log's limits.
 #include <optional>
 #include <string>
@@ -47,24 +47,34 @@ struct ImportFile {
 struct ImportValues {
   Time32 date = 0;
   double odometer = 0.0;
-  std::optional<double> volume;
-  std::optional<double> amount;
-  std::optional<double> unitPrice;
+  std::optional<double> volume;  // set by VolumeAndAmount
+  std::optional<double> amount;  // set by VolumeAndAmount; none: 0
   bool full = true;
   int fuelType = 1;     // 93#无铅汽油 unless the file names another
   std::string station;  // code page
   std::string notes;    // code page
 };
 
+// The volume and the amount of a line from what it gives: its volume, total
+// and unit price as the file writes them, the volume and the price in the
+// file's volume unit (litresPerUnit litres each). A unit price counts only
+// where the volume or the total is missing: then it must lie within the
+// record dialog's range, and gives the total from the volume (as the dialog
+// works it out) or the volume from the total. A total of 0 beside a unit
+// price is one not written. Sets values.volume and values.amount; returns
+// the reason (code page) when the unit price is out of range, else empty.
+std::string VolumeAndAmount(std::optional<double> volume, std::optional<double> amount,
+                            std::optional<double> unitPrice, double litresPerUnit, ImportValues& values);
+
 // Checks the values against the record dialog's ranges and the log's texts
-// and builds the record (volume or amount worked out from the unit price when
-// missing, both kept to two decimals as the log stores them). Returns the
-// reason (code page) when the line cannot be used, else empty.
+// and builds the record (volume and amount kept to two decimals as the log
+// stores them). Returns the reason (code page) when the line cannot be used,
+// else empty.
 std::string MakeImportedRecord(ImportValues&& values, RefuelRecord& record);
 
 enum class DateResult { Ok, Unreadable, OutOfRange };
 
-// Reasons (code page) shared by the forms.
+// Reasons (code page) the row function gives.
 std::string BadDateReason(DateResult result, std::string_view text);
 std::string BadNumberReason(const char* what, std::string_view text);  // what: UTF-8
 std::string OutOfRangeReason(const char* what, const char* low,

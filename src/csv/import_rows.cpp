@@ -3,14 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The pipeline's last step: every row through one row function, to a record
-// within the log's limits or a reason; and the preview's changes of choice.
+// within the log's limits or a reason.
 #include <cmath>
 
 #include "csv/import_choices.h"
 #include "csv/import_layout.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_values.h"
-#include "log/record_texts.h"
 #include "log/refuel_record.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
@@ -34,7 +33,7 @@ struct RowReader {
   LocalTimeMaker dates;
 
   RowReader(const ImportSource& s, const ImportChoices& c)
-      : source(s), choices(c), layout(s.layoutDesc ? *s.layoutDesc : SpreadsheetLayout()), rows(s.rows) {
+      : source(s), choices(c), layout(*s.layout), rows(s.rows) {
     for (int m = 0; m < kColumnMeaningCount; ++m) {
       column[m] = ColumnOf(c, static_cast<ColumnMeaning>(m));
       marks[m] = ColumnMark(s, c, column[m]);
@@ -139,20 +138,9 @@ struct RowReader {
       return unit == VolumeUnit::kKilograms
                  ? WindowText("CImportPreviewDlg", "油量单位为千克（kg），无法换算为升")
                  : WindowText("CImportPreviewDlg", "油量单位为立方米（m³），无法换算为升");
-    // A total of 0 beside a unit price: the total was not written.
-    if (amount && *amount == 0.0 && price && *price > 0.0) amount.reset();
-    if (price && (!volume || !amount)) {
-      const double perLitre = *price / litres;
-      if (!(perLitre >= 0.0 && perLitre <= kUnitPriceMax))
-        return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0", "100");
-      // The amount from the volume in the file's own unit, as its price is.
-      if (volume && !amount) amount = std::floor(*price * *volume * 100.0 + 0.5) / 100.0;
-    }
+    if (!(reason = VolumeAndAmount(volume, amount, price, litres, v)).empty()) return reason;
     const double kmPer = choices.distanceUnit.value == DistanceUnit::kMiles ? kKmPerMile : 1.0;
     v.odometer = *odometer * kmPer;
-    if (volume) v.volume = *volume * litres;
-    v.amount = amount;
-    if (price) v.unitPrice = *price / litres;
 
     // Full unless the file says otherwise; a partial fill-up is never full.
     const std::string_view fullText = Field(row, ColumnMeaning::kFull);
@@ -260,34 +248,6 @@ ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choic
   }
   if (progress) progress->done = rows.size();
   return file;
-}
-
-void SetColumnMeaning(const ImportSource& source, ImportChoices& choices, int column, ColumnMeaning meaning) {
-  if (column < 0 || static_cast<size_t>(column) >= choices.meanings.size()) return;
-  if (meaning != ColumnMeaning::kIgnored)
-    for (ColumnMeaning& m : choices.meanings)
-      if (m == meaning) m = ColumnMeaning::kIgnored;
-  choices.meanings[static_cast<size_t>(column)] = meaning;
-  // The user named the price column's meaning: that is its reading now.
-  if (column == source.priceColumn &&
-      (meaning == ColumnMeaning::kAmount || meaning == ColumnMeaning::kUnitPrice))
-    choices.priceReading = {
-        meaning == ColumnMeaning::kAmount ? PriceReading::kTotal : PriceReading::kUnitPrice,
-        ChoiceSource::kUser};
-  DecideChoices(source, choices);
-}
-
-void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceReading reading) {
-  choices.priceReading = {reading, ChoiceSource::kUser};
-  const int price = source.priceColumn;
-  if (price >= 0 && static_cast<size_t>(price) < choices.meanings.size()) {
-    const ColumnMeaning wanted =
-        reading == PriceReading::kTotal ? ColumnMeaning::kAmount : ColumnMeaning::kUnitPrice;
-    for (ColumnMeaning& m : choices.meanings)
-      if (m == wanted) m = ColumnMeaning::kIgnored;
-    choices.meanings[static_cast<size_t>(price)] = wanted;
-  }
-  DecideChoices(source, choices);
 }
 
 std::string MissingColumnsText(const ImportChoices& choices) {

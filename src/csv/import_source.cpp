@@ -206,26 +206,21 @@ void ReadUnitsSection(const ImportLayout& layout, const std::vector<Section>& se
   const UnitsSection& u = *layout.units;
   for (const Section& s : sections) {
     if (s.folded != u.section) continue;
-    tanks.assign(2, std::nullopt);
+    tanks.assign(u.tankVolumes.size(), std::nullopt);
     for (const auto& [name, value] : SectionValues(text.substr(s.begin, s.end - s.begin), utf8)) {
       if (name == u.distance) distance = Code(u.distanceCodes, value);
-      if (name == u.volume) tanks[0] = Code(u.volumeCodes, value);
-      if (name == u.tank2Volume) tanks[1] = Code(u.volumeCodes, value);
+      for (size_t t = 0; t < tanks.size(); ++t)
+        if (name == u.tankVolumes[t]) tanks[t] = Code(u.volumeCodes, value);
     }
     return;
   }
 }
 
+// A field of a layout that writes its texts in single quotes ('Aral'): the
+// value inside them. The one place they are dropped.
 std::string_view WithoutSingleQuotes(std::string_view f) {
   if (f.size() >= 2 && f.front() == '\'' && f.back() == '\'') return f.substr(1, f.size() - 2);
   return f;
-}
-
-bool OwnName(const ImportLayout& layout, std::string_view folded) {
-  if (&layout == &SpreadsheetLayout()) return false;
-  for (const LayoutColumn& c : layout.columns)
-    if (folded == c.name) return true;
-  return false;
 }
 
 // The pipeline's first steps on bytes it owns: the rows' fields stay where
@@ -290,8 +285,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   source.delimiter = delimiter;
 
   const ImportLayout& layout = RecogniseLayout(header.folded, sectionFolded);
-  source.layoutDesc = &layout;
-  source.layout = Utf8ToCodePage(layout.name);
+  source.layout = &layout;
 
   // The columns and what their names say.
   std::optional<DistanceUnit> fileDistance;
@@ -301,7 +295,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   bool taken[kColumnMeaningCount] = {};
   for (size_t i = 0; i < header.fields.size(); ++i) {
     ImportColumn& column = source.columns[i];
-    column.header = ToCodePage(WithoutSingleQuotes(AsciiTrimmed(header.fields[i])), utf8);
+    column.header = ToCodePage(AsciiTrimmed(header.fields[i]), utf8);
     const LayoutColumn* known = FindLayoutColumn(layout, header.folded[i]);
     const std::string unit = HeaderUnit(ToUtf8(header.fields[i], utf8));
     if (!known || known->meaning == ColumnMeaning::kIgnored) continue;
@@ -318,10 +312,9 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
       if (!column.volumeUnit && !source.tankUnits.empty()) column.volumeUnit = source.tankUnits[0];
       if (column.volumeUnit && !source.tankUnits.empty()) source.tankUnits[0] = column.volumeUnit;
     }
-    // A column named only "price" that the layout does not name itself.
-    if (source.priceColumn < 0 && IsAmbiguousPriceName(header.folded[i]) &&
-        !OwnName(layout, header.folded[i]))
-      source.priceColumn = static_cast<int>(i);
+    // A column named only "price" (a layout's own name for a column says
+    // what it holds).
+    if (source.priceColumn < 0 && known->onlyPrice) source.priceColumn = static_cast<int>(i);
   }
 
   // The rows under the header row, in one buffer.

@@ -41,8 +41,7 @@ const ImportLayout kFuelioLayout{
         UnitsSection{
             .section = "vehicle",
             .distance = "distunit",
-            .volume = "fuelunit",
-            .tank2Volume = "fuelunittank2",
+            .tankVolumes = {"fuelunit", "fuelunittank2"},
             .distanceCodes = {{"0", DistanceUnit::kKilometres}, {"1", DistanceUnit::kMiles}},
             // Other codes (gas tanks) are not known here: their rows are
             // refused unless the Log's header names the unit.

@@ -149,13 +149,13 @@ const ImportLayout kSpreadsheetLayout{
             {"precio por litro", M::kUnitPrice},
             {"precio unitario", M::kUnitPrice},
             {"precio/l", M::kUnitPrice},
-            {"价格", M::kUnitPrice},
-            {"price", M::kUnitPrice},
-            {"preis", M::kUnitPrice},
-            {"prix", M::kUnitPrice},
-            {"prezzo", M::kUnitPrice},
-            {"preco", M::kUnitPrice},
-            {"precio", M::kUnitPrice},
+            {.name = "价格", .meaning = M::kUnitPrice, .onlyPrice = true},
+            {.name = "price", .meaning = M::kUnitPrice, .onlyPrice = true},
+            {.name = "preis", .meaning = M::kUnitPrice, .onlyPrice = true},
+            {.name = "prix", .meaning = M::kUnitPrice, .onlyPrice = true},
+            {.name = "prezzo", .meaning = M::kUnitPrice, .onlyPrice = true},
+            {.name = "preco", .meaning = M::kUnitPrice, .onlyPrice = true},
+            {.name = "precio", .meaning = M::kUnitPrice, .onlyPrice = true},
             // Full, partial, missed.
             {"加满", M::kFull},
             {"是否加满", M::kFull},
@@ -238,11 +238,5 @@ const ImportLayout kSpreadsheetLayout{
             {"combustible", M::kGrade},
         },
 };
-
-bool IsAmbiguousPriceName(std::string_view folded) {
-  for (const std::string_view name : {"价格", "price", "preis", "prix", "prezzo", "preco", "precio"})
-    if (folded == name) return true;
-  return false;
-}
 
 }  // namespace kelvo

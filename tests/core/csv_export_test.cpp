@@ -106,7 +106,8 @@ TEST(CsvExport, ExportThenImportIntoAnEmptyFolderGivesTheSameLogBytes) {
   ImportPreview preview = MakeImportPreview(log.m_records, ReadImportBytes(csv));
   EXPECT_TRUE(preview.problems.empty());
   EXPECT_EQ(preview.alreadyInLog, 0);
-  AddImportedRecords(log.m_records, std::move(preview.toAdd));
+  RecordChange change = ImportChange(std::move(preview.toAdd));
+  ApplyChange(log.m_records, change);
   log.Recalculate();
   log.SaveLog();
   EXPECT_EQ(ReadFile(empty / "zav.dat"), logBytes);

@@ -7,8 +7,10 @@
 // records taken and the rows refused with their reasons.
 #include <gtest/gtest.h>
 
+#include "csv/import_layout.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
+#include "csv/import_preview_choices.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "support/guards.h"
@@ -153,7 +155,7 @@ TEST_F(CsvImportLayouts, EachLayoutFromItsFixture) {
     const ImportSource source =
         ReadImportSourceFile(test::TestDataDir() + "/csv/" + c.file, ImportLocale{DateOrder::kDayMonth, DecimalMark::kPoint});
     ASSERT_EQ(Utf8(source.error), "");
-    EXPECT_EQ(Utf8(source.layout), c.layout);
+    EXPECT_EQ(std::string(source.layout->name), c.layout);
     EXPECT_EQ(MissingColumnsText(source.guess), "");
     EXPECT_EQ(source.guess.distanceUnit.value, c.distance);
     EXPECT_EQ(source.guess.volumeUnit.value, c.volume);

@@ -223,14 +223,16 @@ TEST_F(CsvImport, ImportingTheSameFileTwiceAddsNothing) {
   CRecordArray log;
   ImportPreview first = MakeImportPreview(log, file);
   ASSERT_EQ(first.toAdd.size(), 3u);
-  AddImportedRecords(log, std::move(first.toAdd));
+  RecordChange change = ImportChange(std::move(first.toAdd));
+  ApplyChange(log, change);
   const ImportPreview second = MakeImportPreview(log, file);
   EXPECT_TRUE(second.toAdd.empty());
   EXPECT_EQ(second.alreadyInLog, 3);
   EXPECT_EQ(second.problems.size(), 1u);
 }
 
-// Inserted as Add inserts them one by one: each after the records of its date.
+// Inserted as the import command inserts them (ApplyChange), they go where
+// Add puts them one by one: each after the records of its date.
 TEST_F(CsvImport, AddedRecordsTakeThePlacesThatAddGivesThem) {
   std::mt19937 gen(12);
   for (int round = 0; round < 20; ++round) {
@@ -254,7 +256,8 @@ TEST_F(CsvImport, AddedRecordsTakeThePlacesThatAddGivesThem) {
       byAdd.InsertRecord(r);
       added.push_back(r);
     }
-    AddImportedRecords(log, added);
+    RecordChange change = ImportChange(added);
+    ApplyChange(log, change);
     ASSERT_EQ(log, byAdd.m_records);
   }
 }

@@ -6,9 +6,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "csv/import_layout.h"
 #include "csv/import_preview_choices.h"
 #include "csv/qt/import_preview_models.h"
 #include "csv/qt/import_work.h"
@@ -79,8 +80,7 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
       PreviewLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
-  const QString layoutName =
-      QCoreApplication::translate("CImportPreviewDlg", FromCodePage(source.layout).toUtf8().constData());
+  const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
   const QString recognised =
       source.section.empty()
           ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
@@ -140,26 +140,19 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   choices->setColumnStretch(5, 1);
   layout->addLayout(choices);
 
-  connect(m_cboDateOrder, &QComboBox::activated, this, [this](int index) {
-    ImportChoices next = m_choices;
-    next.dateOrder = {static_cast<DateOrder>(index), ChoiceSource::kUser};
-    Apply(std::move(next));
-  });
-  connect(m_cboDecimalMark, &QComboBox::activated, this, [this](int index) {
-    ImportChoices next = m_choices;
-    next.decimalMark = {static_cast<DecimalMark>(index), ChoiceSource::kUser};
-    Apply(std::move(next));
-  });
-  connect(m_cboDistanceUnit, &QComboBox::activated, this, [this](int index) {
-    ImportChoices next = m_choices;
-    next.distanceUnit = {static_cast<DistanceUnit>(index), ChoiceSource::kUser};
-    Apply(std::move(next));
-  });
-  connect(m_cboVolumeUnit, &QComboBox::activated, this, [this](int index) {
-    ImportChoices next = m_choices;
-    next.volumeUnit = {static_cast<VolumeUnit>(index), ChoiceSource::kUser};
-    Apply(std::move(next));
-  });
+  // Each drop-down's items are its choice's values in order.
+  auto choose = [this](QComboBox* combo, auto ImportChoices::*choice) {
+    connect(combo, &QComboBox::activated, this, [this, choice](int index) {
+      ImportChoices next = m_choices;
+      using Value = decltype((next.*choice).value);
+      next.*choice = {static_cast<Value>(index), ChoiceSource::kUser};
+      Apply(std::move(next));
+    });
+  };
+  choose(m_cboDateOrder, &ImportChoices::dateOrder);
+  choose(m_cboDecimalMark, &ImportChoices::decimalMark);
+  choose(m_cboDistanceUnit, &ImportChoices::distanceUnit);
+  choose(m_cboVolumeUnit, &ImportChoices::volumeUnit);
   connect(m_cboPriceReading, &QComboBox::activated, this, [this](int index) {
     ImportChoices next = m_choices;
     SetPriceReading(m_source, next, static_cast<PriceReading>(index));
@@ -178,17 +171,16 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   m_viewProblems->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "无法使用的行"));
   layout->addWidget(m_viewProblems, 2);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  m_btnImport = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "导入"), this);
+  auto* buttons = new QDialogButtonBox(this);
+  m_btnImport = buttons->addButton(QCoreApplication::translate("CImportPreviewDlg", "导入"),
+                                   QDialogButtonBox::AcceptRole);
   m_btnImport->setObjectName(QStringLiteral("import"));
-  m_btnCancel = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "取消"), this);
+  m_btnCancel = buttons->addButton(QCoreApplication::translate("CImportPreviewDlg", "取消"),
+                                   QDialogButtonBox::RejectRole);
   m_btnCancel->setObjectName(QStringLiteral("cancel"));
-  buttons->addWidget(m_btnImport);
-  buttons->addWidget(m_btnCancel);
-  layout->addLayout(buttons);
-  connect(m_btnImport, &QPushButton::clicked, this, &QDialog::accept);
-  connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   ShowChoices();
   ShowPreview();

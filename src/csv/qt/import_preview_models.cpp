@@ -10,21 +10,64 @@
 #include "platform/local_date.h"
 #include "platform/numbers.h"
 #include "platform/qt/codepage_qt.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
 namespace {
 
-enum RecordColumn { kLine, kDate, kOdometer, kVolume, kAmount, kUnitPrice, kFull, kRecordColumns };
+enum RecordColumn { kLine, kDate, kOdometer, kVolume, kAmount, kUnitPrice, kFull };
 
 QString Ascii(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString RecordText(const RefuelRecord& r, int line, int column) {
+}  // namespace
+
+void PreviewListModel::SetPreview(const ImportPreview* preview) {
+  beginResetModel();
+  m_preview = preview;
+  endResetModel();
+}
+
+int PreviewListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || m_preview == nullptr ? 0 : static_cast<int>(Rows(*m_preview));
+}
+
+int PreviewListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(m_titles.size());
+}
+
+QVariant PreviewListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || m_preview == nullptr || index.row() >= rowCount()) return {};
+  if (role == Qt::TextAlignmentRole) return Alignment(index.column());
+  if (role != Qt::DisplayRole) return {};
+  return Text(*m_preview, static_cast<std::size_t>(index.row()), index.column());
+}
+
+QVariant PreviewListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  if (section < 0 || static_cast<std::size_t>(section) >= m_titles.size()) return {};
+  return QCoreApplication::translate("CImportPreviewDlg", m_titles[static_cast<std::size_t>(section)]);
+}
+
+ImportRecordsModel::ImportRecordsModel(QObject* parent)
+    : PreviewListModel(
+          {KELVO_TR_NOOP("CImportPreviewDlg", "行"), KELVO_TR_NOOP("CImportPreviewDlg", "日期"),
+           KELVO_TR_NOOP("CImportPreviewDlg", "里程表读数"),
+           KELVO_TR_NOOP("CImportPreviewDlg", "加油量（升）"),
+           KELVO_TR_NOOP("CImportPreviewDlg", "金额（元）"),
+           KELVO_TR_NOOP("CImportPreviewDlg", "单价（元/升）"), KELVO_TR_NOOP("CImportPreviewDlg", "加满")},
+          parent) {}
+
+std::size_t ImportRecordsModel::Rows(const ImportPreview& preview) const { return preview.toAdd.size(); }
+
+QString ImportRecordsModel::Text(const ImportPreview& preview, std::size_t row, int column) const {
+  const RefuelRecord& r = preview.toAdd[row];
   switch (column) {
     case kLine:
-      return QString::number(line);
+      return QString::number(row < preview.toAddLines.size() ? preview.toAddLines[row] : 0);
     case kDate:
       return Ascii(FormatLocalDateTime(r.m_date));
     case kOdometer:
@@ -43,81 +86,21 @@ QString RecordText(const RefuelRecord& r, int line, int column) {
   }
 }
 
-}  // namespace
-
-void ImportRecordsModel::SetPreview(const ImportPreview* preview) {
-  beginResetModel();
-  m_preview = preview;
-  endResetModel();
+QVariant ImportRecordsModel::Alignment(int column) const {
+  return column == kDate || column == kFull ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-int ImportRecordsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || m_preview == nullptr ? 0 : static_cast<int>(m_preview->toAdd.size());
-}
+ImportProblemsModel::ImportProblemsModel(QObject* parent)
+    : PreviewListModel(
+          {KELVO_TR_NOOP("CImportPreviewDlg", "行"), KELVO_TR_NOOP("CImportPreviewDlg", "无法使用的原因")},
+          parent) {}
 
-int ImportRecordsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kRecordColumns;
-}
+std::size_t ImportProblemsModel::Rows(const ImportPreview& preview) const { return preview.problems.size(); }
 
-QVariant ImportRecordsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || m_preview == nullptr || index.row() >= rowCount()) return {};
-  if (role == Qt::TextAlignmentRole)
-    return index.column() == kDate || index.column() == kFull ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole) return {};
-  const auto row = static_cast<size_t>(index.row());
-  const int line = row < m_preview->toAddLines.size() ? m_preview->toAddLines[row] : 0;
-  return RecordText(m_preview->toAdd[row], line, index.column());
-}
-
-QVariant ImportRecordsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-    return QAbstractTableModel::headerData(section, orientation, role);
-  switch (section) {
-    case kLine:
-      return QCoreApplication::translate("CImportPreviewDlg", "行");
-    case kDate:
-      return QCoreApplication::translate("CImportPreviewDlg", "日期");
-    case kOdometer:
-      return QCoreApplication::translate("CImportPreviewDlg", "里程表读数");
-    case kVolume:
-      return QCoreApplication::translate("CImportPreviewDlg", "加油量（升）");
-    case kAmount:
-      return QCoreApplication::translate("CImportPreviewDlg", "金额（元）");
-    case kUnitPrice:
-      return QCoreApplication::translate("CImportPreviewDlg", "单价（元/升）");
-    case kFull:
-      return QCoreApplication::translate("CImportPreviewDlg", "加满");
-    default:
-      return {};
-  }
-}
-
-void ImportProblemsModel::SetPreview(const ImportPreview* preview) {
-  beginResetModel();
-  m_preview = preview;
-  endResetModel();
-}
-
-int ImportProblemsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || m_preview == nullptr ? 0 : static_cast<int>(m_preview->problems.size());
-}
-
-int ImportProblemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
-
-QVariant ImportProblemsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || m_preview == nullptr || index.row() >= rowCount() || role != Qt::DisplayRole)
-    return {};
-  const ImportProblem& problem = m_preview->problems[static_cast<size_t>(index.row())];
-  return index.column() == 0 ? QVariant(QString::number(problem.line))
-                             : QVariant(FromCodePage(problem.reason));
-}
-
-QVariant ImportProblemsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-    return QAbstractTableModel::headerData(section, orientation, role);
-  return section == 0 ? QCoreApplication::translate("CImportPreviewDlg", "行")
-                      : QCoreApplication::translate("CImportPreviewDlg", "无法使用的原因");
+QString ImportProblemsModel::Text(const ImportPreview& preview, std::size_t row, int column) const {
+  const ImportProblem& problem = preview.problems[row];
+  return column == 0 ? QString::number(problem.line) : FromCodePage(problem.reason);
 }
 
 }  // namespace kelvo

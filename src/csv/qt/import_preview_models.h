@@ -8,17 +8,19 @@
 // made when the view asks for them, so a file of a million lines lists at
 // once.
 #include <QAbstractTableModel>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "csv/import_preview.h"
 
 namespace kelvo {
 
-// Line, date, odometer, volume, amount, unit price, full.
-class ImportRecordsModel : public QAbstractTableModel {
+// What both lists share: the preview they read, and their column titles.
+class PreviewListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit ImportRecordsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
   void SetPreview(const ImportPreview* preview);  // null: no rows
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -26,25 +28,45 @@ class ImportRecordsModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+ protected:
+  // titles: source texts of the preview's translation context, translated
+  // when the view asks for them.
+  PreviewListModel(std::vector<const char*> titles, QObject* parent)
+      : QAbstractTableModel(parent), m_titles(std::move(titles)) {}
+
+  virtual std::size_t Rows(const ImportPreview& preview) const = 0;
+  virtual QString Text(const ImportPreview& preview, std::size_t row, int column) const = 0;
+  // The text's alignment in a column; nothing: the view's own.
+  virtual QVariant Alignment(int /*column*/) const { return {}; }
+
  private:
+  std::vector<const char*> m_titles;
   const ImportPreview* m_preview = nullptr;
 };
 
-// Line and reason.
-class ImportProblemsModel : public QAbstractTableModel {
+// Line, date, odometer, volume, amount, unit price, full.
+class ImportRecordsModel : public PreviewListModel {
   Q_OBJECT
 
  public:
-  explicit ImportProblemsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-  void SetPreview(const ImportPreview* preview);
+  explicit ImportRecordsModel(QObject* parent = nullptr);
 
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+ protected:
+  std::size_t Rows(const ImportPreview& preview) const override;
+  QString Text(const ImportPreview& preview, std::size_t row, int column) const override;
+  QVariant Alignment(int column) const override;
+};
 
- private:
-  const ImportPreview* m_preview = nullptr;
+// Line and reason.
+class ImportProblemsModel : public PreviewListModel {
+  Q_OBJECT
+
+ public:
+  explicit ImportProblemsModel(QObject* parent = nullptr);
+
+ protected:
+  std::size_t Rows(const ImportPreview& preview) const override;
+  QString Text(const ImportPreview& preview, std::size_t row, int column) const override;
 };
 
 }  // namespace kelvo
