@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,7 +143,9 @@ int RunDialog(QDialog& dialog) {
     dialog.accept();
   } else if (auto* copy = qobject_cast<CConflictCopyDlg*>(&dialog)) {
     const bool accept = std::uniform_int_distribution<int>(0, 99)(g_device.random) < 70;
-    Out(std::string("offer ") + (accept ? "accept" : "decline"));
+    const auto* file = copy->findChild<QLabel*>(QStringLiteral("file"));
+    Out(std::string("offer ") + (accept ? "accept " : "decline ") +
+        (file != nullptr ? file->text().toStdString() : std::string()));
     for (const RefuelRecord& record : copy->Preview().toAdd) Out("+\t" + Line(record));
     Out("end");
     dialog.show();
