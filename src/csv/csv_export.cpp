@@ -19,7 +19,7 @@ namespace kelvo {
 namespace {
 
 // Records per block of the file (see WriteBlocks).
-constexpr size_t kBlockRecords = 2048;
+constexpr size_t kExportBlockRecords = 2048;
 // Room for a line but its station and notes: the date, five numbers of at
 // most 330 characters each, the grade, 是 or 否, the commas and CR LF.
 constexpr size_t kFixedRoom = 2048;
@@ -110,7 +110,7 @@ void AppendRecords(const CRecordArray& records, size_t from, size_t to, Writer& 
 
 // Block 0 opens with the byte-order mark and the header row.
 void AppendBlock(const CRecordArray& records, size_t block, Writer& writer, std::string& out) {
-  const size_t from = block * kBlockRecords, to = std::min(records.size(), from + kBlockRecords);
+  const size_t from = block * kExportBlockRecords, to = std::min(records.size(), from + kExportBlockRecords);
   if (block == 0) {
     out += "\xEF\xBB\xBF";
     bool first = true;
@@ -125,7 +125,7 @@ void AppendBlock(const CRecordArray& records, size_t block, Writer& writer, std:
 }
 
 size_t BlockCount(const CRecordArray& records) {
-  return std::max<size_t>(1, (records.size() + kBlockRecords - 1) / kBlockRecords);
+  return std::max<size_t>(1, (records.size() + kExportBlockRecords - 1) / kExportBlockRecords);
 }
 
 }  // namespace

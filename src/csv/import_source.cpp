@@ -23,7 +23,7 @@ namespace kelvo {
 namespace {
 
 constexpr int kHeaderSearchRows = 30;   // title rows above the header row
-constexpr size_t kProgressStep = 4096;  // rows between progress reports
+constexpr size_t kReadProgressStep = 4096;  // rows between progress reports
 
 struct Section {
   std::string name;    // as the file writes it (UTF-8 or code page, as the text)
@@ -36,7 +36,7 @@ struct Section {
 std::string ToUtf8(std::string_view field, bool utf8) {
   return utf8 ? std::string(field) : CodePageToUtf8(field);
 }
-std::string ToCodePage(std::string_view field, bool utf8) {
+std::string FieldToCodePage(std::string_view field, bool utf8) {
   return utf8 ? Utf8ToCodePage(field) : std::string(field);
 }
 
@@ -269,8 +269,8 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
     body = text.text.substr(chosen->begin, chosen->end - chosen->begin);
     bodyLine = chosen->firstLine;
     sectionFolded = chosen->folded;
-    source.section = ToCodePage(chosen->name, utf8);
-    for (const Section& s : sections) source.sections.push_back(ToCodePage(s.name, utf8));
+    source.section = FieldToCodePage(chosen->name, utf8);
+    for (const Section& s : sections) source.sections.push_back(FieldToCodePage(s.name, utf8));
     tryHeader(body, bodyLine);
   }
   if (header.known == 0) {
@@ -295,7 +295,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   bool taken[kColumnMeaningCount] = {};
   for (size_t i = 0; i < header.fields.size(); ++i) {
     ImportColumn& column = source.columns[i];
-    column.header = ToCodePage(AsciiTrimmed(header.fields[i]), utf8);
+    column.header = FieldToCodePage(AsciiTrimmed(header.fields[i]), utf8);
     const LayoutColumn* known = FindLayoutColumn(layout, header.folded[i]);
     const std::string unit = HeaderUnit(ToUtf8(header.fields[i], utf8));
     if (!known || known->meaning == ColumnMeaning::kIgnored) continue;
@@ -331,7 +331,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   CsvRow row;
   size_t count = 0;
   while (reader.Next(row)) {
-    if (progress && ++count % kProgressStep == 0) {
+    if (progress && ++count % kReadProgressStep == 0) {
       progress->done = static_cast<std::uint64_t>(reader.Rest().data() - text.text.data());
       if (progress->cancel) {
         source.cancelled = true;

@@ -38,10 +38,10 @@ std::string FieldPrefix(std::string_view text) {
   return std::string(text);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 const char* SkipBlanks(const char* p) {
-  while (IsBlank(*p)) ++p;
+  while (IsSpaceOrTab(*p)) ++p;
   return p;
 }
 

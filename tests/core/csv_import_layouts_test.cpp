@@ -23,8 +23,6 @@ namespace {
 
 using namespace test;
 
-std::string Utf8(const std::string& cp) { return CodePageToUtf8(cp); }
-
 struct Taken {
   int line;
   Time32 date;
@@ -154,7 +152,7 @@ TEST_F(CsvImportLayouts, EachLayoutFromItsFixture) {
     SCOPED_TRACE(c.file);
     const ImportSource source =
         ReadImportSourceFile(test::TestDataDir() + "/csv/" + c.file, ImportLocale{DateOrder::kDayMonth, DecimalMark::kPoint});
-    ASSERT_EQ(Utf8(source.error), "");
+    ASSERT_EQ(CodePageToUtf8(source.error), "");
     EXPECT_EQ(std::string(source.layout->name), c.layout);
     EXPECT_EQ(MissingColumnsText(source.guess), "");
     EXPECT_EQ(source.guess.distanceUnit.value, c.distance);
@@ -181,13 +179,13 @@ TEST_F(CsvImportLayouts, EachLayoutFromItsFixture) {
             << "line " << line.line << ": " << FormatLocalDateTime(file.records[i].m_date) << " "
             << file.records[i].m_odometer << " " << file.records[i].m_volume << " "
             << file.records[i].m_amount << " " << file.records[i].m_full << " "
-            << Utf8(file.records[i].m_notes);
+            << CodePageToUtf8(file.records[i].m_notes);
         EXPECT_EQ(line.missed, std::string(t.notes).find("此前漏记一次加油") != std::string::npos);
       } else {
-        ASSERT_LT(refused, c.refused.size()) << "line " << line.line << ": " << Utf8(line.reason);
+        ASSERT_LT(refused, c.refused.size()) << "line " << line.line << ": " << CodePageToUtf8(line.reason);
         const Refused& r = c.refused[refused++];
         EXPECT_EQ(line.line, r.line);
-        EXPECT_EQ(Utf8(line.reason), r.reason);
+        EXPECT_EQ(CodePageToUtf8(line.reason), r.reason);
       }
     }
   }
@@ -210,7 +208,7 @@ TEST_F(CsvImportLayouts, AnAmbiguousPriceIsDecidedByItsValues) {
   SetPriceReading(totals, choices, PriceReading::kUnitPrice);
   EXPECT_EQ(choices.meanings[static_cast<size_t>(totals.priceColumn)], ColumnMeaning::kUnitPrice);
   file = MakeImportRows(totals, choices);
-  EXPECT_EQ(Utf8(file.lines[0].reason), "单价超出范围（0至100）");
+  EXPECT_EQ(CodePageToUtf8(file.lines[0].reason), "单价超出范围（0至100）");
 
   struct Case {
     const char* name;
@@ -251,9 +249,9 @@ TEST_F(CsvImportLayouts, SpreadsheetsInSevenLanguages) {
   for (const std::string& csv : files) {
     SCOPED_TRACE(csv);
     const ImportFile file = ReadImportBytes(csv, ImportLocale{DateOrder::kDayMonth, DecimalMark::kPoint});
-    ASSERT_EQ(Utf8(file.error), "");
+    ASSERT_EQ(CodePageToUtf8(file.error), "");
     ASSERT_EQ(file.lines.size(), 1u);
-    EXPECT_EQ(Utf8(file.lines[0].reason), "");
+    EXPECT_EQ(CodePageToUtf8(file.lines[0].reason), "");
     EXPECT_EQ(file.records[0], MakeRecord({.date = At(2023, 3, 5),
                                            .odometer = 1200,
                                            .volume = 40.5,
@@ -275,7 +273,7 @@ TEST_F(CsvImportLayouts, Utf16WithByteOrderMark) {
       bytes += bigEndian ? lo : hi;
     }
     const ImportFile file = ReadImportBytes(bytes);
-    ASSERT_EQ(Utf8(file.error), "");
+    ASSERT_EQ(CodePageToUtf8(file.error), "");
     ASSERT_EQ(file.lines.size(), 1u);
     EXPECT_EQ(file.records[0], MakeRecord({.date = At(2024, 1, 5),
                                            .odometer = 23150,
@@ -309,14 +307,14 @@ TEST_F(CsvImportLayouts, ChoicesChangedAfterTheGuess) {
   EXPECT_EQ(MakeImportRows(source, choices).records[1].m_odometer, 500u);
   SetColumnMeaning(source, choices, 1, ColumnMeaning::kIgnored);
   SetColumnMeaning(source, choices, 4, ColumnMeaning::kIgnored);
-  EXPECT_EQ(Utf8(MissingColumnsText(choices)), "找不到里程表读数（odometer）一栏。");
+  EXPECT_EQ(CodePageToUtf8(MissingColumnsText(choices)), "找不到里程表读数（odometer）一栏。");
 
   choices = source.guess;
   choices.distanceUnit = {DistanceUnit::kMiles, ChoiceSource::kUser};
   choices.volumeUnit = {VolumeUnit::kImperialGallons, ChoiceSource::kUser};
   const ImportFile file = MakeImportRows(source, choices);
   EXPECT_EQ(file.records[0].m_odometer, 1609u);
-  EXPECT_EQ(Utf8(file.lines[0].reason), "加油量超出范围（0至100）");  // 40 gallons: 181.84 l
+  EXPECT_EQ(CodePageToUtf8(file.lines[0].reason), "加油量超出范围（0至100）");  // 40 gallons: 181.84 l
 }
 
 // A time of day in a column of its own; a fill-up section after others.
@@ -325,12 +323,12 @@ TEST_F(CsvImportLayouts, TimeColumnAndSections) {
       "Fuel log\n##Service\nDate,Odometer,Cost\n2023-01-01,900,80\n"
       "##Refuelling\nDate,Time,Odometer,Volume,Total cost\n2023-01-02,7:45 pm,1000,40,300\n"
       "2023-01-09,,1400,30,220\n2023-01-10,noon,1500,30,220\n");
-  ASSERT_EQ(Utf8(file.error), "");
+  ASSERT_EQ(CodePageToUtf8(file.error), "");
   ASSERT_EQ(file.lines.size(), 3u);
   EXPECT_EQ(file.lines[0].line, 7);
   EXPECT_EQ(file.records[0].m_date, At(2023, 1, 2, 19, 45));
   EXPECT_EQ(file.records[1].m_date, At(2023, 1, 9));
-  EXPECT_EQ(Utf8(file.lines[2].reason), "时间无法识别：noon");
+  EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "时间无法识别：noon");
 }
 
 TEST_F(CsvImportLayouts, PreviewCountsFillUpsAfterAMissedOne) {

@@ -24,8 +24,6 @@ namespace {
 
 using namespace test;
 
-std::string Utf8(const std::string& cp) { return CodePageToUtf8(cp); }
-
 class CsvImport : public ::testing::Test {
  protected:
   ScopedTimeZone m_tz{"Asia/Shanghai"};
@@ -53,7 +51,7 @@ TEST_F(CsvImport, Gb18030SpreadsheetWithSemicolonsCommaDecimalsAndABadDate) {
                                          .full = 0,
                                          .station = Utf8ToCodePage("中石油")}));
   EXPECT_EQ(file.lines[2].line, 4);
-  EXPECT_EQ(Utf8(file.lines[2].reason), "日期无法识别：32.01.2024");
+  EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "日期无法识别：32.01.2024");
   EXPECT_EQ(file.records[3].m_full, 1);  // an empty full flag is 是
 }
 
@@ -79,7 +77,7 @@ TEST_F(CsvImport, EnglishHeadersWithBomQuotedLineBreaksAndNoVolumeColumn) {
                                          .full = 0,
                                          .station = Utf8ToCodePage("Shell, Ring Rd")}));
   EXPECT_EQ(file.lines[2].line, 5);
-  EXPECT_EQ(Utf8(file.lines[2].reason), "日期无法识别：2024-02-30");
+  EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "日期无法识别：2024-02-30");
 }
 
 // One line under a header; what it becomes, or why it cannot be used.
@@ -116,7 +114,7 @@ TEST_F(CsvImport, EachLineIsCheckedAgainstTheLogsLimits) {
     ASSERT_EQ(file.error, "");
     ASSERT_EQ(file.lines.size(), 1u);
     EXPECT_EQ(file.lines[0].line, 2);
-    EXPECT_EQ(Utf8(file.lines[0].reason), c.reason);
+    EXPECT_EQ(CodePageToUtf8(file.lines[0].reason), c.reason);
   }
 }
 
@@ -174,7 +172,7 @@ TEST_F(CsvImport, ColumnsFoundByTheirNamesInAnyOrderAndSeparator) {
     const ImportFile file = ReadImportBytes(c.bytes);
     ASSERT_EQ(file.error, "");
     ASSERT_EQ(file.lines.size(), 1u);
-    EXPECT_EQ(Utf8(file.lines[0].reason), "");
+    EXPECT_EQ(CodePageToUtf8(file.lines[0].reason), "");
     const RefuelRecord& r = file.records[0];
     EXPECT_EQ(r.m_date, At(2024, 1, 5, 9, 12, 30));
     EXPECT_EQ(r.m_odometer, 23150u);
@@ -186,11 +184,11 @@ TEST_F(CsvImport, ColumnsFoundByTheirNamesInAnyOrderAndSeparator) {
 }
 
 TEST_F(CsvImport, AFileWithoutTheNeededColumnsIsRefusedAsAWhole) {
-  EXPECT_EQ(Utf8(ReadImportBytes("日期,加油量\r\n2024-01-05,10\r\n").error),
+  EXPECT_EQ(CodePageToUtf8(ReadImportBytes("日期,加油量\r\n2024-01-05,10\r\n").error),
             "第1行的表头中找不到里程表读数（odometer）一栏。");
-  EXPECT_EQ(Utf8(ReadImportBytes("date,odometer,amount\r\n").error),
+  EXPECT_EQ(CodePageToUtf8(ReadImportBytes("date,odometer,amount\r\n").error),
             "第1行的表头中找不到加油量（volume），或金额（amount）与单价（price）一栏。");
-  EXPECT_EQ(Utf8(ReadImportBytes("\r\n  \r\n").error), "文件中没有任何内容。");
+  EXPECT_EQ(CodePageToUtf8(ReadImportBytes("\r\n  \r\n").error), "文件中没有任何内容。");
   EXPECT_FALSE(ReadImportFile("/nonexistent/kelvo.csv").error.empty());
 }
 
@@ -215,7 +213,7 @@ TEST_F(CsvImport, PreviewCountsNewRecordsDuplicatesAndProblems) {
   EXPECT_EQ(preview.alreadyInLog, 2);
   ASSERT_EQ(preview.problems.size(), 1u);
   EXPECT_EQ(preview.problems[0].line, 6);
-  EXPECT_EQ(Utf8(preview.problems[0].reason), "加油量不是数字：bad");
+  EXPECT_EQ(CodePageToUtf8(preview.problems[0].reason), "加油量不是数字：bad");
 }
 
 TEST_F(CsvImport, ImportingTheSameFileTwiceAddsNothing) {

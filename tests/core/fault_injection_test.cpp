@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -26,6 +25,7 @@
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
 #include "platform/start_dir.h"
+#include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -35,18 +35,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // A folder others may enter (a child that drops its rights must reach it).
-class TempDir : public test::TempDir {
+class OpenTempDir : public test::TempDir {
  public:
-  TempDir() : test::TempDir("kelvo-fault") { chmod(str().c_str(), 0755); }
+  OpenTempDir() : test::TempDir("kelvo-fault") { chmod(str().c_str(), 0755); }
   std::string path() const { return str(); }
   std::string log() const { return str() + "/" + kLogFileName; }
 };
-
-std::set<std::string> Entries(const std::string& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
 
 CRecordArray LoadFrom(const std::string& dir) {
   g_startDir = dir;
@@ -64,21 +58,9 @@ void SaveTo(const std::string& dir, const CRecordArray& records) {
 
 // The records as a save and a load leave them (two decimals, date order).
 CRecordArray RoundTrip(const CRecordArray& records) {
-  TempDir scratch;
+  OpenTempDir scratch;
   SaveTo(scratch.path(), records);
   return LoadFrom(scratch.path());
-}
-
-// Runs fn in a forked child; returns its wait status.
-int InChild(const std::function<void()>& fn) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    fn();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return status;
 }
 
 // The old log and a different new one to save over it.
@@ -96,48 +78,50 @@ TEST(LogFaults, FullDiskKeepsTheOldLogWhole) {
   // write, and part-way through.
   for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t{60000}}) {
     SCOPED_TRACE("file size limit " + std::to_string(limit));
-    TempDir dir;
+    OpenTempDir dir;
     SaveTo(dir.path(), logs.oldRecords);
     const std::string before = test::ReadFile(dir.log());
 
-    int status = InChild([&] {
+    const int rc = test::InChild([&] {
       signal(SIGXFSZ, SIG_IGN);
       rlimit lim{limit, limit};
       if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(3);
       SaveTo(dir.path(), logs.newRecords);
+      return 0;
     });
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    ASSERT_EQ(rc, 0);
 
     EXPECT_EQ(test::ReadFile(dir.log()), before);
     EXPECT_EQ(LoadFrom(dir.path()), logs.oldRecords);
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName}) << "a temporary file was left";
+    EXPECT_EQ(test::Entries(dir.path()), std::set<std::string>{kLogFileName}) << "a temporary file was left";
   }
 }
 
 TEST(LogFaults, ReadOnlyFolderKeepsTheOldLog) {
   const TwoLogs logs;
-  TempDir dir;
+  OpenTempDir dir;
   SaveTo(dir.path(), logs.oldRecords);
   const std::string before = test::ReadFile(dir.log());
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
 
-  int status = InChild([&] {
+  const int rc = test::InChild([&] {
     // Root writes through any mode bits: save as nobody instead.
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
     SaveTo(dir.path(), logs.newRecords);
+    return 0;
   });
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  ASSERT_EQ(rc, 0);
 
   EXPECT_EQ(test::ReadFile(dir.log()), before);
   EXPECT_EQ(LoadFrom(dir.path()), logs.oldRecords);
-  EXPECT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
+  EXPECT_EQ(test::Entries(dir.path()), std::set<std::string>{kLogFileName});
 }
 
 TEST(LogFaults, FolderInTheLogsPlaceIsLeftAlone) {
   const TwoLogs logs;
   for (bool withContent : {false, true}) {
     SCOPED_TRACE(withContent ? "folder with a file" : "empty folder");
-    TempDir dir;
+    OpenTempDir dir;
     ASSERT_TRUE(fs::create_directory(dir.log()));
     if (withContent) std::ofstream(dir.log() + "/keep.txt") << "keep";
 
@@ -152,7 +136,7 @@ TEST(LogFaults, FolderInTheLogsPlaceIsLeftAlone) {
     SaveTo(dir.path(), logs.newRecords);
 
     EXPECT_TRUE(fs::is_directory(dir.log()));
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
+    EXPECT_EQ(test::Entries(dir.path()), std::set<std::string>{kLogFileName});
     if (withContent) {
       EXPECT_EQ(test::ReadFile(dir.log() + "/keep.txt"), "keep");
     }
@@ -168,7 +152,7 @@ TEST(LogFaults, FolderInTheLogsPlaceIsLeftAlone) {
 TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
   constexpr int kRecords = 100000;
   constexpr int kKills = 60;
-  TempDir dir;
+  OpenTempDir dir;
   g_startDir = dir.path();
   FuelLogData data[2];
   data[0].m_records = bench::GenerateLog(kRecords, 21);
@@ -180,7 +164,7 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
   data[0].SaveLog();
   bytes[0] = test::ReadFile(dir.log());
   // A clean save adds nothing beside the log.
-  ASSERT_EQ(Entries(dir.path()), std::set<std::string>{kLogFileName});
+  ASSERT_EQ(test::Entries(dir.path()), std::set<std::string>{kLogFileName});
   ASSERT_NE(bytes[0], bytes[1]);
   // The kill moments scale with a save as the child repeats it. The first
   // save over an existing log also made the day's copy of it, several times
@@ -196,7 +180,7 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
   int onDisk = 0;  // which log the file holds
   int changed = 0, killedMidSave = 0, killedAfterASave = 0;
   for (int round = 0; round < kKills; ++round) {
-    const size_t entriesBefore = Entries(dir.path()).size();
+    const size_t entriesBefore = test::Entries(dir.path()).size();
     int finished[2];
     ASSERT_EQ(pipe(finished), 0);
     pid_t pid = fork();
@@ -232,7 +216,7 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
     changed += holds != onDisk;
     onDisk = holds;
     if (saves > 0) ++killedAfterASave;
-    if (Entries(dir.path()).size() > entriesBefore) ++killedMidSave;
+    if (test::Entries(dir.path()).size() > entriesBefore) ++killedMidSave;
   }
   // The moments must have spread over the saves, or the test proved little.
   EXPECT_GE(killedAfterASave, kKills / 2);
@@ -242,8 +226,8 @@ TEST(LogFaults, KilledWhileSavingLeavesOldOrNewLog) {
 
   // A clean save after all that leaves no temporary file of its own, and the
   // log loads to exactly the saved records.
-  const std::set<std::string> before = Entries(dir.path());
+  const std::set<std::string> before = test::Entries(dir.path());
   data[0].SaveLog();
-  EXPECT_EQ(Entries(dir.path()), before);
+  EXPECT_EQ(test::Entries(dir.path()), before);
   EXPECT_EQ(LoadFrom(dir.path()), RoundTrip(data[0].m_records));
 }

@@ -27,29 +27,20 @@
 #include "support/fixed_clock.h"
 #include "support/guards.h"
 #include "support/make_record.h"
+#include "support/moments.h"
 #include "support/temp_dir.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Entries;
+using test::kDay;
+using test::ModeOf;
 
-constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t k2026_12_01 = 1796083200;  // 00:00 UTC
 const std::string kLine1 = "100\t1000\t30.00\t1\t200.00\t1\tA\t\r\n";
 const std::string kLine2 = "200\t1300\t20.00\t1\t150.00\t0\tB\tnote\r\n";
-
-std::set<std::string> Entries(const fs::path& dir) {
-  std::set<std::string> names;
-  if (fs::is_directory(dir))
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
-
-mode_t ModeOf(const fs::path& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 class LogBackups : public ::testing::Test {
  protected:

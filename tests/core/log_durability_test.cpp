@@ -30,6 +30,7 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ModeOf;
 
 const std::string kLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n";
 
@@ -42,11 +43,6 @@ class ScopedUmask {
  private:
   mode_t m_old;
 };
-
-mode_t ModeOf(const fs::path& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 TEST(LogDurability, TheNewFileHasTheOldModeFromItsFirstByte) {
   test::TempDir dir("kelvo-durable");

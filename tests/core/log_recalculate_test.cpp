@@ -8,11 +8,14 @@
 
 #include "log/fuel_log_data.h"
 #include "support/make_record.h"
+#include "support/moments.h"
 
 namespace kelvo {
 namespace {
 
-FuelLogData Make(const std::vector<test::RecordFields>& rows) {
+using test::kDay;
+
+FuelLogData Recalculated(const std::vector<test::RecordFields>& rows) {
   FuelLogData d;
   for (const test::RecordFields& fields : rows) d.m_records.push_back(test::MakeRecord(fields));
   d.Recalculate();
@@ -31,14 +34,12 @@ std::vector<double> Estimates(const FuelLogData& d) {
   return out;
 }
 
-constexpr Time32 kDay = 86400;
-
 TEST(Recalculate, WorkedExample) {
-  FuelLogData d =
-      Make({{.date = 0, .odometer = 200, .volume = 40.0, .amount = 120.0, .full = true},
-            {.date = 5 * kDay, .odometer = 500, .volume = 20.0, .amount = 60.0, .full = false},
-            {.date = 10 * kDay, .odometer = 700, .volume = 25.0, .amount = 75.0, .full = true},
-            {.date = 18 * kDay + 23 * 3600, .odometer = 900, .volume = 30.0, .amount = 90.0, .full = false}});
+  FuelLogData d = Recalculated(
+      {{.date = 0, .odometer = 200, .volume = 40.0, .amount = 120.0, .full = true},
+       {.date = 5 * kDay, .odometer = 500, .volume = 20.0, .amount = 60.0, .full = false},
+       {.date = 10 * kDay, .odometer = 700, .volume = 25.0, .amount = 75.0, .full = true},
+       {.date = 18 * kDay + 23 * 3600, .odometer = 900, .volume = 30.0, .amount = 90.0, .full = false}});
   EXPECT_EQ(Distances(d), (std::vector<int>{0, 300, 200, 200}));
   EXPECT_EQ(Estimates(d), (std::vector<double>{9.0, 9.0, -1.0, -1.0}));
   EXPECT_EQ(d.m_totalVolume, 75.0);
@@ -48,7 +49,7 @@ TEST(Recalculate, WorkedExample) {
 }
 
 TEST(Recalculate, EmptyAndSingleRecordLeaveTotalsZero) {
-  FuelLogData d = Make({{.date = 5, .odometer = 100, .volume = 10.0, .amount = 10.0, .full = true}});
+  FuelLogData d = Recalculated({{.date = 5, .odometer = 100, .volume = 10.0, .amount = 10.0, .full = true}});
   d.m_totalVolume = 1;  // stale values from an earlier run must go
   d.Recalculate();
   EXPECT_EQ(Distances(d), std::vector<int>{0});
@@ -77,7 +78,7 @@ class RecalculateStretches : public ::testing::TestWithParam<StretchCase> {};
 
 TEST_P(RecalculateStretches, DistancesAndEstimates) {
   const StretchCase& c = GetParam();
-  FuelLogData d = Make(c.rows);
+  FuelLogData d = Recalculated(c.rows);
   EXPECT_EQ(Distances(d), c.distances);
   EXPECT_EQ(Estimates(d), c.estimates);
 }
@@ -141,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Recalculate, SumRunsBackwardsFromTheClosingRecord) {
   // 0.1 + 0.2 + 0.3 differs in its last bit from 0.3 + 0.2 + 0.1.
-  FuelLogData d = Make({{.date = 0, .odometer = 0, .volume = 1, .full = true},
-                        {.date = 1, .odometer = 1, .volume = 0.1, .full = false},
-                        {.date = 2, .odometer = 2, .volume = 0.2, .full = false},
-                        {.date = 3, .odometer = 100, .volume = 0.3, .full = true}});
+  FuelLogData d = Recalculated({{.date = 0, .odometer = 0, .volume = 1, .full = true},
+                                {.date = 1, .odometer = 1, .volume = 0.1, .full = false},
+                                {.date = 2, .odometer = 2, .volume = 0.2, .full = false},
+                                {.date = 3, .odometer = 100, .volume = 0.3, .full = true}});
   const double backwards = ((0.3 + 0.2) + 0.1) * 100.0 / 100.0;
   ASSERT_NE(backwards, ((0.1 + 0.2) + 0.3) * 100.0 / 100.0);
   EXPECT_EQ(d.m_records[0].m_consumption, backwards);
@@ -152,24 +153,25 @@ TEST(Recalculate, SumRunsBackwardsFromTheClosingRecord) {
 }
 
 TEST(Recalculate, TotalsWrapAndLeaveOutFirstRecord) {
-  FuelLogData d = Make({{.date = 0, .odometer = 1000, .volume = 99.0, .amount = 500.0, .full = false},
-                        {.date = kDay - 1, .odometer = 900, .volume = 10.0, .amount = 70.0, .full = false}});
+  FuelLogData d =
+      Recalculated({{.date = 0, .odometer = 1000, .volume = 99.0, .amount = 500.0, .full = false},
+                    {.date = kDay - 1, .odometer = 900, .volume = 10.0, .amount = 70.0, .full = false}});
   EXPECT_EQ(d.m_totalDistance, 4294967196u);
   EXPECT_EQ(d.m_totalVolume, 10.0);
   EXPECT_EQ(d.m_totalAmount, 70.0);
   EXPECT_EQ(d.m_days, 0u);
 
-  FuelLogData sameDay = Make({{.date = kDay, .odometer = 1, .volume = 1, .amount = 1, .full = true},
-                              {.date = kDay, .odometer = 2, .volume = 1, .amount = 1, .full = true},
-                              {.date = kDay, .odometer = 3, .volume = 1, .amount = 1, .full = true}});
+  FuelLogData sameDay = Recalculated({{.date = kDay, .odometer = 1, .volume = 1, .amount = 1, .full = true},
+                                      {.date = kDay, .odometer = 2, .volume = 1, .amount = 1, .full = true},
+                                      {.date = kDay, .odometer = 3, .volume = 1, .amount = 1, .full = true}});
   EXPECT_EQ(sameDay.m_days, 0u);
 
   // The span is a signed 32-bit difference: the full range wraps to -1 s, i.e. 0 days.
-  FuelLogData wide = Make({{.date = INT32_MIN, .odometer = 0, .volume = 0, .full = false},
-                           {.date = INT32_MAX, .odometer = 0, .volume = 0, .full = false}});
+  FuelLogData wide = Recalculated({{.date = INT32_MIN, .odometer = 0, .volume = 0, .full = false},
+                                   {.date = INT32_MAX, .odometer = 0, .volume = 0, .full = false}});
   EXPECT_EQ(wide.m_days, 0u);
-  FuelLogData preEpoch = Make({{.date = -10 * kDay, .odometer = 0, .volume = 0, .full = false},
-                               {.date = 5 * kDay, .odometer = 0, .volume = 0, .full = false}});
+  FuelLogData preEpoch = Recalculated({{.date = -10 * kDay, .odometer = 0, .volume = 0, .full = false},
+                                       {.date = 5 * kDay, .odometer = 0, .volume = 0, .full = false}});
   EXPECT_EQ(preEpoch.m_days, 15u);
 }
 

@@ -7,12 +7,10 @@
 // leftovers of killed saves, files that are no regular files, a log too large
 // for memory, and the reasons a failed save reports.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +23,7 @@
 #include "log/log_error.h"
 #include "log/log_leftovers.h"
 #include "platform/start_dir.h"
+#include "support/child_process.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/make_record.h"
@@ -34,32 +33,14 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Entries;
+using test::InChild;
+using test::kCannotDropRights;
+using test::kNobody;
 using test::MakeRecord;
 
-constexpr int kCannotDrop = 99;
-constexpr uid_t kNobody = 65534;
 const std::string kOldLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n";
 const std::string kNewLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n300\t1400\t0.00\t0\t0.00\t0\tnew\t\r\n";
-
-std::set<std::string> Entries(const std::string& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
-
-// Runs body in a child; with dropRights as "nobody" when the test runs as root.
-int InChild(const std::function<int()>& body, bool dropRights) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (dropRights && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
-      _exit(kCannotDrop);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 class LogSafety : public ::testing::Test {
  protected:
@@ -182,7 +163,7 @@ TEST_F(LogSafety, WritableLogInReadOnlyFolderIsSavedInPlace) {
         return d.SaveLog() ? 0 : 1;
       },
       true);
-  if (rc == kCannotDrop) GTEST_SKIP() << "cannot drop root rights";
+  if (rc == kCannotDropRights) GTEST_SKIP() << "cannot drop root rights";
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(test::ReadFile(Log()), kNewLog);
   struct stat st {};
@@ -253,7 +234,7 @@ TEST_F(LogSafety, FailedSavesSayWhy) {
         return !d.SaveLog() && d.SaveError() == EACCES ? 0 : 1;
       },
       true);
-  if (rc != kCannotDrop && (geteuid() == 0 || access(m_dir.c_str(), W_OK) != 0)) {
+  if (rc != kCannotDropRights && (geteuid() == 0 || access(m_dir.c_str(), W_OK) != 0)) {
     EXPECT_EQ(rc, 0);
   }
   chmod(m_dir.c_str(), 0755);

@@ -3,23 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving must never cost the user the log they already have.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <sstream>
 
 #include "log/fuel_log_data.h"
 #include "platform/start_dir.h"
+#include "support/child_process.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/temp_dir.h"
@@ -29,8 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCannotDrop = 99;
-const std::string kOldLog = "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n200\t1500\t35.00\t1\t230.00\t1\t\t\r\n";
+using test::InChild;
+using test::kCannotDropRights;
+
+const std::string kTwoRecordLog =
+    "100\t1000\t30.00\t1\t200.00\t1\told\t\r\n200\t1500\t35.00\t1\t230.00\t1\t\t\r\n";
 
 class LogSaveMends : public ::testing::Test {
  protected:
@@ -53,21 +54,6 @@ class LogSaveMends : public ::testing::Test {
   test::ScopedStartDir m_startDir{m_dir};
 };
 
-// Runs body in a child process and returns its exit code. With dropRights the
-// child first becomes "nobody" when it runs as root, so permissions apply.
-int InChild(const std::function<int()>& body, bool dropRights) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (dropRights && geteuid() == 0) {
-      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(kCannotDrop);
-    }
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Loads the log, adds a record with a long station, saves; 0 when the load saw the old records.
 int LoadAddSave() {
   FuelLogData d;
@@ -81,21 +67,21 @@ int LoadAddSave() {
 }
 
 TEST_F(LogSaveMends, ReadOnlyDirectoryLeavesOldLogWhole) {
-  WriteLog(kOldLog);
+  WriteLog(kTwoRecordLog);
   chmod(m_dir.c_str(), 0555);
   if (geteuid() == 0 || access(m_dir.c_str(), W_OK) != 0) {
     int rc = InChild(LoadAddSave, true);
-    if (rc == kCannotDrop) GTEST_SKIP() << "cannot drop root rights";
+    if (rc == kCannotDropRights) GTEST_SKIP() << "cannot drop root rights";
     EXPECT_EQ(rc, 0);
   } else {
     GTEST_SKIP() << "this user can write a read-only directory";
   }
-  EXPECT_EQ(ReadLog(), kOldLog);
+  EXPECT_EQ(ReadLog(), kTwoRecordLog);
   EXPECT_EQ(Entries(), std::set<std::string>{"zav.dat"});
 }
 
 TEST_F(LogSaveMends, FullDiskLeavesOldLogWholeAndNoNewFile) {
-  WriteLog(kOldLog);
+  WriteLog(kTwoRecordLog);
   int rc = InChild(
       [] {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
@@ -105,12 +91,12 @@ TEST_F(LogSaveMends, FullDiskLeavesOldLogWholeAndNoNewFile) {
       },
       false);
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(ReadLog(), kOldLog);
+  EXPECT_EQ(ReadLog(), kTwoRecordLog);
   EXPECT_EQ(Entries(), std::set<std::string>{"zav.dat"});
 }
 
 TEST_F(LogSaveMends, LogReplacedByDirectoryIsLeftAlone) {
-  WriteLog(kOldLog);
+  WriteLog(kTwoRecordLog);
   FuelLogData d;
   d.LoadLog();
   ASSERT_EQ(d.m_records.size(), 2u);
@@ -134,7 +120,7 @@ TEST_F(LogSaveMends, DirectoryInPlaceOfLogIsUnreadableAndNotWritten) {
 }
 
 TEST_F(LogSaveMends, LogWithoutReadPermissionIsNotOverwritten) {
-  WriteLog(kOldLog, 0200);
+  WriteLog(kTwoRecordLog, 0200);
   chmod(m_dir.c_str(), 0777);  // the save itself would be allowed
   int rc = InChild(
       [] {
@@ -146,16 +132,16 @@ TEST_F(LogSaveMends, LogWithoutReadPermissionIsNotOverwritten) {
         return 0;
       },
       true);
-  if (rc == kCannotDrop) GTEST_SKIP() << "cannot drop root rights";
+  if (rc == kCannotDropRights) GTEST_SKIP() << "cannot drop root rights";
   if (geteuid() != 0 && access(LogPath().c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads any file";
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(ReadLog(), kOldLog);
+  EXPECT_EQ(ReadLog(), kTwoRecordLog);
   EXPECT_EQ(Entries(), std::set<std::string>{"zav.dat"});
 }
 
 TEST_F(LogSaveMends, SaveKeepsTheLogsPermissions) {
   for (mode_t mode : {0600, 0640, 0444}) {
-    WriteLog(kOldLog, mode);
+    WriteLog(kTwoRecordLog, mode);
     FuelLogData d;
     d.LoadLog();
     d.m_records.pop_back();

@@ -14,7 +14,8 @@
 namespace kelvo {
 namespace {
 
-std::vector<std::string> Texts(std::uint32_t distance, std::uint32_t days, double volume, double amount) {
+std::vector<std::string> SummaryTextList(std::uint32_t distance, std::uint32_t days, double volume,
+                                         double amount) {
   const SummaryTexts t = MakeSummaryTexts(distance, days, volume, amount);
   std::vector<std::string> out;
   for (const std::string* s : {&t.totalDistance, &t.days, &t.dailyDistance, &t.totalVolume, &t.avgConsumption,
@@ -83,7 +84,8 @@ TEST(MainwndSummaryTexts, TotalsAveragesAndGuards) {
        {"2147483647公里", "1天", "2147483647.00公里/天", "1.00升", "0.00升/百公里", "1.00元", "1.00元/升",
         "0.00元/公里"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Texts(c.distance, c.days, c.volume, c.amount), c.texts) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(SummaryTextList(c.distance, c.days, c.volume, c.amount), c.texts) << c.what;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::string ByIconv(std::string_view in) {
   return out;
 }
 
-std::string Utf8(char32_t c) {
+std::string EncodeUtf8(char32_t c) {
   std::string s;
   if (c < 0x80) {
     s += static_cast<char>(c);
@@ -104,8 +104,8 @@ bool ByteByByteUtf8(std::string_view text) {
 TEST(Utf8ToCodePage, SameAsIconvForEveryCharacter) {
   std::string all;
   for (char32_t c = 0; c < 0x10000; ++c)
-    if (c < 0xD800 || c > 0xDFFF) all += Utf8(c);
-  for (char32_t c : {0x10000, 0x1F600, 0x20000, 0x2A6D6, 0x10FFFF}) all += Utf8(c);
+    if (c < 0xD800 || c > 0xDFFF) all += EncodeUtf8(c);
+  for (char32_t c : {0x10000, 0x1F600, 0x20000, 0x2A6D6, 0x10FFFF}) all += EncodeUtf8(c);
   EXPECT_EQ(Utf8ToCodePage(all), ByIconv(all));
 }
 

@@ -56,7 +56,7 @@ const char* Name(Kind kind) {
 }
 
 // Makes the thing; a socket stays bound while the returned descriptor is open.
-int Make(Kind kind, const fs::path& path) {
+int MakeNonRegular(Kind kind, const fs::path& path) {
   switch (kind) {
     case Kind::kFifo:
       EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -97,7 +97,7 @@ TEST_F(NonRegularFileTest, TemplateThatIsNotARegularFileCannotBeRead) {
   for (Kind kind : kKinds) {
     SCOPED_TRACE(Name(kind));
     boxes.Clear();
-    const int keep = Make(kind, dir / "template1.html");
+    const int keep = MakeNonRegular(kind, dir / "template1.html");
     WriteFile(out, "old");
     {
       Watchdog watchdog;
@@ -121,7 +121,7 @@ TEST_F(NonRegularFileTest, SaveTargetThatIsNotARegularFileCannotBeCreated) {
   for (Kind kind : kKinds) {
     SCOPED_TRACE(Name(kind));
     boxes.Clear();
-    const int keep = Make(kind, target);
+    const int keep = MakeNonRegular(kind, target);
     {
       Watchdog watchdog;
       GenerateReport(data, 0, 1, target);

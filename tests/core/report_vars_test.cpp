@@ -11,6 +11,7 @@
 #include "report/report_vars.h"
 #include "support/guards.h"
 #include "support/make_record.h"
+#include "support/moments.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -20,13 +21,12 @@ namespace {
 // 2024-03-01 00:00 in China Standard Time.
 constexpr Time32 kMarch1 = 1709222400;
 constexpr Time32 kHour = 3600;
-constexpr Time32 kDay = 86400;
 
-using Texts = std::map<std::string, std::string>;
+using VarTexts = std::map<std::string, std::string>;
 
 // A set's keys and texts, in UTF-8 for readable failures.
-Texts Utf8(const VarSet& set) {
-  Texts texts;
+VarTexts InUtf8(const VarSet& set) {
+  VarTexts texts;
   for (const auto& [key, value] : set) texts[key] = CodePageToUtf8(value);
   return texts;
 }
@@ -37,7 +37,7 @@ class ReportVarsTest : public ::testing::Test {
   FuelLogData data;
 };
 
-const Texts kEmptySummary = {
+const VarTexts kEmptySummary = {
     {"odo", "0公里"},         {"day", "0天"},    {"aoo", "0.00公里/天"}, {"toa", "0.00升"},
     {"avh", "0.00升/百公里"}, {"tot", "0.00元"}, {"apr", "0.00元/升"},   {"avm", "0.00元/公里"},
 };
@@ -46,7 +46,7 @@ TEST_F(ReportVarsTest, EmptyLogGivesTheSummarySetAlone) {
   for (int type : {0, 1, 5}) {
     const VarSetArray sets = BuildReportVars(data, type);
     ASSERT_EQ(sets.size(), 1u) << type;
-    EXPECT_EQ(Utf8(sets[0]), kEmptySummary);
+    EXPECT_EQ(InUtf8(sets[0]), kEmptySummary);
   }
 }
 
@@ -64,24 +64,24 @@ TEST_F(ReportVarsTest, RecordSetHoldsEveryKeyAndNoOther) {
   data.m_records = {r};
   const VarSetArray sets = BuildReportVars(data, 0);
   ASSERT_EQ(sets.size(), 2u);
-  EXPECT_EQ(Utf8(sets[0]), (Texts{{"ind", "1"},
-                                  {"dat", "2024年03月05日"},
-                                  {"odo", "12345公里"},
-                                  {"pla", "中石化 <A&B>"},
-                                  {"amo", "30.50升"},
-                                  {"typ", "93#无铅汽油"},
-                                  {"pri", "7.00元"},
-                                  {"tot", "213.50元"},
-                                  {"ful", "是"},
-                                  {"hao", "7.46升/百公里"},
-                                  {"seg", "456公里"}}));
+  EXPECT_EQ(InUtf8(sets[0]), (VarTexts{{"ind", "1"},
+                                       {"dat", "2024年03月05日"},
+                                       {"odo", "12345公里"},
+                                       {"pla", "中石化 <A&B>"},
+                                       {"amo", "30.50升"},
+                                       {"typ", "93#无铅汽油"},
+                                       {"pri", "7.00元"},
+                                       {"tot", "213.50元"},
+                                       {"ful", "是"},
+                                       {"hao", "7.46升/百公里"},
+                                       {"seg", "456公里"}}));
 }
 
 TEST_F(ReportVarsTest, RecordTextsAtTheirGuards) {
   struct Case {
     const char* what;
     RefuelRecord rec;
-    Texts expected;  // the keys to check
+    VarTexts expected;  // the keys to check
   };
   auto with = [](auto change) {
     RefuelRecord r =
@@ -115,7 +115,7 @@ TEST_F(ReportVarsTest, RecordTextsAtTheirGuards) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     data.m_records = {c.rec};
-    const Texts texts = Utf8(BuildRecordReportVars(data)[0]);
+    const VarTexts texts = InUtf8(BuildRecordReportVars(data)[0]);
     for (const auto& [key, value] : c.expected) EXPECT_EQ(texts.at(key), value) << key;
   }
 }
@@ -127,8 +127,8 @@ TEST_F(ReportVarsTest, RecordReportHasOneSetPerRecordInOrder) {
       MakeRecord({.date = kMarch1 + 2 * kDay, .odometer = 300, .volume = 10, .amount = 70, .full = false})};
   const VarSetArray sets = BuildReportVars(data, 0);
   ASSERT_EQ(sets.size(), 4u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Utf8(sets[i]).at("ind"), std::to_string(i + 1));
-  EXPECT_EQ(Utf8(sets[1]).at("dat"), "2024年03月02日");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(InUtf8(sets[i]).at("ind"), std::to_string(i + 1));
+  EXPECT_EQ(InUtf8(sets[1]).at("dat"), "2024年03月02日");
   EXPECT_TRUE(sets[3].contains("avh"));
   EXPECT_FALSE(sets[3].contains("ind"));
   // No segments without two brim-full records.
@@ -173,17 +173,17 @@ TEST_F(ReportVarsTest, SegmentRunsBetweenConsecutiveBrimFullRecords) {
   };
   const VarSetArray sets = BuildReportVars(data, 1);
   ASSERT_EQ(sets.size(), 2u);
-  EXPECT_EQ(Utf8(sets[0]), (Texts{{"ind", "1"},
-                                  {"startdate", "2024年03月01日"},
-                                  {"enddate", "2024年03月02日"},
-                                  {"days", "1天"},
-                                  {"odo", "450公里"},
-                                  {"avgodo", "450.00公里/天"},
-                                  {"amo", "30.50升"},
-                                  {"hao", "6.78升/百公里"},
-                                  {"pri", "230.25元"},
-                                  {"avgpri", "0.51元/公里"},
-                                  {"com", "a\r\n\r\nb"}}));
+  EXPECT_EQ(InUtf8(sets[0]), (VarTexts{{"ind", "1"},
+                                       {"startdate", "2024年03月01日"},
+                                       {"enddate", "2024年03月02日"},
+                                       {"days", "1天"},
+                                       {"odo", "450公里"},
+                                       {"avgodo", "450.00公里/天"},
+                                       {"amo", "30.50升"},
+                                       {"hao", "6.78升/百公里"},
+                                       {"pri", "230.25元"},
+                                       {"avgpri", "0.51元/公里"},
+                                       {"com", "a\r\n\r\nb"}}));
 }
 
 TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
@@ -192,7 +192,7 @@ TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
     Time32 endDate;
     std::uint32_t endOdometer;
     std::vector<std::string> notes;  // of the records after the start, the last one brim-full
-    Texts expected;
+    VarTexts expected;
   };
   const Case cases[] = {
       {"same day", kMarch1 + 23 * kHour, 1100, {"x"}, {{"days", "0天"}, {"avgodo", "0公里/天"}}},
@@ -230,7 +230,7 @@ TEST_F(ReportVarsTest, SegmentTextsAtTheirGuards) {
     }
     const VarSetArray sets = BuildSegmentReportVars(data);
     ASSERT_EQ(sets.size(), 2u);
-    const Texts texts = Utf8(sets[0]);
+    const VarTexts texts = InUtf8(sets[0]);
     for (const auto& [key, value] : c.expected) EXPECT_EQ(texts.at(key), value) << key;
   }
 }
@@ -244,21 +244,21 @@ TEST_F(ReportVarsTest, SummarySetFollowsTheTotals) {
   data.m_days = 3;
   data.m_totalVolume = 70;
   data.m_totalAmount = 490;
-  const Texts expected = {{"odo", "1000公里"},  {"day", "3天"},           {"aoo", "333.33公里/天"},
-                          {"toa", "70.00升"},   {"avh", "7.00升/百公里"}, {"tot", "490.00元"},
-                          {"apr", "7.00元/升"}, {"avm", "0.49元/公里"}};
+  const VarTexts expected = {{"odo", "1000公里"},  {"day", "3天"},           {"aoo", "333.33公里/天"},
+                             {"toa", "70.00升"},   {"avh", "7.00升/百公里"}, {"tot", "490.00元"},
+                             {"apr", "7.00元/升"}, {"avm", "0.49元/公里"}};
   const VarSetArray records = BuildReportVars(data, 0);
   const VarSetArray segments = BuildReportVars(data, 1);
   ASSERT_EQ(records.size(), 4u);
   ASSERT_EQ(segments.size(), 3u);
-  EXPECT_EQ(Utf8(records.back()), expected);
-  EXPECT_EQ(Utf8(segments.back()), expected);
+  EXPECT_EQ(InUtf8(records.back()), expected);
+  EXPECT_EQ(InUtf8(segments.back()), expected);
 
   data.m_totalVolume = 0;
-  EXPECT_EQ(Utf8(BuildReportVars(data, 0).back()).at("apr"), "0.00元/升");
+  EXPECT_EQ(InUtf8(BuildReportVars(data, 0).back()).at("apr"), "0.00元/升");
   data.m_days = 0;
   data.m_totalDistance = 0;
-  const Texts zero = Utf8(BuildReportVars(data, 0).back());
+  const VarTexts zero = InUtf8(BuildReportVars(data, 0).back());
   EXPECT_EQ(zero.at("aoo"), "0.00公里/天");
   EXPECT_EQ(zero.at("avh"), "0.00升/百公里");
   EXPECT_EQ(zero.at("avm"), "0.00元/公里");

@@ -30,20 +30,17 @@
 #include "support/language_scope.h"
 #include "support/main_window_support.h"
 #include "support/seams.h"
+#include "support/text_literals.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 
 namespace {
 
-constexpr long kJan1 = 1704067200;  // 2024-01-01 08:00 in Shanghai
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Two fill-ups 4760 km apart.
 std::string TwoRecords() {
-  return LogLine(kJan1, 1000, "40.00", 1, "300.00", 1, CP("中石化")) +
-         LogLine(kJan1 + 20 * 86400, 5760, "45.00", 1, "330.00", 1);
+  return LogLine(kJan1_2024, 1000, "40.00", 1, "300.00", 1, CP("中石化")) +
+         LogLine(kJan1_2024 + 20 * 86400, 5760, "45.00", 1, "330.00", 1);
 }
 
 QString NameOf(QObject* object) {

@@ -46,20 +46,17 @@ using namespace kelvo::test;
 
 namespace {
 
-constexpr long kJan6 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
-constexpr long kDay = 86400;
-
 // Three fill-ups whose own texts (station, notes) are ASCII.
 std::string AsciiLog() {
-  return LogLine(kJan6, 5000, "40.00", 1, "300.00", 1, "Shell A4", "dry road") +
-         LogLine(kJan6 + 10 * kDay, 5400, "30.00", 0, "210.00", 0, "BP") +
-         LogLine(kJan6 + 20 * kDay, 5800, "35.50", 2, "280.45", 1, "Shell A4");
+  return LogLine(kJan6_2024, 5000, "40.00", 1, "300.00", 1, "Shell A4", "dry road") +
+         LogLine(kJan6_2024 + 10 * kDay, 5400, "30.00", 0, "210.00", 0, "BP") +
+         LogLine(kJan6_2024 + 20 * kDay, 5800, "35.50", 2, "280.45", 1, "Shell A4");
 }
 
 // The same with Chinese in every text field, for the byte comparisons.
 std::string ChineseLog() {
-  return LogLine(kJan6, 5000, "40.00", 1, "300.00", 1, CP("中石化北京站"), CP("路况：好")) +
-         LogLine(kJan6 + 10 * kDay, 5400, "30.00", 2, "210.00", 1, CP("中石油"));
+  return LogLine(kJan6_2024, 5000, "40.00", 1, "300.00", 1, CP("中石化北京站"), CP("路况：好")) +
+         LogLine(kJan6_2024 + 10 * kDay, 5400, "30.00", 2, "210.00", 1, CP("中石油"));
 }
 
 const QRegularExpression& Cjk() {
@@ -135,7 +132,7 @@ void CopyTemplates(const QString& dir) {
 // The log saved, both reports and the CSV export, made from ChineseLog().
 QList<QByteArray> OutputsOf(const TempStartDir& dir) {
   dir.WriteLog(ChineseLog() +
-               LogLine(kJan6 + 30 * kDay, 6100, "20.00", 0, "150.00", 1, CP("加油站"), CP("备注")));
+               LogLine(kJan6_2024 + 30 * kDay, 6100, "20.00", 0, "150.00", 1, CP("加油站"), CP("备注")));
   FuelLogData data;
   data.LoadLog();
   data.m_records.erase(data.m_records.begin() + 2);

@@ -39,9 +39,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long kD1 = 1150000000;
-const std::string kTwoRecords = LogLine(kD1, 1000, "30.00", 1, "100.00", 1, "A") +
-                                LogLine(kD1 + 86400, 1400, "20.00", 1, "70.00", 1, "B");
+const std::string kTwoRecords = LogLine(kJun11_2006, 1000, "30.00", 1, "100.00", 1, "A") +
+                                LogLine(kJun11_2006 + 86400, 1400, "20.00", 1, "70.00", 1, "B");
 
 // The records the log on disk holds now.
 CRecordArray OnDisk() {
@@ -49,15 +48,6 @@ CRecordArray OnDisk() {
   d.LoadLog();
   d.Recalculate();
   return d.m_records;
-}
-
-// The record dialog answered with a new odometer reading and OK.
-void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer) {
-  DialogScript<CRefuelDlg> script([odometer](CRefuelDlg& d) {
-    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
-    ClickOk(d);
-  });
-  dlg.OnOK();
 }
 
 // While it lives, writes past `bytes` fail as on a full disk.
@@ -117,7 +107,7 @@ class AppLogSavingTest : public QObject {
     dlg.OnInitDialog();
     LogWriteWatch watch(dir.Path());
     MessageBoxRecorder boxes;
-    FixedClock clock(kD1 + 2 * 86400);
+    FixedClock clock(kJun11_2006 + 2 * 86400);
     int changes = 0;
     connect(&dlg, &CFuelLogDlg::recordsChanged, [&] { ++changes; });
 
@@ -164,7 +154,7 @@ class AppLogSavingTest : public QObject {
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
-    FixedClock clock(kD1 + 2 * 86400);
+    FixedClock clock(kJun11_2006 + 2 * 86400);
 
     f.on(dir);
     AddWithOdometer(dlg, "1800");
@@ -278,7 +268,7 @@ class AppLogSavingTest : public QObject {
     QVERIFY2(text.contains(QString::fromStdString(dir.LogPath())), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8("不会写入")), qPrintable(text));
 
-    FixedClock clock(kD1);
+    FixedClock clock(kJun11_2006);
     AddWithOdometer(dlg, "1800");
     QCOMPARE(dlg.m_records.size(), size_t(1));
     dlg.reject();

@@ -41,16 +41,6 @@ using namespace kelvo::test;
 
 namespace {
 
-constexpr long kDay = 86400;
-constexpr long kD1 = 1150000000;
-
-std::string Line(long day, long odometer, const char* station, const std::string& notes = {}) {
-  return LogLine(kD1 + day * kDay, odometer, "30.00", 1, "200.00", 1, station, notes);
-}
-
-const std::string kA = Line(0, 1000, "A"), kB = Line(1, 1400, "B"), kC = Line(2, 1800, "C");
-const std::string kBChanged = Line(1, 1400, "B", "x"), kD = Line(3, 2200, "D");
-
 // The stations of the listed rows, one letter each ("B'" for a changed B).
 QString Stations(const CFuelLogDlg& dlg) {
   QString names;
@@ -70,33 +60,6 @@ void RunOutside(const TempStartDir& dir, const QString& command) {
   shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
   QVERIFY(shell.waitForFinished(10000));
   QCOMPARE(shell.exitCode(), 0);
-}
-
-// Another program writes a file of folder: in place, or as a sync client
-// does, a new file renamed over it.
-void WriteOutside(const QString& folder, const QString& name, const std::string& bytes,
-                  bool inPlace = false) {
-  WriteFile(QDir(folder).filePath(QStringLiteral("next")).toStdString(), bytes);
-  QProcess shell;
-  shell.setWorkingDirectory(folder);
-  const QString command =
-      inPlace ? QStringLiteral("cat next > \"$0\" && rm next") : QStringLiteral("mv next \"$0\"");
-  shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, name});
-  QVERIFY(shell.waitForFinished(10000));
-  QCOMPARE(shell.exitCode(), 0);
-}
-
-void WriteOutside(const TempStartDir& dir, const std::string& bytes, bool inPlace = false) {
-  WriteOutside(dir.Path(), QStringLiteral("zav.dat"), bytes, inPlace);
-}
-
-void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer, const std::function<void()>& meanwhile = {}) {
-  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
-    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
-    if (meanwhile) meanwhile();
-    ClickOk(d);
-  });
-  dlg.OnOK();
 }
 
 const QString kCopyName = QStringLiteral("zav.sync-conflict-20261201-101530-ABCDEFG.dat");
@@ -132,25 +95,25 @@ class AppOutsideChangesTest : public QObject {
     QTemporaryDir synced;  // the linked log's real folder
     const QString folder = linked ? synced.path() : dir.Path();
     const QString name = linked ? QStringLiteral("car.dat") : QStringLiteral("zav.dat");
-    WriteFile(QDir(folder).filePath(name).toStdString(), kA + kB + kC);
+    WriteFile(QDir(folder).filePath(name).toStdString(), kLineA + kLineB + kLineC);
     if (linked)
       QVERIFY(QFile::link(QDir(folder).filePath(name), QDir(dir.Path()).filePath(QStringLiteral("zav.dat"))));
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
 
-    WriteOutside(folder, name, kA + kBChanged + kD, inPlace);
+    WriteOutside(folder, name, kLineA + kLineBChanged + kLineD, inPlace);
     QTRY_COMPARE_WITH_TIMEOUT(Stations(dlg), QStringLiteral("AB'D"), 5000);
     QCOMPARE(Texts(boxes).size(), 1);
     QVERIFY2(Texts(boxes)[0].contains(MergedBox(2, 2)), qPrintable(Texts(boxes)[0]));
     QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(), QStringLiteral("1200公里"));
     // Nothing of ours was pending: the other program's file stays as it wrote it.
-    QCOMPARE(ReadFile(QDir(folder).filePath(name).toStdString()), kA + kBChanged + kD);
+    QCOMPARE(ReadFile(QDir(folder).filePath(name).toStdString()), kLineA + kLineBChanged + kLineD);
     QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销合并"));
     // Our next command keeps the merged records, and a linked log stays a link.
     Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     dlg.OnDelete();
-    QCOMPARE(ReadFile(QDir(folder).filePath(name).toStdString()), kBChanged + kD);
+    QCOMPARE(ReadFile(QDir(folder).filePath(name).toStdString()), kLineBChanged + kLineD);
     QCOMPARE(QFileInfo(QDir(dir.Path()).filePath(QStringLiteral("zav.dat"))).isSymLink(), linked);
     // Our own save, seen by the watcher, is no change from outside.
     QTest::qWait(600);
@@ -160,15 +123,15 @@ class AppOutsideChangesTest : public QObject {
 
   void aChangeDuringACommandIsMergedBeforeItAndNothingOfEitherSideIsLost() {
     TempStartDir dir;
-    dir.WriteLog(kA + kB + kC);
+    dir.WriteLog(kLineA + kLineB + kLineC);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
-    FixedClock clock(kD1 + 10 * kDay);
+    FixedClock clock(kJun11_2006 + 10 * kDay);
 
     // The change lands while the record dialog is open, and the watcher sees it.
     AddWithOdometer(dlg, "3000", [&] {
-      WriteOutside(dir, kA + kBChanged + kD);
+      WriteOutside(dir, kLineA + kLineBChanged + kLineD);
       QTest::qWait(600);
       QCOMPARE(Texts(boxes).size(), 0);  // not while the dialog is open
     });
@@ -195,13 +158,13 @@ class AppOutsideChangesTest : public QObject {
   void aModifiedRecordIsFoundByItsLineAfterAMerge() {
     QFETCH(bool, deleteItself);
     TempStartDir dir;
-    dir.WriteLog(kA + kB + kC);
+    dir.WriteLog(kLineA + kLineB + kLineC);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
     Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);  // B
     DialogScript<CRefuelDlg> modify([&](CRefuelDlg& d) {
-      WriteOutside(dir, deleteItself ? kA + kC : kB + kC);
+      WriteOutside(dir, deleteItself ? kLineA + kLineC : kLineB + kLineC);
       Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1450"));
       ClickOk(d);
     });
@@ -219,23 +182,23 @@ class AppOutsideChangesTest : public QObject {
   // before the window saw it is not deleted, and the user is told.
   void aDeleteOfARecordChangedElsewhereDeletesNothing() {
     TempStartDir dir;
-    dir.WriteLog(kA + kB + kC);
+    dir.WriteLog(kLineA + kLineB + kLineC);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
     Control<QTableView>(&dlg, IDC_LIST)->selectRow(1);  // B
-    WriteOutside(dir, kA + kBChanged + kC);
+    WriteOutside(dir, kLineA + kLineBChanged + kLineC);
     dlg.OnDelete();
     QCOMPARE(Stations(dlg), QStringLiteral("AB'C"));
     QCOMPARE(Texts(boxes).size(), 2);
     QVERIFY(Texts(boxes)[0].contains(MergedBox(1, 1)));
     QVERIFY(Texts(boxes)[1].contains(QStringLiteral("没有删除任何记录")));
-    QCOMPARE(dir.ReadLog(), kA + kBChanged + kC);
+    QCOMPARE(dir.ReadLog(), kLineA + kLineBChanged + kLineC);
   }
 
   void aChangeSeenJustBeforeCloseIsMergedByTheClose() {
     TempStartDir dir;
-    dir.WriteLog(kA + kB);
+    dir.WriteLog(kLineA + kLineB);
     std::string expected;
     {
       CFuelLogDlg dlg;
@@ -243,13 +206,13 @@ class AppOutsideChangesTest : public QObject {
       MessageBoxRecorder boxes;
       Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
       dlg.OnDelete();  // A, ours
-      QCOMPARE(dir.ReadLog(), kB);
-      WriteOutside(dir, kB + kC);  // C, theirs; no event is handled before the close
+      QCOMPARE(dir.ReadLog(), kLineB);
+      WriteOutside(dir, kLineB + kLineC);  // C, theirs; no event is handled before the close
       dlg.OnCancel();
       QVERIFY(!dlg.isVisible());
       QCOMPARE(Texts(boxes).size(), 0);  // the window is going: no box for the merge
     }
-    QCOMPARE(dir.ReadLog(), kB + kC);
+    QCOMPARE(dir.ReadLog(), kLineB + kLineC);
   }
 
   void aLogEmptiedOrRemovedOutsideLosesNothing_data() {
@@ -260,7 +223,7 @@ class AppOutsideChangesTest : public QObject {
   void aLogEmptiedOrRemovedOutsideLosesNothing() {
     QFETCH(QString, command);
     TempStartDir dir;
-    dir.WriteLog(kA + kB + kC);
+    dir.WriteLog(kLineA + kLineB + kLineC);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
@@ -270,7 +233,7 @@ class AppOutsideChangesTest : public QObject {
     Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
     dlg.OnDelete();
     QCOMPARE(Texts(boxes).size(), 0);
-    QCOMPARE(dir.ReadLog(), kB + kC);
+    QCOMPARE(dir.ReadLog(), kLineB + kLineC);
   }
 
   void aLogThatAppearsAfterAStartWithoutOneIsMerged() {
@@ -278,7 +241,7 @@ class AppOutsideChangesTest : public QObject {
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
-    WriteOutside(dir, kA + kC);
+    WriteOutside(dir, kLineA + kLineC);
     QTRY_COMPARE_WITH_TIMEOUT(Stations(dlg), QStringLiteral("AC"), 5000);
     QVERIFY(Texts(boxes)[0].contains(MergedBox(2, 0)));
   }
@@ -298,9 +261,9 @@ class AppOutsideChangesTest : public QObject {
     TempStartDir dir;
     QTemporaryDir state;
     ScopedEnv stateHome("XDG_STATE_HOME", state.path().toStdString());
-    dir.WriteLog(kA + kB);
+    dir.WriteLog(kLineA + kLineB);
     const QString copy = QDir(dir.Path()).filePath(kCopyName);
-    WriteFile(copy.toStdString(), kA + kC);  // B deleted there, C added
+    WriteFile(copy.toStdString(), kLineA + kLineC);  // B deleted there, C added
     MessageBoxRecorder boxes;
     QStringList offered;
     DialogScript<CConflictCopyDlg> script([&](CConflictCopyDlg& d) {
@@ -319,17 +282,17 @@ class AppOutsideChangesTest : public QObject {
       if (!accept) {
         QVERIFY(Texts(boxes).isEmpty());
         QCOMPARE(Stations(dlg), QStringLiteral("AB"));
-        QCOMPARE(dir.ReadLog(), kA + kB);
+        QCOMPARE(dir.ReadLog(), kLineA + kLineB);
         QVERIFY(QFile::exists(copy));
       } else {
         QCOMPARE(Stations(dlg), QStringLiteral("ABC"));
-        QCOMPARE(dir.ReadLog(), kA + kB + kC);
+        QCOMPARE(dir.ReadLog(), kLineA + kLineB + kLineC);
         QVERIFY(!QFile::exists(copy));
         QCOMPARE(Texts(boxes).size(), 1);
         QVERIFY2(Texts(boxes)[0].contains(state.path()), qPrintable(Texts(boxes)[0]));
         QDirIterator moved(state.path(), {kCopyName}, QDir::Files, QDirIterator::Subdirectories);
         QVERIFY(moved.hasNext());
-        QCOMPARE(ReadFile(moved.next().toStdString()), kA + kC);
+        QCOMPARE(ReadFile(moved.next().toStdString()), kLineA + kLineC);
         QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销合并"));
         return;
       }
@@ -337,7 +300,7 @@ class AppOutsideChangesTest : public QObject {
     // The next start: the declined copy is left alone; once it changes, it is offered again.
     CFuelLogDlg(nullptr).OnInitDialog();
     QCOMPARE(script.runs, 1);
-    WriteFile(copy.toStdString(), kA + kC + kD);
+    WriteFile(copy.toStdString(), kLineA + kLineC + kLineD);
     CFuelLogDlg(nullptr).OnInitDialog();
     QCOMPARE(script.runs, 2);
   }
@@ -348,16 +311,16 @@ class AppOutsideChangesTest : public QObject {
     TempStartDir dir;
     QTemporaryDir state;
     ScopedEnv stateHome("XDG_STATE_HOME", state.path().toStdString());
-    dir.WriteLog(kA + kB);
+    dir.WriteLog(kLineA + kLineB);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
     DialogScript<CConflictCopyDlg> script([&](CConflictCopyDlg& d) { QTest::keyClick(&d, Qt::Key_Return); });
 
-    WriteOutside(dir.Path(), kCopyName, kA + kC);
+    WriteOutside(dir.Path(), kCopyName, kLineA + kLineC);
     QTRY_COMPARE_WITH_TIMEOUT(script.runs, 1, 5000);
     QCOMPARE(Stations(dlg), QStringLiteral("ABC"));
-    QCOMPARE(dir.ReadLog(), kA + kB + kC);
+    QCOMPARE(dir.ReadLog(), kLineA + kLineB + kLineC);
     QVERIFY(!QFile::exists(QDir(dir.Path()).filePath(kCopyName)));
     QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销合并"));
     dlg.show();
@@ -365,7 +328,7 @@ class AppOutsideChangesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QTest::keyClick(&dlg, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Stations(dlg), QStringLiteral("AB"));
-    QCOMPARE(dir.ReadLog(), kA + kB);
+    QCOMPARE(dir.ReadLog(), kLineA + kLineB);
     QTest::qWait(500);  // the window's own saves and the move bring no further offer
     QCOMPARE(script.runs, 1);
   }
@@ -375,7 +338,7 @@ class AppOutsideChangesTest : public QObject {
   // the other program's change, not the records it read at start.
   void aRunningKelvoKeepsAChangeMadeOutsideToItsEnd() {
     TempStartDir dir;
-    dir.WriteLog(kA + kB);
+    dir.WriteLog(kLineA + kLineB);
     QProcess kelvo;
     kelvo.setProgram(KelvoProgram());
     kelvo.setWorkingDirectory(dir.Path());
@@ -387,13 +350,13 @@ class AppOutsideChangesTest : public QObject {
     while (DirLock(dir.Path().toStdString()).GetState() != DirLock::State::Busy && timer.elapsed() < 20000)
       QTest::qWait(20);
     QTest::qWait(500);  // the window up and watching
-    WriteOutside(dir, kA + kC);
+    WriteOutside(dir, kLineA + kLineC);
     QTest::qWait(1000);
     ::kill(static_cast<pid_t>(kelvo.processId()), SIGTERM);
     QVERIFY(kelvo.waitForFinished(20000));
     QCOMPARE(kelvo.exitStatus(), QProcess::NormalExit);
     QCOMPARE(kelvo.exitCode(), 0);
-    QCOMPARE(dir.ReadLog(), kA + kC);
+    QCOMPARE(dir.ReadLog(), kLineA + kLineC);
   }
 };
 

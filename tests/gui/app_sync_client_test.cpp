@@ -39,13 +39,6 @@ namespace {
 
 constexpr int kSyncMs = 20000;  // Syncthing takes 2-5 s on an idle machine
 
-constexpr long kSecondsPerDay = 86400;
-constexpr long kFirstDay = 1150000000;
-std::string Line(long day, long odometer, const char* station) {
-  return LogLine(kFirstDay + day * kSecondsPerDay, odometer, "30.00", 1, "200.00", 1, station, {});
-}
-const std::string kA = Line(0, 1000, "A"), kB = Line(1, 1400, "B"), kD = Line(3, 2200, "D");
-
 // How often line occurs in bytes.
 int Count(const std::string& bytes, const std::string& line) {
   int n = 0;
@@ -73,7 +66,7 @@ class AppSyncClientTest : public QObject {
     const QString here = rootDir.filePath(QStringLiteral("here")), there = rootDir.filePath(QStringLiteral("there"));
     const std::string hereLog = QDir(here).filePath(QStringLiteral("zav.dat")).toStdString();
     const std::string thereLog = QDir(there).filePath(QStringLiteral("zav.dat")).toStdString();
-    QVERIFY(WriteFile(hereLog, kA));
+    QVERIFY(WriteFile(hereLog, kLineA));
 
     SyncthingPeer hereDevice(rootDir.filePath(QStringLiteral("here-home")), here);
     SyncthingPeer thereDevice(rootDir.filePath(QStringLiteral("there-home")), there);
@@ -81,7 +74,7 @@ class AppSyncClientTest : public QObject {
     QVERIFY2(hereDevice.Generate(error) && thereDevice.Generate(error), qPrintable(error));
     QVERIFY2(hereDevice.Configure(thereDevice, error) && thereDevice.Configure(hereDevice, error), qPrintable(error));
     QVERIFY2(hereDevice.Start(error) && thereDevice.Start(error), qPrintable(error));
-    QTRY_VERIFY2_WITH_TIMEOUT(ReadFile(thereLog) == kA, qPrintable(thereDevice.LogTail()), kSyncMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(ReadFile(thereLog) == kLineA, qPrintable(thereDevice.LogTail()), kSyncMs);
 
     ScopedStartDir startDir(here.toStdString());
     MessageBoxRecorder boxes;
@@ -89,9 +82,9 @@ class AppSyncClientTest : public QObject {
     dlg.OnInitDialog();
 
     // A fill-up typed on the other computer (its editor writes in place).
-    QVERIFY(WriteFile(thereLog, kA + kB));
+    QVERIFY(WriteFile(thereLog, kLineA + kLineB));
     QTRY_COMPARE_WITH_TIMEOUT(dlg.m_records.size(), size_t(2), kSyncMs);
-    QCOMPARE(LogLineOf(dlg.m_records[1]), kB);
+    QCOMPARE(LogLineOf(dlg.m_records[1]), kLineB);
 
     // Both computers change the log while they cannot reach each other: one
     // here through the window, one there a moment later (its version wins,
@@ -108,7 +101,7 @@ class AppSyncClientTest : public QObject {
     QCOMPARE(dlg.m_records.size(), size_t(3));
     const std::string ours = LogLineOf(dlg.m_records[2]);
     QTest::qWait(50);
-    QVERIFY(WriteFile(thereLog, kA + kB + kD));
+    QVERIFY(WriteFile(thereLog, kLineA + kLineB + kLineD));
     const QString scan = QStringLiteral("/rest/db/scan?folder=") + QLatin1StringView(SyncthingPeer::kFolderId);
     QVERIFY2(hereDevice.Post(scan, error) && thereDevice.Post(scan, error), qPrintable(error));
 
@@ -131,9 +124,10 @@ class AppSyncClientTest : public QObject {
     // Every record of both sides, once, in the window and on both computers.
     QTRY_COMPARE_WITH_TIMEOUT(dlg.m_records.size(), size_t(4), kSyncMs);
     for (const std::string& log : {hereLog, thereLog}) {
-      QTRY_VERIFY_WITH_TIMEOUT(ReadFile(log).size() == kA.size() + kB.size() + kD.size() + ours.size(), kSyncMs);
+      QTRY_VERIFY_WITH_TIMEOUT(
+          ReadFile(log).size() == kLineA.size() + kLineB.size() + kLineD.size() + ours.size(), kSyncMs);
       const std::string bytes = ReadFile(log);
-      for (const std::string& line : {kA, kB, kD, ours}) QCOMPARE(Count(bytes, line), 1);
+      for (const std::string& line : {kLineA, kLineB, kLineD, ours}) QCOMPARE(Count(bytes, line), 1);
     }
     QVERIFY(QDir(here).entryList({QStringLiteral("zav.sync-conflict-*")}, QDir::Files).isEmpty());
   }

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QProcess>
 #include <QTableView>
 #include <functional>
 #include <string>
@@ -32,26 +31,11 @@ using namespace kelvo::test;
 
 namespace {
 
-constexpr long kDay = 86400;
-constexpr long kD1 = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
-
-std::string Line(long date, long odometer, const char* station) {
-  return LogLine(date, odometer, "30.00", 1, "200.00", 1, station);
-}
-
 // Three records of one date between two others: their order is part of the bytes.
-const std::string kLog = Line(kD1, 1000, "P") + Line(kD1 + kDay, 1400, "Q1") + Line(kD1 + kDay, 1410, "Q2") +
-                         Line(kD1 + kDay, 1420, "Q3") + Line(kD1 + 2 * kDay, 1800, "R");
+const std::string kCrowdedLog = DayLine(0, 1000, "P") + DayLine(1, 1400, "Q1") + DayLine(1, 1410, "Q2") +
+                                DayLine(1, 1420, "Q3") + DayLine(2, 1800, "R");
 // What another program adds meanwhile: the last record, so its place is known.
-const std::string kOutside = Line(kD1 + 30 * kDay, 5000, "Z");
-
-void WriteOutside(const TempStartDir& dir, const std::string& bytes) {
-  WriteFile(QDir(dir.Path()).filePath(QStringLiteral("next")).toStdString(), bytes);
-  QProcess shell;
-  shell.setWorkingDirectory(dir.Path());
-  shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("mv next zav.dat")});
-  QVERIFY(shell.waitForFinished(10000));
-}
+const std::string kOutside = DayLine(30, 5000, "Z");
 
 struct Command {
   const char* step;  // as the menu names it
@@ -62,7 +46,7 @@ std::vector<Command> Commands() {
   return {
       {"添加",
        [](CFuelLogDlg& dlg, const TempStartDir&) {
-         FixedClock clock(kD1 + kDay);  // one more record of the crowded date
+         FixedClock clock(kJun11_2006 + kDay);  // one more record of the crowded date
          DialogScript<CRefuelDlg> add([](CRefuelDlg& d) {
            Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("1430"));
            ClickOk(d);
@@ -132,7 +116,7 @@ class AppUndoTest : public QObject {
     const Command c = Commands()[size_t(command)];
     const QString step = QString::fromUtf8(c.step);
     TempStartDir dir;
-    dir.WriteLog(kLog);
+    dir.WriteLog(kCrowdedLog);
     CFuelLogDlg dlg;
     dlg.show();
     dlg.activateWindow();
@@ -144,7 +128,7 @@ class AppUndoTest : public QObject {
 
     c.run(dlg, dir);
     const std::string afterCommand = dir.ReadLog();
-    QVERIFY(afterCommand != kLog);
+    QVERIFY(afterCommand != kCrowdedLog);
     QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销") + step);
 
     if (mergeAsAStep) {
@@ -155,7 +139,7 @@ class AppUndoTest : public QObject {
       QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销") + step);
       QCOMPARE(dlg.RedoAction()->text(), QStringLiteral("重做合并"));
       Undo(dlg);
-      QTRY_COMPARE(dir.ReadLog(), kLog);
+      QTRY_COMPARE(dir.ReadLog(), kCrowdedLog);
       QVERIFY(!dlg.UndoAction()->isEnabled());
       QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销"));
       QCOMPARE(dlg.RedoAction()->text(), QStringLiteral("重做") + step);
@@ -169,7 +153,7 @@ class AppUndoTest : public QObject {
       // The undo comes before the window sees the change: its save merges it.
       WriteOutside(dir, afterCommand + kOutside);
       dlg.UndoAction()->trigger();
-      QCOMPARE(dir.ReadLog(), kLog + kOutside);
+      QCOMPARE(dir.ReadLog(), kCrowdedLog + kOutside);
       dlg.RedoAction()->trigger();
       QCOMPARE(dir.ReadLog(), afterCommand + kOutside);
     }
@@ -178,7 +162,7 @@ class AppUndoTest : public QObject {
 
   void theWindowMenuNamesTheSteps() {
     TempStartDir dir;
-    dir.WriteLog(kLog);
+    dir.WriteLog(kCrowdedLog);
     CFuelLogDlg dlg;
     dlg.show();
     dlg.activateWindow();
@@ -196,19 +180,19 @@ class AppUndoTest : public QObject {
     QTRY_VERIFY(Control<QMenu>(&dlg, "systemMenu")->isVisible());
     Control<QMenu>(&dlg, "systemMenu")->setActiveAction(dlg.UndoAction());
     QTest::keyClick(Control<QMenu>(&dlg, "systemMenu"), Qt::Key_Return);
-    QTRY_COMPARE(dir.ReadLog(), kLog);
+    QTRY_COMPARE(dir.ReadLog(), kCrowdedLog);
   }
 
   // Undo names its records: a record deleted elsewhere meanwhile is not
   // there to take back, and the rest is undone.
   void aStepWhoseRecordsAreGoneUndoesTheRestAndSaysSo() {
     TempStartDir dir;
-    dir.WriteLog(kLog);
+    dir.WriteLog(kCrowdedLog);
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
     MessageBoxRecorder boxes;
     auto add = [&](long day, const char* odometer) {
-      FixedClock clock(kD1 + day * kDay);
+      FixedClock clock(kJun11_2006 + day * kDay);
       DialogScript<CRefuelDlg> script([odometer](CRefuelDlg& d) {
         Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
         ClickOk(d);
@@ -221,15 +205,15 @@ class AppUndoTest : public QObject {
     const std::string lineY = dir.ReadLog().substr(withX.size());
     // Another program deletes X; the undo of Add Y comes before the window
     // sees it, and its save merges the deletion.
-    WriteOutside(dir, kLog + lineY);
+    WriteOutside(dir, kCrowdedLog + lineY);
     dlg.UndoAction()->trigger();
-    QCOMPARE(dir.ReadLog(), kLog);
+    QCOMPARE(dir.ReadLog(), kCrowdedLog);
     QCOMPARE(dlg.UndoAction()->text(), QStringLiteral("撤销添加"));
     boxes.Clear();
     dlg.UndoAction()->trigger();  // Add X: X is gone
     QCOMPARE(Texts(boxes).size(), 1);
     QVERIFY2(Texts(boxes)[0].contains(QStringLiteral("只撤销了其余的部分")), qPrintable(Texts(boxes)[0]));
-    QCOMPARE(dir.ReadLog(), kLog);
+    QCOMPARE(dir.ReadLog(), kCrowdedLog);
     QCOMPARE(Control<QTableView>(&dlg, IDC_LIST)->model()->rowCount(), 5);
   }
 };

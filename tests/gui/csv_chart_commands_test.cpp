@@ -12,7 +12,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -25,20 +24,18 @@
 #include "mainwnd/qt/chart_window.h"
 #include "platform/codepage.h"
 #include "platform/qt/codepage_qt.h"
-#include "support/import_preview_support.h"
 #include "support/controls.h"
 #include "support/gui_test.h"
+#include "support/import_preview_support.h"
 #include "support/main_window_support.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
+#include "support/text_literals.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 
 namespace {
-
-constexpr long kD1 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 CChartWindow* ChartOf(CFuelLogDlg& dlg) { return Control<CChartWindow>(&dlg, "chartWindow"); }
 
@@ -50,24 +47,6 @@ Series* SeriesIn(CChartWindow* window, const char* view) {
 }
 QValueAxis* ValueAxisIn(CChartWindow* window, const char* view) {
   return qobject_cast<QValueAxis*>(ChartIn(window, view)->axes(Qt::Vertical).first());
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList Column(const CFuelLogDlg& dlg, int column) {
-  QStringList texts;
-  const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
-  for (int r = 0; r < model->rowCount(); ++r) texts << model->index(r, column).data().toString();
-  return texts;
 }
 
 }  // namespace
@@ -85,7 +64,7 @@ class CsvChartCommandsTest : public QObject {
 
 void CsvChartCommandsTest::windowMenuAndCtrlGOpenEachCommand() {
   TempStartDir dir;
-  dir.WriteLog(LogLine(kD1, 23150, "42.15", 1, "321.18", 1));
+  dir.WriteLog(LogLine(kJan6_2024, 23150, "42.15", 1, "321.18", 1));
   CFuelLogDlg dlg;
   dlg.show();
   dlg.activateWindow();
@@ -125,17 +104,17 @@ void CsvChartCommandsTest::windowMenuAndCtrlGOpenEachCommand() {
 
 void CsvChartCommandsTest::exportAsksBeforeReplacingAFileAndNamesIt() {
   TempStartDir dir;
-  dir.WriteLog(LogLine(kD1, 23150, "42.15", 1, "321.18", 1));
+  dir.WriteLog(LogLine(kJan6_2024, 23150, "42.15", 1, "321.18", 1));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   const QString path = dir.Path() + U("/导出.csv");
-  WriteFile(path, "keep");
+  WriteBytes(path, "keep");
   ChooserStub chooser(path);
   MessageBoxRecorder boxes;
 
   boxes.answers = {IDCANCEL};
   dlg.OnExportCsv();
-  QCOMPARE(ReadFile(path), QByteArray("keep"));
+  QCOMPARE(ReadBytes(path), QByteArray("keep"));
   const std::string name = path.toStdString();  // the recorder keeps texts as UTF-8
   QCOMPARE(boxes.texts, (std::vector<std::string>{"文件" + name + "已存在，是否覆盖？"}));
   QCOMPARE(boxes.flags[0], unsigned(MB_OKCANCEL));
@@ -144,7 +123,7 @@ void CsvChartCommandsTest::exportAsksBeforeReplacingAFileAndNamesIt() {
   boxes.answers = {IDOK};
   dlg.OnExportCsv();
   QCOMPARE(boxes.texts.back(), "记录已导出到" + name + "！");
-  const QByteArray csv = ReadFile(path);
+  const QByteArray csv = ReadBytes(path);
   QVERIFY(
       csv.startsWith("\xEF\xBB\xBF"
                      "日期,里程表读数,"));
@@ -166,16 +145,16 @@ void CsvChartCommandsTest::exportFailureGivesTheReason() {
 
 void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   TempStartDir dir;
-  dir.WriteLog(LogLine(kD1, 23150, "42.15", 1, "321.18", 1, "A"));
+  dir.WriteLog(LogLine(kJan6_2024, 23150, "42.15", 1, "321.18", 1, "A"));
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
-  WriteFile(csv,
-            "date;odometer;litres;cost;full;station\n"
-            "2024-01-06 09:12;23150;42,15;321,18;yes;A\n"  // already in the log
-            "2024-01-20 08:00;23588;38,70;294,89;no;B\n"
-            "2024-02-03 10:05;23960;20,00;154,20;yes;C\n"
-            "2024-02-31;24000;10;70;yes;D\n");
+  WriteBytes(csv,
+             "date;odometer;litres;cost;full;station\n"
+             "2024-01-06 09:12;23150;42,15;321,18;yes;A\n"  // already in the log
+             "2024-01-20 08:00;23588;38,70;294,89;no;B\n"
+             "2024-02-03 10:05;23960;20,00;154,20;yes;C\n"
+             "2024-02-31;24000;10;70;yes;D\n");
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
   QSignalSpy changed(&dlg, &CFuelLogDlg::recordsChanged);
@@ -204,9 +183,9 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   QCOMPARE(problems, (QStringList{QStringLiteral("5"), U("日期无法识别：2024-02-31")}));
   QCOMPARE(changed.count(), 1);
   // Recalculated, listed and summed as after Add.
-  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("438公里"), U("372公里")}));
-  QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-  QCOMPARE(Column(dlg, 8)[0], U("7.25升/百公里"));  // (38.70 + 20.00) l over 810 km
+  QCOMPARE(ListColumn(dlg, 3), (QStringList{U("未知"), U("438公里"), U("372公里")}));
+  QCOMPARE(ListColumn(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+  QCOMPARE(ListColumn(dlg, 8)[0], U("7.25升/百公里"));  // (38.70 + 20.00) l over 810 km
   QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(), U("810公里"));
 
   // The same file again: nothing to add, the Import button is off.
@@ -236,9 +215,9 @@ void CsvChartCommandsTest::chartFollowsTheRecordsAndClosesWithTheMainWindow() {
 
   // Records arrive through an import; the chart follows the command.
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
-  WriteFile(csv,
-            "date,odometer,volume,amount,full\n2024-01-06,1000,40,300,1\n2024-01-20,1300,20,150,0\n"
-            "2024-03-02,1600,25,200,1\n");
+  WriteBytes(csv,
+             "date,odometer,volume,amount,full\n2024-01-06,1000,40,300,1\n2024-01-20,1300,20,150,0\n"
+             "2024-03-02,1600,25,200,1\n");
   ChooserStub chooser(csv);
   DialogScript<CImportPreviewDlg> confirm(
       [](CImportPreviewDlg& d) { QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton); });

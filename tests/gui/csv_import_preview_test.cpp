@@ -28,24 +28,16 @@
 #include "support/gui_test.h"
 #include "support/import_preview_support.h"
 #include "support/main_window_support.h"
+#include "support/qt_files.h"
 #include "support/seams.h"
+#include "support/text_literals.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 
 namespace {
 
-constexpr long kD1 = 1704503520;  // 2024-01-06 09:12:00 in Asia/Shanghai
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QString MeaningText(ColumnMeaning meaning) { return FromCodePage(ColumnMeaningText(meaning)); }
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 // Holds the import's work at each of its steps until Cancel has been pressed
 // on the progress dialog over window, which a timer on the window's thread
@@ -99,12 +91,12 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
   // "价格" beside a volume and no amount: the total, by its values (price ÷
   // volume stays 3.00). 13/05 puts the day first. X means nothing to the
   // import.
-  WriteFile(csv,
-            "日期,里程表读数,油量,价格,X\n"
-            "05/03/2024,1000,10,30,0\n"
-            "06/04/2024,1400,12,36,1\n"
-            "13/05/2024,1800,8,24,0\n"
-            "08/06/2024,abc,9,27,1\n");
+  WriteBytes(csv,
+             "日期,里程表读数,油量,价格,X\n"
+             "05/03/2024,1000,10,30,0\n"
+             "06/04/2024,1400,12,36,1\n"
+             "13/05/2024,1800,8,24,0\n"
+             "08/06/2024,abc,9,27,1\n");
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
   QSignalSpy changed(&dlg, &CFuelLogDlg::recordsChanged);
@@ -184,15 +176,15 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
 
 void CsvImportPreviewTest::cancellingTheReadPartWayChangesNothing() {
   TempStartDir dir;
-  const std::string logBytes = LogLine(kD1, 23150, "42.15", 1, "321.18", 1, "A");
+  const std::string logBytes = LogLine(kJan6_2024, 23150, "42.15", 1, "321.18", 1, "A");
   dir.WriteLog(logBytes);
   CFuelLogDlg dlg;
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
-  WriteFile(csv,
-            "date,odometer,volume,amount,full\n2024-01-20,23588,38.70,294.89,1\n"
-            "2024-02-03,23960,20.00,154.20,1\n");
+  WriteBytes(csv,
+             "date,odometer,volume,amount,full\n2024-01-20,23588,38.70,294.89,1\n"
+             "2024-02-03,23960,20.00,154.20,1\n");
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
   DialogScript<CImportPreviewDlg> preview([](CImportPreviewDlg&) {});
@@ -239,7 +231,7 @@ void CsvImportPreviewTest::aColumnTheGuessMissedIsGivenItsMeaning() {
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
-  WriteFile(csv, "date,Zz,litres,cost\n2024-01-06,1000,40,300\n2024-01-20,1400,20,150\n");
+  WriteBytes(csv, "date,Zz,litres,cost\n2024-01-06,1000,40,300\n2024-01-20,1400,20,150\n");
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
   DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {

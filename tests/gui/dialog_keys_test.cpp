@@ -46,7 +46,7 @@ struct Subject {
   }
 };
 
-Subject Make(const QString& which) {
+Subject OpenSubject(const QString& which) {
   Subject s;
   if (which == QStringLiteral("main")) {
     s.dir = std::make_unique<TempStartDir>();
@@ -157,7 +157,7 @@ class DialogKeysTest : public QObject {
     RejectingDialogRunner dialogs;
     ChooserStub chooser(std::nullopt);
 
-    Subject s = Make(dialog);
+    Subject s = OpenSubject(dialog);
     QVERIFY(s.widgets.count(focus));
     s.dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));

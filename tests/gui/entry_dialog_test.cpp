@@ -30,6 +30,7 @@
 #include "platform/qt/codepage_qt.h"
 #include "support/controls.h"
 #include "support/gui_test.h"
+#include "support/moments.h"
 #include "support/refuel_dlg_support.h"
 #include "support/seams.h"
 
@@ -38,11 +39,8 @@ using namespace kelvo::test;
 
 namespace {
 
-constexpr Time32 kNow = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
+constexpr Time32 kNow = kJun11_2006;  // the clock stands still at it
 
-QPlainTextEdit* NotesOf(CRefuelDlg& dlg) {
-  return Control<QPlainTextEdit>(&dlg, CRefuelDlg::IDC_NOTES);
-}
 QDateEdit* DateOf(CRefuelDlg& dlg) { return Control<QDateEdit>(&dlg, CRefuelDlg::IDC_DATE); }
 
 // Puts a text in without raising the field's change notification.

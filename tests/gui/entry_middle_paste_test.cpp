@@ -28,10 +28,6 @@ using namespace kelvo::test;
 
 namespace {
 
-QPlainTextEdit* NotesOf(CRefuelDlg& dlg) {
-  return Control<QPlainTextEdit>(&dlg, CRefuelDlg::IDC_NOTES);
-}
-
 // The widget that takes a click into the editor with this identifier.
 QWidget* ClickTarget(CRefuelDlg& dlg, int id) {
   QWidget* item = Control<QWidget>(&dlg, id);

@@ -26,14 +26,14 @@ using test::Control;
 
 namespace {
 
-struct LayoutCase {
+struct SizeCase {
   int cx, cy;
   const char* what;
   std::array<ControlRect, kMainControlCount> rects;
 };
 
 // Order of the table: buttons, then the summary rows from the bottom up, then the list.
-const LayoutCase kCases[] = {
+const SizeCase kCases[] = {
     {524,
      400,
      "c = 0: base positions",
@@ -110,7 +110,7 @@ class MainWindowLayoutTest : public QObject {
 
  private Q_SLOTS:
   void rectanglesForEachClientSize() {
-    for (const LayoutCase& c : kCases) {
+    for (const SizeCase& c : kCases) {
       const auto got = MainWindowLayout(c.cx, c.cy);
       for (int i = 0; i < kMainControlCount; ++i)
         QVERIFY2(got[i] == c.rects[i], qPrintable(QStringLiteral("%1 (%2 x %3): entry %4, control %5")
@@ -180,7 +180,7 @@ class MainWindowLayoutTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    for (const LayoutCase& c : kCases) {
+    for (const SizeCase& c : kCases) {
       QResizeEvent event(QSize(c.cx, c.cy), dlg.size());
       QCoreApplication::sendEvent(&dlg, &event);
       for (const ControlRect& r : c.rects) {

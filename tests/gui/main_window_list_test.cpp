@@ -16,9 +16,11 @@
 #include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
+#include "support/table_texts.h"
 
 using namespace kelvo;
 using test::Control;
+using test::RowTexts;
 
 namespace {
 
@@ -33,14 +35,7 @@ std::string FixtureLog() {
          test::LogLine(kOct5 + 3 * 86400, 12230, "20.00", 2, "150.00", 1);
 }
 
-QStringList Row(const QAbstractItemModel* model, int row) {
-  QStringList cells;
-  for (int column = 0; column < model->columnCount(); ++column)
-    cells << model->data(model->index(row, column)).toString();
-  return cells;
-}
-
-QStringList Texts(std::initializer_list<const char*> utf8) {
+QStringList TextList(std::initializer_list<const char*> utf8) {
   QStringList out;
   for (const char* s : utf8) out << QString::fromUtf8(s);
   return out;
@@ -102,18 +97,20 @@ class MainWindowListTest : public QObject {
     dir.WriteLog(FixtureLog());
     CFuelLogDlg dlg;
     dlg.OnInitDialog();
-    const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
+    const QTableView* list = Control<QTableView>(&dlg, IDC_LIST);
+    const QAbstractItemModel* model = list->model();
     QCOMPARE(model->rowCount(), 4);
     const QStringList expected[] = {
-        Texts({"1", "2024年10月05日", "12000公里", "未知", "40.50升", "93#无铅汽油", "301.32元", "是",
-               "0.00升/百公里", "中石化北四环站"}),
-        Texts({"2", "2024年10月06日", "12350公里", "350公里", "0.00升", "", "0.00元", "是", "不可计算", ""}),
-        Texts({"3", "2024年10月07日", "12230公里", "-120公里", "30.00升", "", "210.00元", "否", "不可计算",
-               "A\xEF\xBF\xBD"}),
-        Texts({"4", "2024年10月08日", "12230公里", "未知", "20.00升", "97#无铅汽油", "150.00元", "是",
-               "不可计算", ""}),
+        TextList({"1", "2024年10月05日", "12000公里", "未知", "40.50升", "93#无铅汽油", "301.32元", "是",
+                  "0.00升/百公里", "中石化北四环站"}),
+        TextList(
+            {"2", "2024年10月06日", "12350公里", "350公里", "0.00升", "", "0.00元", "是", "不可计算", ""}),
+        TextList({"3", "2024年10月07日", "12230公里", "-120公里", "30.00升", "", "210.00元", "否", "不可计算",
+                  "A\xEF\xBF\xBD"}),
+        TextList({"4", "2024年10月08日", "12230公里", "未知", "20.00升", "97#无铅汽油", "150.00元", "是",
+                  "不可计算", ""}),
     };
-    for (int row = 0; row < 4; ++row) QCOMPARE(Row(model, row), expected[row]);
+    for (int row = 0; row < 4; ++row) QCOMPARE(RowTexts(list, row), expected[row]);
     const auto align = model->data(model->index(0, 9), Qt::TextAlignmentRole).value<Qt::Alignment>();
     QCOMPARE(align & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
@@ -128,7 +125,8 @@ class MainWindowListTest : public QObject {
     CFuelLogDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
+    const QTableView* list = Control<QTableView>(&dlg, IDC_LIST);
+    const QAbstractItemModel* model = list->model();
     Control<QTableView>(&dlg, IDC_LIST)->selectRow(2);
     QCOMPARE(dlg.SelectedRow(), 2);
 
@@ -152,9 +150,9 @@ class MainWindowListTest : public QObject {
       distances << model->data(model->index(row, 3)).toString();
       estimates << model->data(model->index(row, 8)).toString();
     }
-    QCOMPARE(numbers, Texts({"1", "2", "3", "4", "5"}));
-    QCOMPARE(distances, Texts({"未知", "100公里", "250公里", "-120公里", "未知"}));
-    QCOMPARE(estimates, Texts({"10.00升/百公里", "0.00升/百公里", "不可计算", "不可计算", "不可计算"}));
+    QCOMPARE(numbers, TextList({"1", "2", "3", "4", "5"}));
+    QCOMPARE(distances, TextList({"未知", "100公里", "250公里", "-120公里", "未知"}));
+    QCOMPARE(estimates, TextList({"10.00升/百公里", "0.00升/百公里", "不可计算", "不可计算", "不可计算"}));
 
     // Delete the selected row: the record goes first, then the row.
     const int selected = dlg.SelectedRow();
@@ -166,15 +164,15 @@ class MainWindowListTest : public QObject {
     dlg.RefreshComputedColumns();
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(dlg.SelectedRow(), -1);
-    QCOMPARE(Row(model, 3)[0], QStringLiteral("4"));
-    QCOMPARE(Row(model, 3)[3], QStringLiteral("-120公里"));  // 12230 after 12350
+    QCOMPARE(RowTexts(list, 3)[0], QStringLiteral("4"));
+    QCOMPARE(RowTexts(list, 3)[3], QStringLiteral("-120公里"));  // 12230 after 12350
 
     // Delete the first: the new first record's distance is unknown.
     dlg.m_records.erase(dlg.m_records.begin());
     dlg.DeleteListRow(0);
     dlg.Recalculate();
     dlg.RefreshComputedColumns();
-    QCOMPARE(Row(model, 0).mid(0, 4), Texts({"1", "2024年10月05日", "12100公里", "未知"}));
+    QCOMPARE(RowTexts(list, 0).mid(0, 4), TextList({"1", "2024年10月05日", "12100公里", "未知"}));
     dlg.DeleteListRow(7);  // no such row: nothing happens
     QCOMPARE(model->rowCount(), 3);
     dlg.hide();
@@ -201,7 +199,7 @@ class MainWindowListTest : public QObject {
         columns << top.column();
       }
       QCOMPARE(columns, (QList<int>{0, 3, 8}));
-      QCOMPARE(Row(Control<QTableView>(&dlg, IDC_LIST)->model(), n - 1)[0], QString::number(n));
+      QCOMPARE(RowTexts(Control<QTableView>(&dlg, IDC_LIST), n - 1)[0], QString::number(n));
     }
   }
 };

@@ -13,11 +13,10 @@
 
 using namespace kelvo;
 using test::Control;
+using test::kDay;
+using test::kJan1_2024;
 
 namespace {
-
-const long kDay = 86400;
-const long kJan1 = 1704067200;  // 2024-01-01 08:00 in Shanghai
 
 QStringList Labels(const CFuelLogDlg& dlg) {
   // In the order UpdateSummary writes them.
@@ -42,27 +41,28 @@ class MainWindowSummaryTest : public QObject {
                             QStringLiteral("0.00元/升"),     QStringLiteral("0.00元/公里")};
     QTest::newRow("empty log") << QByteArray() << zeros;
     QTest::newRow("one record") << QByteArray::fromStdString(
-                                       test::LogLine(kJan1, 5000, "40.00", 1, "300.00", 1))
+                                       test::LogLine(kJan1_2024, 5000, "40.00", 1, "300.00", 1))
                                 << zeros;
     QTest::newRow("two records on one day")
-        << QByteArray::fromStdString(test::LogLine(kJan1, 5000, "40.00", 1, "300.00", 1) +
-                                     test::LogLine(kJan1 + 3600, 5350, "30.00", 1, "210.00", 1))
+        << QByteArray::fromStdString(test::LogLine(kJan1_2024, 5000, "40.00", 1, "300.00", 1) +
+                                     test::LogLine(kJan1_2024 + 3600, 5350, "30.00", 1, "210.00", 1))
         << QStringList{QStringLiteral("350公里"),       QStringLiteral("0天"),
                        QStringLiteral("0.00公里/天"),   QStringLiteral("30.00升"),
                        QStringLiteral("8.57升/百公里"), QStringLiteral("210.00元"),
                        QStringLiteral("7.00元/升"),     QStringLiteral("0.60元/公里")};
     // 1234 km over 61 days; 98.5 l and 315.2 yuan after the first fill-up.
     QTest::newRow("1234 km, 61 days, 98.5 l, 315.2 yuan")
-        << QByteArray::fromStdString(test::LogLine(kJan1, 1000, "40.00", 1, "300.00", 1) +
-                                     test::LogLine(kJan1 + 30 * kDay, 1600, "50.00", 1, "160.00", 0) +
-                                     test::LogLine(kJan1 + 61 * kDay + 7200, 2234, "48.50", 1, "155.20", 1))
+        << QByteArray::fromStdString(
+               test::LogLine(kJan1_2024, 1000, "40.00", 1, "300.00", 1) +
+               test::LogLine(kJan1_2024 + 30 * kDay, 1600, "50.00", 1, "160.00", 0) +
+               test::LogLine(kJan1_2024 + 61 * kDay + 7200, 2234, "48.50", 1, "155.20", 1))
         << QStringList{QStringLiteral("1234公里"),      QStringLiteral("61天"),
                        QStringLiteral("20.23公里/天"),  QStringLiteral("98.50升"),
                        QStringLiteral("7.98升/百公里"), QStringLiteral("315.20元"),
                        QStringLiteral("3.20元/升"),     QStringLiteral("0.26元/公里")};
     QTest::newRow("last reading below the first")
-        << QByteArray::fromStdString(test::LogLine(kJan1, 8000, "40.00", 1, "300.00", 1) +
-                                     test::LogLine(kJan1 + 10 * kDay, 7900, "50.00", 1, "350.00", 1))
+        << QByteArray::fromStdString(test::LogLine(kJan1_2024, 8000, "40.00", 1, "300.00", 1) +
+                                     test::LogLine(kJan1_2024 + 10 * kDay, 7900, "50.00", 1, "350.00", 1))
         << QStringList{QStringLiteral("-100公里"),      QStringLiteral("10天"),
                        QStringLiteral("0.00公里/天"),   QStringLiteral("50.00升"),
                        QStringLiteral("0.00升/百公里"), QStringLiteral("350.00元"),

@@ -32,38 +32,29 @@
 #include "support/main_window_support.h"
 #include "support/refuel_dlg_support.h"
 #include "support/seams.h"
+#include "support/table_texts.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 
 namespace {
 
-constexpr long kDay = 86400;
-constexpr long kD1 = 1150000000;  // 2006-06-11 12:26:40 in Asia/Shanghai
+// The first three days of the test logs.
+constexpr long kD1 = kJun11_2006;
 constexpr long kD2 = kD1 + kDay;
 constexpr long kD3 = kD1 + 2 * kDay;
 
 // Column 0 to 9 of every row, as shown.
-std::vector<QStringList> Rows(const CFuelLogDlg& dlg) {
+std::vector<QStringList> ListRows(const CFuelLogDlg& dlg) {
+  const QTableView* list = Control<QTableView>(&dlg, IDC_LIST);
   std::vector<QStringList> rows;
-  const QAbstractItemModel* model = Control<QTableView>(&dlg, IDC_LIST)->model();
-  for (int r = 0; r < model->rowCount(); ++r) {
-    QStringList row;
-    for (int c = 0; c < model->columnCount(); ++c) row << model->index(r, c).data().toString();
-    rows.push_back(row);
-  }
+  for (int r = 0; r < list->model()->rowCount(); ++r) rows.push_back(RowTexts(list, r));
   return rows;
-}
-
-QStringList Column(const CFuelLogDlg& dlg, int column) {
-  QStringList texts;
-  for (const QStringList& row : Rows(dlg)) texts << row[column];
-  return texts;
 }
 
 // Every row shows its record: number, date, odometer, station.
 void VerifyRowsShowRecords(const CFuelLogDlg& dlg) {
-  const std::vector<QStringList> rows = Rows(dlg);
+  const std::vector<QStringList> rows = ListRows(dlg);
   QCOMPARE(rows.size(), dlg.m_records.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     const RefuelRecord& r = dlg.m_records[i];
@@ -110,7 +101,7 @@ void RecordCommandsTest::modifyAndDeleteNeedASelection() {
   QCOMPARE(boxes.flags, (std::vector<unsigned>{MB_OK, MB_OK}));
   QCOMPARE(script.runs, 0);
   QVERIFY(dlg.m_records == before);
-  QCOMPARE(Rows(dlg).size(), size_t(1));
+  QCOMPARE(ListRows(dlg).size(), size_t(1));
 }
 
 void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
@@ -138,8 +129,8 @@ void RecordCommandsTest::addGoesBehindEqualDatesAndKeepsTheSelection() {
   QCOMPARE(dlg.m_records[1].m_date, kD1);
   QCOMPARE(dlg.m_records[1].m_amount, 99.9);
   VerifyRowsShowRecords(dlg);
-  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("200公里"), U("200公里")}));
-  QCOMPARE(Column(dlg, 6)[1], U("99.90元"));
+  QCOMPARE(ListColumn(dlg, 3), (QStringList{U("未知"), U("200公里"), U("200公里")}));
+  QCOMPARE(ListColumn(dlg, 6)[1], U("99.90元"));
   QCOMPARE(Control<QLabel>(&dlg, IDC_VAL_TOTAL_DISTANCE)->text(),
            FromCodePage(MakeSummaryTexts(400, 1, 0, 0).totalDistance));
   QCOMPARE(dlg.SelectedRow(), 0);
@@ -226,7 +217,7 @@ void RecordCommandsTest::modifyThenCancelChangesNothing() {
   CFuelLogDlg dlg;
   dlg.OnInitDialog();
   const CRecordArray before = dlg.m_records;
-  const std::vector<QStringList> shown = Rows(dlg);
+  const std::vector<QStringList> shown = ListRows(dlg);
   Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   DialogScript<CRefuelDlg> script([](CRefuelDlg& d) {
     Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QStringLiteral("5"));
@@ -235,7 +226,7 @@ void RecordCommandsTest::modifyThenCancelChangesNothing() {
   dlg.OnModify();
   QCOMPARE(script.runs, 1);
   QVERIFY(dlg.m_records == before);
-  QVERIFY(Rows(dlg) == shown);
+  QVERIFY(ListRows(dlg) == shown);
 }
 
 void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
@@ -255,7 +246,7 @@ void RecordCommandsTest::modifyMovesTheRecordBehindOthersOfItsDate() {
   });
   dlg.OnModify();
   QCOMPARE(offered, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-  QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
+  QCOMPARE(ListColumn(dlg, 9), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
   VerifyRowsShowRecords(dlg);
   QCOMPARE(dlg.SelectedRow(), -1);
 }
@@ -274,10 +265,10 @@ void RecordCommandsTest::modifyToALaterDateMovesTheRowDown() {
     ClickOk(d);
   });
   dlg.OnModify();
-  QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
+  QCOMPARE(ListColumn(dlg, 9), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
   QCOMPARE(dlg.m_records[2].m_date, kD1 + 9 * kDay);  // same time of day
   VerifyRowsShowRecords(dlg);
-  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("400公里"), U("300公里")}));
+  QCOMPARE(ListColumn(dlg, 3), (QStringList{U("未知"), U("400公里"), U("300公里")}));
   QCOMPARE(dlg.SelectedRow(), -1);
 }
 
@@ -301,8 +292,8 @@ void RecordCommandsTest::deleteFirstAndOnlyRecord() {
   Control<QTableView>(&dlg, IDC_LIST)->selectRow(0);
   dlg.OnDelete();  // no confirmation
   QVERIFY(boxes.texts.empty());
-  QCOMPARE(Column(dlg, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-  QCOMPARE(Column(dlg, 3), (QStringList{U("未知"), U("400公里")}));
+  QCOMPARE(ListColumn(dlg, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+  QCOMPARE(ListColumn(dlg, 3), (QStringList{U("未知"), U("400公里")}));
   VerifyRowsShowRecords(dlg);
   QCOMPARE(dlg.SelectedRow(), -1);
 
@@ -404,7 +395,8 @@ void RecordCommandsTest::closeWritesExactlyTheRecordsShown() {
     dlg.OnDelete();
     QVERIFY(boxes.texts.empty());
 
-    QCOMPARE(Column(dlg, 9), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D\\x")}));
+    QCOMPARE(ListColumn(dlg, 9),
+             (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D\\x")}));
     VerifyRowsShowRecords(dlg);
     dlg.OnCancel();
   }

@@ -22,6 +22,7 @@
 #include "report/report_vars.h"
 #include "report/template_engine.h"
 #include "support/gui_test.h"
+#include "support/moments.h"
 #include "support/seams.h"
 #include "support/test_paths.h"
 
@@ -30,7 +31,6 @@ using namespace kelvo::test;
 
 namespace {
 
-constexpr Time32 kDay = 86400;
 constexpr Time32 kStart = 1704412800;  // 2024-01-05 08:00 in Asia/Shanghai
 
 struct Fill {
@@ -127,7 +127,7 @@ Page Render(int reportType) {
 
 // The table body's rows as the scripts see them: each cell's text under each
 // of its class names.
-QJSValue Rows(QJSEngine& engine, const QString& html) {
+QJSValue TableRows(QJSEngine& engine, const QString& html) {
   const qsizetype begin = html.indexOf(QStringLiteral("<tbody>")),
                   end = html.indexOf(QStringLiteral("</tbody>"));
   const QString body = html.mid(begin, end - begin);
@@ -166,7 +166,7 @@ class ReportChartTest : public QObject {
     QJSEngine engine;
     const QJSValue loaded = engine.evaluate(page.chartData);
     QVERIFY2(!loaded.isError(), qPrintable(loaded.toString()));
-    const QJSValue rows = Rows(engine, page.html);
+    const QJSValue rows = TableRows(engine, page.html);
     QCOMPARE(rows.property(QStringLiteral("length")).toInt(), int(std::size(kFills)));
 
     const QJSValue chart = engine.globalObject().property(QStringLiteral("KelvoChart"));
@@ -201,7 +201,7 @@ class ReportChartTest : public QObject {
     QJSEngine engine;
     const QJSValue loaded = engine.evaluate(page.chartData);
     QVERIFY2(!loaded.isError(), qPrintable(loaded.toString()));
-    const QJSValue rows = Rows(engine, page.html);
+    const QJSValue rows = TableRows(engine, page.html);
     const std::vector<Stretch> stretches = Stretches();
     QCOMPARE(rows.property(QStringLiteral("length")).toInt(), int(stretches.size()));
 

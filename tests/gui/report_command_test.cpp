@@ -39,7 +39,7 @@ struct Choice {
 
 // Answers the options dialog as a user would: keyboard picks, the name typed,
 // then OK or Cancel.
-DialogRunner Choose(Choice choice, int* runs, bool* leftOpen) {
+DialogRunner AnswerReportDialog(Choice choice, int* runs, bool* leftOpen) {
   return [choice, runs, leftOpen](QDialog& dialog) {
     ++*runs;
     auto* dlg = qobject_cast<CReportDlg*>(&dialog);
@@ -122,7 +122,7 @@ class ReportCommandTest : public QObject {
   void Report(CFuelLogDlg& main, const Choice& choice) {
     int runs = 0;
     bool leftOpen = false;
-    DialogDriver driver(Choose(choice, &runs, &leftOpen));
+    DialogDriver driver(AnswerReportDialog(choice, &runs, &leftOpen));
     main.OnReport();
     QCOMPARE(runs, 1);
     QVERIFY(!leftOpen);

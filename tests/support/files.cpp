@@ -4,6 +4,8 @@
 
 #include "support/files.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/whole_file.h"
@@ -24,6 +26,19 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   return !out.fail();
+}
+
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  if (std::filesystem::is_directory(folder))
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      names.insert(e.path().filename().string());
+  return names;
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 }  // namespace kelvo::test

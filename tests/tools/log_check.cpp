@@ -24,7 +24,7 @@
 
 namespace {
 
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+std::optional<std::string> ContentsOf(const std::filesystem::path& path) {
   std::string bytes, reason;
   if (!kelvo::ReadWholeFile(path.string(), bytes, reason)) return std::nullopt;
   return bytes;
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path log = std::filesystem::path(dir) / kelvo::kLogFileName;
   if (!std::filesystem::exists(log)) return 0;
   if (!std::filesystem::is_regular_file(log)) return Fail("is not a regular file", dir);
-  const std::optional<std::string> bytes = ReadAll(log);
+  const std::optional<std::string> bytes = ContentsOf(log);
   if (!bytes) return Fail("cannot be opened", dir);
 
   kelvo::FuelLogData data;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   if (mkdtemp(scratch.data()) == nullptr) return Fail("(no scratch folder)", dir);
   kelvo::g_startDir = scratch;
   data.SaveLog();
-  const std::optional<std::string> saved = ReadAll(std::filesystem::path(scratch) / kelvo::kLogFileName);
+  const std::optional<std::string> saved = ContentsOf(std::filesystem::path(scratch) / kelvo::kLogFileName);
   std::filesystem::remove_all(scratch);
   if (!saved) return Fail("does not save again", dir);
   if (*saved != *bytes) return Fail("saves back to other bytes", dir);

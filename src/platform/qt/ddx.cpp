@@ -76,7 +76,7 @@ bool LocalTm(std::int64_t t, std::tm& tm) {
 
 // The local date and time of day as mktime makes it: a time of day
 // that the date skips (a daylight-saving gap) moves on.
-std::int64_t MakeLocalTime(const QDate& date, const std::tm& timeOfDay) {
+std::int64_t LocalMktime(const QDate& date, const std::tm& timeOfDay) {
   std::tm tm{};
   tm.tm_hour = timeOfDay.tm_hour;
   tm.tm_min = timeOfDay.tm_min;
@@ -259,7 +259,7 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, QDateTimeEdit* picker, Time32& value) 
   }
   std::tm timeOfDay{};  // midnight when nothing was loaded
   if (loaded.isValid() && !LocalTm(loaded.toLongLong(), timeOfDay)) timeOfDay = std::tm{};
-  value = ClampTime32(MakeLocalTime(date, timeOfDay));
+  value = ClampTime32(LocalMktime(date, timeOfDay));
 }
 
 bool CDdxDialog::UpdateData(bool bSaveAndValidate) {

@@ -6,7 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QTableView>
 #include <QtTest>
 
 namespace kelvo::test {
@@ -35,18 +34,6 @@ bool Choose(QComboBox* combo, const QString& item) {
   bool ok = false;
   ChooseIn(combo, item, ok);
   return ok;
-}
-
-QStringList ColumnTexts(const QTableView* view, int column) {
-  QStringList texts;
-  for (int r = 0; r < view->model()->rowCount(); ++r) texts << view->model()->index(r, column).data().toString();
-  return texts;
-}
-
-QStringList RowTexts(const QTableView* view, int row) {
-  QStringList texts;
-  for (int c = 0; c < view->model()->columnCount(); ++c) texts << view->model()->index(row, c).data().toString();
-  return texts;
 }
 
 }  // namespace kelvo::test

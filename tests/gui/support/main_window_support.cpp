@@ -7,8 +7,16 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
 #include <cstring>
+
+#include "entry/qt/refuel_dlg.h"
+#include "support/refuel_dlg_support.h"
+#include "support/table_texts.h"
 
 namespace kelvo::test {
 
@@ -48,6 +56,38 @@ std::string LogLine(long date, long odometer, const char* volume, int fuelType, 
   return std::to_string(date) + "\t" + std::to_string(odometer) + "\t" + volume + "\t" +
          std::to_string(fuelType) + "\t" + amount + "\t" + std::to_string(full) + "\t" + station + "\t" +
          notes + "\r\n";
+}
+
+std::string DayLine(long day, long odometer, const char* station, const std::string& notes) {
+  return LogLine(kJun11_2006 + day * kDay, odometer, "30.00", 1, "200.00", 1, station, notes);
+}
+
+void WriteOutside(const QString& folder, const QString& name, const std::string& bytes, bool inPlace) {
+  WriteFile(QDir(folder).filePath(QStringLiteral("next")).toStdString(), bytes);
+  QProcess shell;
+  shell.setWorkingDirectory(folder);
+  const QString command =
+      inPlace ? QStringLiteral("cat next > \"$0\" && rm next") : QStringLiteral("mv next \"$0\"");
+  shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, name});
+  QVERIFY(shell.waitForFinished(10000));
+  QCOMPARE(shell.exitCode(), 0);
+}
+
+void WriteOutside(const TempStartDir& dir, const std::string& bytes, bool inPlace) {
+  WriteOutside(dir.Path(), QStringLiteral("zav.dat"), bytes, inPlace);
+}
+
+void AddWithOdometer(CFuelLogDlg& dlg, const char* odometer, const std::function<void()>& meanwhile) {
+  DialogScript<CRefuelDlg> script([&](CRefuelDlg& d) {
+    Type(Control<QLineEdit>(&d, CRefuelDlg::IDC_ODOMETER), QString::fromLatin1(odometer));
+    if (meanwhile) meanwhile();
+    ClickOk(d);
+  });
+  dlg.OnOK();
+}
+
+QStringList ListColumn(const CFuelLogDlg& dlg, int column) {
+  return ColumnTexts(Control<QTableView>(&dlg, IDC_LIST), column);
 }
 
 }  // namespace kelvo::test

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -24,5 +25,7 @@ void Type(QLineEdit* edit, const QString& text) {
 }
 
 void ClickOk(CRefuelDlg& dlg) { QTest::mouseClick(Control<QPushButton>(&dlg, IDOK), Qt::LeftButton); }
+
+QPlainTextEdit* NotesOf(CRefuelDlg& dlg) { return Control<QPlainTextEdit>(&dlg, CRefuelDlg::IDC_NOTES); }
 
 }  // namespace kelvo::test

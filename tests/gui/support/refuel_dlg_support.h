@@ -8,9 +8,11 @@
 
 #include "entry/qt/refuel_dlg.h"
 #include "support/controls.h"
+#include "support/text_literals.h"
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace kelvo::test {
 
@@ -19,6 +21,6 @@ void Type(QLineEdit* edit, const QString& text);
 
 void ClickOk(CRefuelDlg& dlg);
 
-inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QPlainTextEdit* NotesOf(CRefuelDlg& dlg);
 
 }  // namespace kelvo::test

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The other fuel logs' files: Fuelio's backup and Spritmonitor's fuelings.
+// Files that other fuel log apps export: Fuelio's backup and Spritmonitor's fuelings.
 #include <gtest/gtest.h>
 
 #include "csv/import_pipeline.h"
@@ -18,12 +18,12 @@ namespace {
 
 using namespace test;
 
-class CsvImportForms : public ::testing::Test {
+class CsvImportOtherApps : public ::testing::Test {
  protected:
   ScopedTimeZone m_tz{"Asia/Shanghai"};
 };
 
-TEST_F(CsvImportForms, FuelioLogSectionInMilesAndUsGallons) {
+TEST_F(CsvImportOtherApps, FuelioLogSectionInMilesAndUsGallons) {
   const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/fuelio_backup_miles_us_gallons.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 3u);  // the log's rows only, not the cost categories
@@ -48,7 +48,7 @@ TEST_F(CsvImportForms, FuelioLogSectionInMilesAndUsGallons) {
   EXPECT_EQ(CodePageToUtf8(file.lines[2].reason), "日期无法识别：2024-13-01 08:30");
 }
 
-TEST_F(CsvImportForms, FuelioUnitsAsItsHeaderNamesThem) {
+TEST_F(CsvImportOtherApps, FuelioUnitsAsItsHeaderNamesThem) {
   struct Case {
     const char* odo;
     const char* fuel;
@@ -78,7 +78,7 @@ TEST_F(CsvImportForms, FuelioUnitsAsItsHeaderNamesThem) {
   EXPECT_DOUBLE_EQ(coded.records[0].m_volume, 45.46);
 }
 
-TEST_F(CsvImportForms, SpritmonitorTypesFullPartialFirstAndInvalid) {
+TEST_F(CsvImportOtherApps, SpritmonitorTypesFullPartialFirstAndInvalid) {
   const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/spritmonitor_fuelings.csv");
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.lines.size(), 4u);
