@@ -615,6 +615,10 @@ Reason: %2</translation>
         <comment>a summary value read after its caption</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>保存时它一再被其他程序替换</source>
+        <translation>another program kept replacing it while it was saved</translation>
+    </message>
 </context>
 <context>
     <name>CImportPreviewDlg</name>

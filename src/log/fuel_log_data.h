@@ -29,7 +29,10 @@ class FuelLogData {
   void LoadLogFrom(const std::string& path);
   // True when the log on disk now holds exactly m_records. False when nothing
   // could be written (SaveError() says why) or when the log is unreadable.
-  bool SaveLog();
+  // With expected (LogSync::Expected), only over that file: another one in
+  // its place by the time the new log is renamed stays, and the save fails
+  // with kLogReplacedMeanwhile.
+  bool SaveLog(const FileIdentity* expected = nullptr);
 
   // Distances, full-tank estimates and the four totals.
   void Recalculate();

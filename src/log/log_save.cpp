@@ -101,7 +101,7 @@ std::string NoteFor(const ReplaceResult& result) {
 
 }  // namespace
 
-bool FuelLogData::SaveLog() {
+bool FuelLogData::SaveLog(const FileIdentity* expected) {
   m_saveError = 0;
   m_saveNote.clear();
   // A log that could not be read at start still holds records we never saw.
@@ -136,6 +136,7 @@ bool FuelLogData::SaveLog() {
   options.backupName += ".before-save-";
   options.backupName += CurrentLocalStamp("%Y%m%d-%H%M%S");
   options.identify = true;
+  options.expected = expected;
   const ReplaceResult result = ReplaceFile(
       StartDirPath(kLogFileName),
       [this](int fd, ContentHasher* hasher) { return WriteRecords(fd, m_records, hasher); }, options);
@@ -146,7 +147,9 @@ bool FuelLogData::SaveLog() {
     m_dailyCopyNote.clear();
     m_dailyCopyTold.clear();
   }
-  m_saveError = result.step == ReplaceStep::kNotRegular ? kLogNotRegularFile : result.error;
+  m_saveError = result.step == ReplaceStep::kNotRegular         ? kLogNotRegularFile
+                : result.step == ReplaceStep::kReplacedMeanwhile ? kLogReplacedMeanwhile
+                                                                 : result.error;
   m_saveNote = NoteFor(result);
   return false;
 }

@@ -30,6 +30,7 @@ void LogSync::Loaded(const FileIdentity& before, const std::string& path) {
   // Changed while it was read: what was read is unsure, so the next check
   // compares the content.
   m_identity = after == before ? after : FileIdentity();
+  m_confirmed = true;
   m_pending.clear();
 }
 
@@ -40,8 +41,10 @@ void LogSync::Noted(const RecordChange& change) {
 
 LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& ours, RecordChange& merge) {
   FileIdentity now = IdentityOf(path);
+  m_confirmed = true;
   if (now == m_identity) return Outside::kUnchanged;
   // Sync clients and unmounted links show all of these for a moment.
+  m_confirmed = false;
   if (!now.known || !now.exists || now.size == 0) return Outside::kKeepOurs;
   if (m_identity.hashed && now.SameSizeAndTime(m_identity)) {
     // Only the change time moved: the bytes tell whether anything else did.
@@ -50,12 +53,14 @@ LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& our
       now.hashed = true;
       now.hash = m_identity.hash;
       m_identity = now;
+      m_confirmed = true;
       return Outside::kUnchanged;
     }
   }
   FuelLogData copy;
   copy.LoadLogFrom(path);
   if (copy.LogUnreadable() || copy.m_records.empty()) return Outside::kKeepOurs;
+  m_confirmed = true;
 
   LineCounts mergedLessTheirs;
   // The same records as last read or written (a touch, the same bytes copied
@@ -70,6 +75,7 @@ LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& our
 void LogSync::Saved(const FileIdentity& written) {
   m_pending.clear();
   m_identity = written;
+  m_confirmed = true;
 }
 
 }  // namespace kelvo

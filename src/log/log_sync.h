@@ -41,9 +41,15 @@ class LogSync {
 
   // Whether our records differ from what the file held when last read or written.
   bool HasPending() const { return !m_pending.empty(); }
+  // The file as the last Check, read or write found it, for the next save to
+  // replace (FuelLogData::SaveLog): a sync client may put its own version in
+  // its place while ours is written. Null after kKeepOurs: then whatever is
+  // there is replaced, as its records never delete ours.
+  const FileIdentity* Expected() const { return m_confirmed && m_identity.known ? &m_identity : nullptr; }
 
  private:
   FileIdentity m_identity;  // of the file last read or written
+  bool m_confirmed = false; // m_identity is the file as last seen
   LineCounts m_pending;     // our records less those of the file last read or written
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "log/log_error.h"
 #include "log/log_file.h"
 #include "log/log_merge.h"
 #include "log/log_messages.h"
@@ -18,6 +19,13 @@
 #include "platform/window_text.h"
 
 namespace kelvo {
+
+namespace {
+
+// Saves that find the log replaced meanwhile before one gives up.
+constexpr int kSaveAttempts = 4;
+
+}  // namespace
 
 OpenLog::OpenLog(FuelLogData& data, OpenLogView& view) : m_data(data), m_view(view) {}
 
@@ -180,8 +188,15 @@ void OpenLog::FollowOutside() {
 }
 
 bool OpenLog::Save(bool tell) {
-  MergeOutside(tell);
-  const bool saved = m_data.SaveLog();
+  bool saved = false;
+  // A sync client may put the other computer's version in the log's place
+  // while ours is written: that version stays, is merged, and ours is
+  // written again (a few times at most; then the box says so).
+  for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    MergeOutside(tell);
+    saved = m_data.SaveLog(m_sync.Expected());
+    if (saved || m_data.SaveError() != kLogReplacedMeanwhile) break;
+  }
   if (!m_data.DailyCopyNote().empty()) AfxMessageBox(m_data.DailyCopyNote(), MB_ICONEXCLAMATION);
   if (!saved) return false;
   m_sync.Saved(m_data.SavedIdentity());

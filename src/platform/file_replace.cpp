@@ -198,8 +198,12 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
   }
   // Until the folder is synced the rename itself may be lost on power loss.
   int syncFolderError = 0;
-  if (failed == ReplaceStep::kNone && !RenameOver(tmpPath, result.realPath, &syncFolderError)) {
-    failed = ReplaceStep::kRename;
+  bool replacedMeanwhile = false;
+  if (failed == ReplaceStep::kNone &&
+      !(options.expected != nullptr && options.expected->known
+            ? RenameOverExpected(tmpPath, result.realPath, *options.expected, &replacedMeanwhile, &syncFolderError)
+            : RenameOver(tmpPath, result.realPath, &syncFolderError))) {
+    failed = replacedMeanwhile ? ReplaceStep::kReplacedMeanwhile : ReplaceStep::kRename;
     error = errno;
   }
   if (failed != ReplaceStep::kNone) {

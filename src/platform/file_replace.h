@@ -32,6 +32,7 @@ enum class ReplaceStep {
   kWrite,         // writing the new file
   kSync,          // syncing or closing the new file
   kRename,        // renaming it over the old file
+  kReplacedMeanwhile,  // the old file was not the one expected any more: it stays (ReplaceOptions::expected)
   kSyncFolder,    // syncing the folder: the new file is in place but may not survive a power loss
   kBackup,        // in place: putting a copy of the old bytes aside (the file is untouched)
   kWriteInPlace,  // in place: writing the new bytes (the old ones were written back)
@@ -51,6 +52,10 @@ struct ReplaceOptions {
   // Whether ReplaceResult::identity is wanted (the writer hashes the bytes as
   // it writes them).
   bool identify = false;
+  // The file the caller means to replace, as it last saw it (null: whatever
+  // is there). When another file stands in its place by the time the new one
+  // is renamed, that file stays and the replace fails with kReplacedMeanwhile.
+  const FileIdentity* expected = nullptr;
 };
 
 struct ReplaceResult {

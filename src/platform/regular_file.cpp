@@ -93,6 +93,39 @@ int CreateSiblingFile(const std::string& path, std::string& tmpPath, mode_t mode
   return -1;  // errno stays EEXIST
 }
 
+bool RenameOverExpected(const std::string& from, const std::string& to, const FileIdentity& expected,
+                        bool* replacedMeanwhile, int* syncFolderError) {
+  *replacedMeanwhile = false;
+  const unsigned how = expected.exists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), how) != 0) {
+    if (errno == EEXIST) {  // a file where there was none
+      *replacedMeanwhile = true;
+      errno = EAGAIN;
+      return false;
+    }
+    if (errno == ENOENT || errno == EINVAL || errno == ENOSYS) return RenameOver(from, to, syncFolderError);
+    return false;
+  }
+  UniqueFd replaced;
+  if (expected.exists) {
+    // from now names the file that stood in to's place.
+    replaced.Reset(OpenRetrying(from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0));
+    struct stat st {};
+    if (!replaced.Valid() || fstat(replaced.Get(), &st) != 0 || !IdentityOf(st).SameSizeAndTime(expected)) {
+      // Another program's version: back in its place; ours is the caller's to remove.
+      if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+        ::rename(from.c_str(), to.c_str());
+      *replacedMeanwhile = true;
+      errno = EAGAIN;
+      return false;
+    }
+    unlink(from.c_str());
+  }
+  if (syncFolderError) *syncFolderError = SyncDirectory(FolderOf(to)) ? 0 : errno;
+  CloseInBackground(std::move(replaced));
+  return true;
+}
+
 bool RenameOver(const std::string& from, const std::string& to, int* syncFolderError) {
   UniqueFd replaced(OpenRetrying(to, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0));
   const bool ok = ::rename(from.c_str(), to.c_str()) == 0;

@@ -16,6 +16,8 @@
 
 #include <string>
 
+#include "platform/file_identity.h"
+
 namespace kelvo {
 
 // Opens path with flags (an access mode, and O_CREAT or O_NOFOLLOW where
@@ -51,5 +53,15 @@ int CreateSiblingFile(const std::string& path, std::string& tmpPath, mode_t mode
 // still held, so that the sync commits the rename alone and not the freeing
 // of the old file's blocks; *syncFolderError is 0, or the sync's errno.
 bool RenameOver(const std::string& from, const std::string& to, int* syncFolderError = nullptr);
+
+// RenameOver, but only while to is still the file expected (its place, size
+// and modification time; no file at all when expected.exists is false): a
+// sync client may put its own version there while ours is being written.
+// The two are swapped in one step and the file swapped out is looked at; one
+// other than expected is swapped back, whole, and *replacedMeanwhile is set
+// (false, errno EAGAIN). A file gone meanwhile leaves nothing to keep; where
+// the file system cannot swap, a plain RenameOver.
+bool RenameOverExpected(const std::string& from, const std::string& to, const FileIdentity& expected,
+                        bool* replacedMeanwhile, int* syncFolderError = nullptr);
 
 }  // namespace kelvo

@@ -16,6 +16,7 @@
 
 #include "log/log_lines.h"
 #include "log/open_log.h"
+#include "platform/clock.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/make_record.h"
@@ -114,6 +115,38 @@ TEST_F(OpenLogTest, AChangeMergesWhatChangedOutsideBeforeItAndAgainBeforeItsSave
   m_log.Undo();
   EXPECT_EQ(Names(), "abcd");
   EXPECT_EQ(m_log.UndoStep(), StepKind::kAdd);
+}
+
+// Found by the soak test: a sync client renamed the other computer's version
+// over the log between the save's last look at it and its rename, and the
+// save wrote over it unseen; the other computer then took our file as the
+// newer version and deleted the record it had just saved.
+TEST_F(OpenLogTest, ALogReplacedWhileTheSaveWritesIsMergedAndWrittenAgain) {
+  Open("ab");
+  // The save asks the clock for the day's copy after its merge, before its
+  // rename: there the other version arrives (once, or at every save).
+  for (const bool everyTime : {false, true}) {
+    SCOPED_TRACE(everyTime);
+    int replaced = 0;
+    const ClockFunction previous = SetClock([&]() -> std::int64_t {
+      if (replaced == 0 || everyTime) WriteOutside(replaced++ % 2 == 0 ? "abc" : "abcf");
+      return 1800000000;
+    });
+    m_boxes.Clear();
+    m_log.Add(Rec(everyTime ? 'e' : 'd'));
+    SetClock(previous);
+    if (!everyTime) {
+      EXPECT_EQ(Names(), "abcd");
+      EXPECT_EQ(OnDisk(), LinesOf("abcd"));  // c is kept
+      EXPECT_FALSE(m_log.HasPending());
+    } else {
+      // A file replaced at every try is left as it is; the box says why and
+      // the records wait in the window for the next save.
+      EXPECT_EQ(OnDisk(), LinesOf(replaced % 2 == 0 ? "abcf" : "abc"));
+      EXPECT_TRUE(m_log.HasPending());
+      EXPECT_EQ(BoxesSaying("保存时它一再被其他程序替换"), 1) << ::testing::PrintToString(m_boxes.texts);
+    }
+  }
 }
 
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {

@@ -20,9 +20,11 @@
 #include "platform/dir_lock.h"
 #include "platform/fd_io.h"
 #include "platform/file_lock.h"
+#include "platform/file_replace.h"
 #include "platform/signal_pipe.h"
 #include "platform/unique_fd.h"
 #include "platform/whole_file.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace kelvo {
@@ -86,6 +88,53 @@ TEST(FileLock, OneHolderPerLockFileAndNoLinkFollowed) {
 
 // The whole-file writer replaces a file as the log's save does: through a
 // link to the file it points to, keeping its mode.
+// A sync client puts its own version of a file in place while ours is being
+// written: replaced over what the caller expected, ours would silently undo
+// the other version; it must stay, whole, and the replace say so.
+TEST(FileReplace, AnExpectedFileReplacedMeanwhileStaysInPlace) {
+  struct Case {
+    const char* name;
+    bool existsBefore;
+    const char* meanwhile;  // what the other program leaves in the file's place; null: nothing
+    bool gone;              // the other program removes the file instead
+    bool replaced;          // ours ends in place
+  };
+  const Case cases[] = {
+      {"unchanged", true, nullptr, false, true},
+      {"replaced by another version", true, "theirs\n", false, false},
+      {"created where there was none", false, "theirs\n", false, false},
+      {"removed meanwhile", true, nullptr, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir("kelvo-replace");
+    const std::string file = (dir / "zav.dat").string();
+    if (c.existsBefore) {
+      ASSERT_TRUE(test::WriteFile(file, "before\n"));
+    }
+    const FileIdentity expected = IdentityOf(file);
+    ReplaceOptions options;
+    options.expected = &expected;
+    const ReplaceResult result = ReplaceFile(file, [&](int fd, ContentHasher*) -> off_t {
+      if (c.meanwhile != nullptr) {  // a new file renamed over it, as Syncthing writes
+        EXPECT_TRUE(test::WriteFile((dir / "other").string(), c.meanwhile));
+        EXPECT_EQ(::rename((dir / "other").c_str(), file.c_str()), 0);
+      }
+      if (c.gone) {
+        EXPECT_EQ(::unlink(file.c_str()), 0);
+      }
+      return write(fd, "ours\n", 5);
+    }, options);
+    EXPECT_EQ(result.Ok(), c.replaced);
+    EXPECT_EQ(result.step, c.replaced ? ReplaceStep::kNone : ReplaceStep::kReplacedMeanwhile);
+    EXPECT_EQ(test::ReadFile(file), c.replaced ? "ours\n" : c.meanwhile);
+    // Nothing left beside it: neither our new file nor the one swapped out.
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1u);
+  }
+}
+
 TEST(WholeFile, WritesThroughALinkAndKeepsTheMode) {
   test::TempDir dir;
   const std::string target = dir.str() + "/target.csv", link = dir.str() + "/export.csv";
