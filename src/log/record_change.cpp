@@ -157,6 +157,13 @@ void InsertMany(CRecordArray& records, std::vector<PlacedRecord>& added) {
 
 }  // namespace
 
+RecordChange Insertion(std::vector<RefuelRecord> records) {
+  RecordChange change;
+  change.added.reserve(records.size());
+  for (RefuelRecord& record : records) change.added.push_back({-1, std::move(record)});
+  return change;
+}
+
 RecordChange Reversed(RecordChange change) {
   std::swap(change.removed, change.added);
   return change;
