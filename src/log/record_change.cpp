@@ -144,7 +144,8 @@ void InsertMany(CRecordArray& records, std::vector<PlacedRecord>& added) {
   // An import's records come in date order most often (an export's do):
   // the "CSV import" bench row's file is one, and is not sorted again.
   auto byDate = [&](size_t a, size_t b) { return added[a].record.m_date < added[b].record.m_date; };
-  if (!std::is_sorted(loose.begin(), loose.end(), byDate)) std::stable_sort(loose.begin(), loose.end(), byDate);
+  if (!std::is_sorted(loose.begin(), loose.end(), byDate))
+    std::stable_sort(loose.begin(), loose.end(), byDate);
   CRecordArray merged;
   merged.reserve(out.size() + loose.size());
   size_t k = 0;

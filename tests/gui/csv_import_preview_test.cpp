@@ -97,10 +97,12 @@ class DesktopButtonOrder {
  private:
   class Style : public QProxyStyle {
    public:
-    explicit Style(int layout) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_layout(layout) {}
+    explicit Style(int layout)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_layout(layout) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
-      return hint == SH_DialogButtonLayout ? m_layout : QProxyStyle::styleHint(hint, option, widget, returned);
+      return hint == SH_DialogButtonLayout ? m_layout
+                                           : QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
    private:
