@@ -41,8 +41,8 @@ void BM_ExportCsv(benchmark::State& state) {
 
 // The CSV is the generated log's own export; it is imported into an empty
 // log as the import command (OnImportCsv) runs it: the file read, the preview
-// under the guessed choices, and the records inserted by ApplyChange, as
-// ImportChange gives them, then Recalculate.
+// under the guessed choices, the records inserted as OpenLog::Import inserts
+// them (Insertion, then ApplyChange), then Recalculate.
 void BM_ImportCsv(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string path = NewScratchDir("import") + "/in.csv";
@@ -65,7 +65,7 @@ void BM_ImportCsv(benchmark::State& state) {
     const int lines = static_cast<int>(preview.toAdd.size() + preview.problems.size()) + preview.alreadyInLog;
     if (lines != n) state.SkipWithError("lines lost");
     state.counters["refused"] = static_cast<double>(preview.problems.size());
-    RecordChange change = ImportChange(std::move(preview.toAdd));
+    RecordChange change = Insertion(std::move(preview.toAdd));
     ApplyChange(log.m_records, change);
     log.Recalculate();
     benchmark::DoNotOptimize(log.m_totalVolume);

@@ -18,6 +18,7 @@
 #include "csv/import_preview.h"
 #include "csv/import_preview_choices.h"
 #include "fuzz_support.h"
+#include "log/record_change.h"
 #include "log/record_texts.h"
 #include "log/refuel_record.h"
 #include "platform/codepage.h"
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(preview.toAdd.size() + preview.problems.size() + static_cast<size_t>(preview.alreadyInLog) == lines,
         "the preview lost lines");
   CRecordArray log;
-  RecordChange change = ImportChange(std::move(preview.toAdd));
+  RecordChange change = Insertion(std::move(preview.toAdd));
   ApplyChange(log, change);
   for (size_t i = 1; i < log.size(); ++i)
     Check(log[i - 1].m_date <= log[i].m_date, "records out of date order");

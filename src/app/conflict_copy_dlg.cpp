@@ -5,7 +5,6 @@
 #include "app/conflict_copy_dlg.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -39,16 +38,13 @@ CConflictCopyDlg::CConflictCopyDlg(const QString& path, ImportPreview preview, c
   view->resizeColumnsToContents();
   layout->addWidget(view, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
-  m_btnMerge =
-      buttons->addButton(QCoreApplication::translate("CConflictCopyDlg", "合并"), QDialogButtonBox::AcceptRole);
+  m_btnMerge = new QPushButton(QCoreApplication::translate("CConflictCopyDlg", "合并"), this);
   m_btnMerge->setObjectName(QStringLiteral("merge"));
-  m_btnDecline =
-      buttons->addButton(QCoreApplication::translate("CConflictCopyDlg", "不合并"), QDialogButtonBox::RejectRole);
+  m_btnDecline = new QPushButton(QCoreApplication::translate("CConflictCopyDlg", "不合并"), this);
   m_btnDecline->setObjectName(QStringLiteral("decline"));
-  layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addLayout(PreviewButtonRow({m_btnMerge, m_btnDecline}));
+  connect(m_btnMerge, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_btnDecline, &QPushButton::clicked, this, &QDialog::reject);
 
   // A copy that adds nothing still merges: it is set aside, out of the way.
   m_btnMerge->setDefault(true);

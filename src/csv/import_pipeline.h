@@ -136,14 +136,19 @@ struct ImportRows {
   };
   std::vector<Row> rows;  // blank rows left out
   std::vector<Span> fields;
+  // The file's text, and the fields unquoted or converted, at offsets from
+  // bytes.size() on: kept apart, a large file's text is never copied to join
+  // them (that served the "CSV import" bench row).
   std::string bytes;
+  std::string copied;
   bool utf8 = true;  // the file was Unicode (UTF-8 or UTF-16), else GB18030
 
   // The field of row at column; empty when the row is shorter.
   std::string_view Field(const Row& row, int column) const {
     if (column < 0 || static_cast<std::uint32_t>(column) >= row.fieldCount) return {};
     const Span& s = fields[row.firstField + static_cast<std::uint32_t>(column)];
-    return std::string_view(bytes).substr(s.offset, s.size);
+    if (s.offset < bytes.size()) return std::string_view(bytes).substr(s.offset, s.size);
+    return std::string_view(copied).substr(s.offset - bytes.size(), s.size);
   }
 };
 

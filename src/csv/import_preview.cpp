@@ -93,11 +93,4 @@ ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
   return preview;
 }
 
-RecordChange ImportChange(std::vector<RefuelRecord> toAdd) {
-  RecordChange change;
-  change.added.reserve(toAdd.size());
-  for (RefuelRecord& record : toAdd) change.added.push_back({-1, std::move(record)});
-  return change;
-}
-
 }  // namespace kelvo

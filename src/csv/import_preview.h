@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "csv/import_record.h"
-#include "log/record_change.h"
 #include "log/refuel_record.h"
 
 namespace kelvo {
@@ -29,11 +28,5 @@ struct ImportPreview {
 // A record counts as already there when one has the same date to the minute,
 // the same odometer reading and the same volume (to the hundredth litre).
 ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file);
-
-// The records to add as one change of the log, each without an index:
-// ApplyChange puts each where Add (InsertRecord) would put them one after
-// another, after the records of its date, and the change learns where for
-// its undo. The import command applies it so; the caller recalculates.
-RecordChange ImportChange(std::vector<RefuelRecord> toAdd);
 
 }  // namespace kelvo

@@ -225,7 +225,7 @@ std::string_view WithoutSingleQuotes(std::string_view f) {
 
 // The pipeline's first steps on bytes it owns: the rows' fields stay where
 // they are in the text, and only those that are unquoted or converted are
-// copied, after it.
+// copied, apart.
 ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProgress* progress) {
   ImportSource source;
   source.locale = locale;
@@ -324,7 +324,11 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   std::string& base = text.converted.empty() ? bytes : text.converted;  // what text.text is in
   const char* const baseData = base.data();
   const size_t baseSize = base.size();
-  std::string copied;  // fields unquoted or converted; after base once read
+  std::string copied;  // fields unquoted or converted, at offsets after base
+  // Room for them all in most files (Chinese text is shorter in GB18030 than
+  // in UTF-8, unquoted shorter than quoted): no copies as it grows. That
+  // served the "CSV import" bench row.
+  copied.reserve(rest.size());
   const size_t lines = static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
   rows.rows.reserve(lines);
   rows.fields.reserve(lines * header.fields.size());
@@ -364,7 +368,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
     rows.rows.push_back(r);
   }
   rows.bytes = std::move(base);
-  rows.bytes.append(copied);
+  rows.copied = std::move(copied);
   if (progress) progress->done = text.text.size();
 
   // Samples and each column's own decimal mark.

@@ -83,9 +83,7 @@ void OpenLog::Delete(int k) {
 void OpenLog::Import(std::vector<RefuelRecord> records) {
   MergeOutside();
   // Each record goes where InsertRecord would put it; the step learns where.
-  RecordChange change;
-  change.added.reserve(records.size());
-  for (RefuelRecord& record : records) change.added.push_back({-1, std::move(record)});
+  RecordChange change = Insertion(std::move(records));
   ApplyChange(m_data.m_records, change);
   Made(LogEvent::kImport, StepKind::kImport, std::move(change));
   SaveAfterChange();

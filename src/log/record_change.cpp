@@ -38,6 +38,7 @@ int Find(const CRecordArray& records, const RefuelRecord& record, const std::str
 }
 
 size_t Remove(CRecordArray& records, std::vector<PlacedRecord>& removed) {
+  if (removed.empty()) return 0;
   std::vector<char> taken(records.size(), 0);
   std::vector<PlacedRecord> found;
   found.reserve(removed.size());
@@ -106,56 +107,71 @@ void InsertMany(CRecordArray& records, std::vector<PlacedRecord>& added) {
                    [&](size_t a, size_t b) { return added[a].index < added[b].index; });
 
   CRecordArray out;
-  std::vector<int> item;  // per record of out: the added item it is, or -1
-  out.reserve(records.size() + added.size());
-  item.reserve(records.size() + added.size());
-  size_t src = 0;
-  auto take = [&] {
-    out.push_back(std::move(records[src++]));
-    item.push_back(-1);
-  };
-  for (size_t i : withIndex) {
-    const PlacedRecord& a = added[i];
-    while (out.size() < static_cast<size_t>(a.index) && src < records.size()) take();
-    const Time32 d = a.record.m_date;
-    if ((out.empty() || out.back().m_date <= d) && (src == records.size() || d <= records[src].m_date)) {
-      out.push_back(a.record);
-      item.push_back(static_cast<int>(i));
-    } else {
-      loose.push_back(i);
-    }
-  }
-  while (src < records.size()) take();
-
-  if (!loose.empty()) {
-    std::stable_sort(loose.begin(), loose.end(),
-                     [&](size_t a, size_t b) { return added[a].record.m_date < added[b].record.m_date; });
-    CRecordArray merged;
-    std::vector<int> mergedItem;
-    merged.reserve(out.size() + loose.size());
-    mergedItem.reserve(out.size() + loose.size());
-    size_t k = 0;
-    for (size_t i : loose) {
-      while (k < out.size() && out[k].m_date <= added[i].record.m_date) {
-        merged.push_back(std::move(out[k]));
-        mergedItem.push_back(item[k++]);
+  std::vector<int> item;  // per record of out: the added item it is, or -1; empty: none is
+  if (withIndex.empty()) {
+    out = std::move(records);
+  } else {
+    out.reserve(records.size() + withIndex.size());
+    item.reserve(records.size() + withIndex.size());
+    size_t src = 0;
+    auto take = [&] {
+      out.push_back(std::move(records[src++]));
+      item.push_back(-1);
+    };
+    for (size_t i : withIndex) {
+      const PlacedRecord& a = added[i];
+      while (out.size() < static_cast<size_t>(a.index) && src < records.size()) take();
+      const Time32 d = a.record.m_date;
+      if ((out.empty() || out.back().m_date <= d) && (src == records.size() || d <= records[src].m_date)) {
+        out.push_back(a.record);
+        item.push_back(static_cast<int>(i));
+      } else {
+        loose.push_back(i);
       }
-      merged.push_back(added[i].record);
-      mergedItem.push_back(static_cast<int>(i));
     }
-    for (; k < out.size(); ++k) {
-      merged.push_back(std::move(out[k]));
-      mergedItem.push_back(item[k]);
-    }
-    out = std::move(merged);
-    item = std::move(mergedItem);
+    while (src < records.size()) take();
   }
-  for (size_t k = 0; k < item.size(); ++k)
-    if (item[k] >= 0) added[static_cast<size_t>(item[k])].index = static_cast<int>(k);
-  records = std::move(out);
+  // Record k of out now stands at index at.
+  auto moved = [&](size_t k, size_t at) {
+    if (!item.empty() && item[k] >= 0) added[static_cast<size_t>(item[k])].index = static_cast<int>(at);
+  };
+  if (loose.empty()) {
+    for (size_t k = 0; k < item.size(); ++k) moved(k, k);
+    records = std::move(out);
+    return;
+  }
+
+  // An import's records come in date order most often (an export's do):
+  // the "CSV import" bench row's file is one, and is not sorted again.
+  auto byDate = [&](size_t a, size_t b) { return added[a].record.m_date < added[b].record.m_date; };
+  if (!std::is_sorted(loose.begin(), loose.end(), byDate))
+    std::stable_sort(loose.begin(), loose.end(), byDate);
+  CRecordArray merged;
+  merged.reserve(out.size() + loose.size());
+  size_t k = 0;
+  for (size_t i : loose) {
+    while (k < out.size() && out[k].m_date <= added[i].record.m_date) {
+      moved(k, merged.size());
+      merged.push_back(std::move(out[k++]));
+    }
+    added[i].index = static_cast<int>(merged.size());
+    merged.push_back(added[i].record);  // the change keeps its own for the undo
+  }
+  for (; k < out.size(); ++k) {
+    moved(k, merged.size());
+    merged.push_back(std::move(out[k]));
+  }
+  records = std::move(merged);
 }
 
 }  // namespace
+
+RecordChange Insertion(std::vector<RefuelRecord> records) {
+  RecordChange change;
+  change.added.reserve(records.size());
+  for (RefuelRecord& record : records) change.added.push_back({-1, std::move(record)});
+  return change;
+}
 
 RecordChange Reversed(RecordChange change) {
   std::swap(change.removed, change.added);
@@ -168,8 +184,11 @@ size_t ApplyChange(CRecordArray& records, RecordChange& change) {
     InsertFew(records, change.added);
   else
     InsertMany(records, change.added);
-  std::sort(change.added.begin(), change.added.end(),
-            [](const PlacedRecord& a, const PlacedRecord& b) { return a.index < b.index; });
+  // Records inserted in date order are in index order already (the "CSV
+  // import" bench row's are): only a check.
+  auto byIndex = [](const PlacedRecord& a, const PlacedRecord& b) { return a.index < b.index; };
+  if (!std::is_sorted(change.added.begin(), change.added.end(), byIndex))
+    std::sort(change.added.begin(), change.added.end(), byIndex);
   return missing;
 }
 

@@ -28,6 +28,12 @@ struct RecordChange {
   bool Empty() const { return removed.empty() && added.empty(); }
 };
 
+// The change that adds records, each without an index: ApplyChange puts
+// each where Add (InsertRecord) would put them one after another, after the
+// records of its date, and the change learns where for its undo. The import
+// command (OpenLog::Import) applies it so.
+RecordChange Insertion(std::vector<RefuelRecord> records);
+
 // The change that undoes change (removed and added swapped).
 RecordChange Reversed(RecordChange change);
 

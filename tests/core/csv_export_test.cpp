@@ -11,6 +11,7 @@
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
 #include "log/fuel_log_data.h"
+#include "log/record_change.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "support/files.h"
@@ -106,7 +107,7 @@ TEST(CsvExport, ExportThenImportIntoAnEmptyFolderGivesTheSameLogBytes) {
   ImportPreview preview = MakeImportPreview(log.m_records, ReadImportBytes(csv));
   EXPECT_TRUE(preview.problems.empty());
   EXPECT_EQ(preview.alreadyInLog, 0);
-  RecordChange change = ImportChange(std::move(preview.toAdd));
+  RecordChange change = Insertion(std::move(preview.toAdd));
   ApplyChange(log.m_records, change);
   log.Recalculate();
   log.SaveLog();

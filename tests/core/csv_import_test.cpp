@@ -12,6 +12,7 @@
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
 #include "log/fuel_log_data.h"
+#include "log/record_change.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "support/guards.h"
@@ -221,7 +222,7 @@ TEST_F(CsvImport, ImportingTheSameFileTwiceAddsNothing) {
   CRecordArray log;
   ImportPreview first = MakeImportPreview(log, file);
   ASSERT_EQ(first.toAdd.size(), 3u);
-  RecordChange change = ImportChange(std::move(first.toAdd));
+  RecordChange change = Insertion(std::move(first.toAdd));
   ApplyChange(log, change);
   const ImportPreview second = MakeImportPreview(log, file);
   EXPECT_TRUE(second.toAdd.empty());
@@ -229,7 +230,7 @@ TEST_F(CsvImport, ImportingTheSameFileTwiceAddsNothing) {
   EXPECT_EQ(second.problems.size(), 1u);
 }
 
-// Inserted as the import command inserts them (ApplyChange), they go where
+// Inserted as the import command inserts them (Insertion, ApplyChange), they go where
 // Add puts them one by one: each after the records of its date.
 TEST_F(CsvImport, AddedRecordsTakeThePlacesThatAddGivesThem) {
   std::mt19937 gen(12);
@@ -254,7 +255,7 @@ TEST_F(CsvImport, AddedRecordsTakeThePlacesThatAddGivesThem) {
       byAdd.InsertRecord(r);
       added.push_back(r);
     }
-    RecordChange change = ImportChange(added);
+    RecordChange change = Insertion(added);
     ApplyChange(log, change);
     ASSERT_EQ(log, byAdd.m_records);
   }

@@ -8,20 +8,26 @@
 // anything changes.
 #include <QtTest>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QWheelEvent>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTableWidget>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "app/conflict_copy_dlg.h"
 #include "app/fuel_log_dlg.h"
 #include "csv/import_pipeline.h"
+#include "csv/import_preview_choices.h"
 #include "csv/qt/import_preview_dlg.h"
 #include "platform/qt/codepage_qt.h"
 #include "support/controls.h"
@@ -71,6 +77,32 @@ class CancelWhenProgressShows {
   }};
 };
 
+// The application's style, for as long as it lives, orders a QDialogButtonBox
+// as one desktop does.
+class DesktopButtonOrder {
+ public:
+  explicit DesktopButtonOrder(QDialogButtonBox::ButtonLayout layout) : m_was(QApplication::style()->name()) {
+    QApplication::setStyle(new Style(layout));
+  }
+  ~DesktopButtonOrder() { QApplication::setStyle(m_was); }
+
+ private:
+  class Style : public QProxyStyle {
+   public:
+    explicit Style(int layout)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_layout(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+      return hint == SH_DialogButtonLayout ? m_layout
+                                           : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+   private:
+    int m_layout;
+  };
+  QString m_was;
+};
+
 }  // namespace
 
 class CsvImportPreviewTest : public QObject {
@@ -81,6 +113,8 @@ class CsvImportPreviewTest : public QObject {
   void aColumnTheGuessMissedIsGivenItsMeaning();
   void cancellingTheReadPartWayChangesNothing();
   void aFileOverTheSizeLimitIsRefused();
+  void thePreviewsKeepTheirButtonsInOrderOnEveryDesktop_data();
+  void thePreviewsKeepTheirButtonsInOrderOnEveryDesktop();
 };
 
 void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
@@ -271,6 +305,37 @@ void CsvImportPreviewTest::aFileOverTheSizeLimitIsRefused() {
   QCOMPARE(boxes.flags[0], unsigned(MB_ICONERROR));
   QVERIFY(dialogs.ran.isEmpty());
   QVERIFY(dlg.m_records.empty());
+}
+
+void CsvImportPreviewTest::thePreviewsKeepTheirButtonsInOrderOnEveryDesktop_data() {
+  QTest::addColumn<int>("layout");
+  QTest::newRow("Windows") << int(QDialogButtonBox::WinLayout);
+  QTest::newRow("macOS") << int(QDialogButtonBox::MacLayout);
+  QTest::newRow("KDE") << int(QDialogButtonBox::KdeLayout);
+  QTest::newRow("GNOME") << int(QDialogButtonBox::GnomeLayout);
+}
+
+// 导入 before 取消 and 合并 before 不合并, at the right, in tab order too:
+// where the desktop would put its cancel button does not move them.
+void CsvImportPreviewTest::thePreviewsKeepTheirButtonsInOrderOnEveryDesktop() {
+  QFETCH(int, layout);
+  DesktopButtonOrder order(static_cast<QDialogButtonBox::ButtonLayout>(layout));
+  auto check = [](QDialog& d, const char* first, const char* second) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QPushButton* a = Control<QPushButton>(&d, first);
+    QPushButton* b = Control<QPushButton>(&d, second);
+    QVERIFY(a->geometry().right() < b->geometry().left());
+    QCOMPARE(a->y(), b->y());
+    QVERIFY2(d.width() - b->geometry().right() < 30, qPrintable(QString::number(b->geometry().right())));
+    QCOMPARE(a->nextInFocusChain(), b);
+  };
+  const ImportSource source = ReadImportSource("date,odometer,litres,cost\n2024-01-06,1000,40,300\n", {});
+  const CRecordArray log;
+  CImportPreviewDlg preview(source, log, MakeImportPreviewUnder(log, source, source.guess), U("in.csv"));
+  check(preview, "import", "cancel");
+  CConflictCopyDlg copy(U("zav.sync-conflict.dat"), MakeImportPreviewUnder(log, source, source.guess), "");
+  check(copy, "merge", "decline");
 }
 
 KELVO_GUI_TEST(CsvImportPreviewTest)

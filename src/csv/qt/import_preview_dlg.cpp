@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -171,16 +170,13 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   m_viewProblems->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "无法使用的行"));
   layout->addWidget(m_viewProblems, 2);
 
-  auto* buttons = new QDialogButtonBox(this);
-  m_btnImport = buttons->addButton(QCoreApplication::translate("CImportPreviewDlg", "导入"),
-                                   QDialogButtonBox::AcceptRole);
+  m_btnImport = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "导入"), this);
   m_btnImport->setObjectName(QStringLiteral("import"));
-  m_btnCancel = buttons->addButton(QCoreApplication::translate("CImportPreviewDlg", "取消"),
-                                   QDialogButtonBox::RejectRole);
+  m_btnCancel = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "取消"), this);
   m_btnCancel->setObjectName(QStringLiteral("cancel"));
-  layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addLayout(PreviewButtonRow({m_btnImport, m_btnCancel}));
+  connect(m_btnImport, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   ShowChoices();
   ShowPreview();

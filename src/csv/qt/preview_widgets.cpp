@@ -4,8 +4,10 @@
 
 #include "csv/qt/preview_widgets.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
 namespace kelvo {
@@ -28,6 +30,13 @@ QTableView* PreviewListView(QAbstractItemModel* model, const char* name, QWidget
   view->horizontalHeader()->setStretchLastSection(true);
   view->setWordWrap(false);
   return view;
+}
+
+QHBoxLayout* PreviewButtonRow(std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (QPushButton* button : buttons) row->addWidget(button);
+  return row;
 }
 
 }  // namespace kelvo
