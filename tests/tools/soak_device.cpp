@@ -70,6 +70,7 @@ struct Device {
   QString importPath;       // for the next file chooser
   std::int64_t clockShift = 0;
   bool inCommand = false;   // a command of ours is running
+  std::map<std::string, long> shown;  // the window's records as last reported
 };
 
 Device g_device;
@@ -126,8 +127,14 @@ int RunDialog(QDialog& dialog) {
   if (auto* window = qobject_cast<CFuelLogDlg*>(&dialog)) {
     g_device.window = window;
     // A change of the records that no command of ours made: a merge.
-    QObject::connect(window, &CFuelLogDlg::recordsChanged, [] {
-      if (!g_device.inCommand) Out("merged");
+    g_device.shown = LinesOf(window->m_records);
+    QObject::connect(window, &CFuelLogDlg::recordsChanged, [window] {
+      if (g_device.inCommand) return;
+      const Lines now = LinesOf(window->m_records);
+      Out("merged");
+      PrintDifference(g_device.shown, now);
+      Out("end");
+      g_device.shown = now;
     });
     QTimer::singleShot(0, [] { Out("ready"); });
     const int result = dialog.exec();
@@ -284,6 +291,7 @@ void RunCommand(const std::string& commandLine) {
   }
   g_device.inCommand = false;
   const Lines after = LinesOf(w->m_records);
+  g_device.shown = after;
   if (before == after) Out("skip " + id);
   else Out((w->SaveError() == 0 ? "ack " : "fail ") + id);
   PrintDifference(before, after);
