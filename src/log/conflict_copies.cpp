@@ -7,12 +7,21 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <regex>
 
+#include "log/fuel_log_data.h"
+#include "log/log_lines.h"
+#include "log/log_merge.h"
+#include "platform/clock.h"
 #include "platform/directories.h"
+#include "platform/fd_io.h"
+#include "platform/regular_file.h"
+#include "platform/unique_fd.h"
 #include "platform/whole_file.h"
 
 namespace kelvo {
@@ -53,10 +62,12 @@ bool IsConflictCopyName(const std::string& fileName, const std::string& logName)
   const std::string stem = RegexEscaped(hasExt ? logName.substr(0, dot) : logName);
   const std::string ext = hasExt ? RegexEscaped(logName.substr(dot)) : std::string();
   static const std::string kSyncthing = R"(\.sync-conflict-[0-9]{8}-[0-9]{6}-[A-Za-z0-9]+)";
+  // Our own (KeepAsConflictCopy).
+  static const std::string kKelvo = R"(\.kelvo-conflict-[0-9]{8}-[0-9]{6}(-[0-9]+)?)";
   // Nextcloud's, with or without a user name before the date, and Dropbox's
   // after a host or user name (an apostrophe or a right single quote).
   static const std::string kNamed = R"( \((.+('|\xE2\x80\x99)s )?conflicted copy [^()/]*( \([0-9]+\))?\))";
-  const std::regex forms("^" + stem + "(" + kSyncthing + "|" + kNamed + ")" + ext + "$");
+  const std::regex forms("^" + stem + "(" + kSyncthing + "|" + kKelvo + "|" + kNamed + ")" + ext + "$");
   return std::regex_match(fileName, forms);
 }
 
@@ -109,6 +120,49 @@ bool RememberDeclinedCopy(const std::string& listPath, const std::string& key, c
   bytes += key + '\n';
   std::string reason;
   return WriteFileAtomically(listPath, bytes, reason);
+}
+
+std::string KeepAsConflictCopy(const std::string& realLogPath, const CRecordArray& records) {
+  const std::string name = FileNameOf(realLogPath);
+  const size_t dot = name.rfind('.');
+  const bool hasExt = dot != std::string::npos && dot > 0;
+  const std::string stem = PathIn(FolderOf(realLogPath), hasExt ? name.substr(0, dot) : name) + ".kelvo-conflict-" +
+                           CurrentLocalStamp("%Y%m%d-%H%M%S");
+  const std::string ext = hasExt ? name.substr(dot) : std::string();
+  std::string bytes;
+  for (const RefuelRecord& record : records) bytes += LogLineOf(record);
+  for (int n = 1; n <= 100; ++n) {
+    const std::string path = stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ext;
+    UniqueFd fd(CreateExclusiveFile(path, 0666));
+    if (!fd.Valid()) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    if (!WriteAll(fd.Get(), bytes) || fdatasync(fd.Get()) != 0 || !fd.Close()) {
+      unlink(path.c_str());
+      return {};
+    }
+    return path;
+  }
+  return {};
+}
+
+bool ACopyHolds(const std::string& realLogPath, const std::vector<std::string>& lines) {
+  for (const std::string& path : FindConflictCopies(realLogPath)) {
+    FuelLogData copy;
+    copy.LoadLogFrom(path);
+    LineCounts held = CountLines(copy.m_records);
+    bool all = true;
+    for (const std::string& line : lines) {
+      const auto it = held.find(line);
+      if (it == held.end() || it->second-- <= 0) {
+        all = false;
+        break;
+      }
+    }
+    if (all) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvo

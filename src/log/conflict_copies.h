@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "log/refuel_record.h"
+
 namespace kelvo {
 
 // Whether fileName is one of the forms above for the file named logName.
@@ -34,5 +36,14 @@ bool RememberDeclinedCopy(const std::string& listPath, const std::string& key, c
 
 // The list's name in the backup folder.
 inline constexpr char kDeclinedCopiesName[] = "declined-conflict-copies";
+
+// Our records as a conflict copy of our own beside the log ("zav.kelvo-conflict-
+// 20261218-082524.dat"), offered like a sync client's: for when the log in
+// our place lacks records we saved that no version from outside has shown
+// yet (the sync client wrote the other version over ours). The copy's path,
+// or "" (errno set) when it could not be written.
+std::string KeepAsConflictCopy(const std::string& realLogPath, const CRecordArray& records);
+// Whether one conflict copy beside the log holds every one of lines.
+bool ACopyHolds(const std::string& realLogPath, const std::vector<std::string>& lines);
 
 }  // namespace kelvo

@@ -26,6 +26,7 @@ void Add(LineCounts& counts, const std::string& line, long n) {
 }  // namespace
 
 void LogSync::Loaded(const FileIdentity& before, const std::string& path) {
+  m_unseen.clear();
   const FileIdentity after = IdentityOf(path);
   // Changed while it was read: what was read is unsure, so the next check
   // compares the content.
@@ -62,6 +63,10 @@ LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& our
   if (copy.LogUnreadable() || copy.m_records.empty()) return Outside::kKeepOurs;
   m_confirmed = true;
 
+  // What the outside version holds of ours it has seen.
+  if (!m_unseen.empty()) {
+    for (const RefuelRecord& r : copy.m_records) m_unseen.erase(LogLineOf(r));
+  }
   LineCounts mergedLessTheirs;
   // The same records as last read or written (a touch, the same bytes copied
   // back) are no change.
@@ -72,7 +77,21 @@ LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& our
   return Outside::kChanged;
 }
 
+std::vector<std::string> LogSync::RemovedUnseen(const RecordChange& merge) const {
+  std::vector<std::string> lines;
+  if (m_unseen.empty()) return lines;
+  for (const PlacedRecord& p : merge.removed) {
+    std::string line = LogLineOf(p.record);
+    if (m_unseen.count(line) > 0) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 void LogSync::Saved(const FileIdentity& written) {
+  for (const auto& [line, n] : m_pending) {
+    if (n > 0) Add(m_unseen, line, n);
+    else if (m_unseen.count(line) > 0) m_unseen.erase(line);
+  }
   m_pending.clear();
   m_identity = written;
   m_confirmed = true;

@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "log/log_merge.h"
 #include "platform/file_identity.h"
@@ -46,11 +47,19 @@ class LogSync {
   // its place while ours is written. Null after kKeepOurs: then whatever is
   // there is replaced, as its records never delete ours.
   const FileIdentity* Expected() const { return m_confirmed && m_identity.known ? &m_identity : nullptr; }
+  // The records merge (from the last Check) removes that our saves wrote
+  // and no version from outside has shown since. The other computer never
+  // had them, so it cannot have deleted them: its version was written over
+  // ours (a sync client that looked at the file just before our save and
+  // renamed its own over it after). The caller keeps ours as a conflict copy.
+  // The records of merge.removed that are such, as log lines.
+  std::vector<std::string> RemovedUnseen(const RecordChange& merge) const;
 
  private:
   FileIdentity m_identity;  // of the file last read or written
   bool m_confirmed = false; // m_identity is the file as last seen
   LineCounts m_pending;     // our records less those of the file last read or written
+  LineCounts m_unseen;      // lines our saves wrote that no outside version has shown since
 };
 
 }  // namespace kelvo

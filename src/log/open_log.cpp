@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "log/conflict_copies.h"
 #include "log/log_error.h"
+#include "log/log_lock_path.h"
 #include "log/log_file.h"
 #include "log/log_merge.h"
 #include "log/log_messages.h"
@@ -160,6 +162,10 @@ bool OpenLog::MergeOutside(bool tell) {
   RecordChange change;
   if (m_sync.Check(path, m_data.m_records, change) != LogSync::Outside::kChanged || change.Empty())
     return false;
+  // Ours, whole, beside the log, to be offered as the sync client's copies
+  // are; unless the sync client saw the conflict and left such a copy itself.
+  const std::vector<std::string> unseen = m_sync.RemovedUnseen(change);
+  if (!unseen.empty() && !ACopyHolds(RealLogPath(), unseen)) KeepAsConflictCopy(RealLogPath(), m_data.m_records);
   ApplyChange(m_data.m_records, change);
   const size_t added = change.added.size(), removed = change.removed.size();
   // Unlike a command's change (or a conflict copy's merge), this one is not

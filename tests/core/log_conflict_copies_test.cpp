@@ -23,6 +23,9 @@ TEST(ConflictCopies, NamedAsEachSyncClientNamesThem) {
   };
   const Case cases[] = {
       {"zav.sync-conflict-20261201-101530-ABCDEFG.dat", true},      // Syncthing
+      {"zav.kelvo-conflict-20261201-101530.dat", true},              // our own
+      {"zav.kelvo-conflict-20261201-101530-2.dat", true},
+      {"zav.kelvo-conflict-20261201-1015.dat", false},
       {"zav (conflicted copy 2026-12-01 101530).dat", true},        // Nextcloud
       {"zav (conflicted copy alice 2026-12-01 101530).dat", true},  // Nextcloud, with the user
       {"zav (laptop's conflicted copy 2026-12-01).dat", true},      // Dropbox

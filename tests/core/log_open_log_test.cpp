@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "log/conflict_copies.h"
 #include "log/log_lines.h"
 #include "log/open_log.h"
 #include "platform/clock.h"
@@ -147,6 +148,32 @@ TEST_F(OpenLogTest, ALogReplacedWhileTheSaveWritesIsMergedAndWrittenAgain) {
       EXPECT_EQ(BoxesSaying("保存时它一再被其他程序替换"), 1) << ::testing::PrintToString(m_boxes.texts);
     }
   }
+}
+
+// Found by the soak test too: a sync client looked at the log, we saved, and
+// it renamed the other computer's version over ours. That version never
+// held our new record, so it cannot have deleted it: ours is kept as a
+// conflict copy to offer, while a record the other computer saw and then
+// deleted goes as before.
+TEST_F(OpenLogTest, AVersionWrittenOverOurSaveLeavesOursAsAConflictCopy) {
+  Open("ab");
+  m_log.Add(Rec('d'));
+  WriteOutside("abc");  // written over "abd" by the sync client
+  EXPECT_TRUE(m_log.MergeOutside(false));
+  EXPECT_EQ(Names(), "abc");
+  std::vector<std::string> copies = FindConflictCopies(Path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test::ReadFile(copies[0]), LinesOf("abd"));
+  std::filesystem::remove(copies[0]);
+
+  // Seen by the other computer (its version held it), then deleted there.
+  m_log.Add(Rec('e'));
+  WriteOutside("abce");
+  m_log.MergeOutside(false);
+  WriteOutside("abc");
+  EXPECT_TRUE(m_log.MergeOutside(false));
+  EXPECT_EQ(Names(), "abc");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
 }
 
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {
