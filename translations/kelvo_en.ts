@@ -972,6 +972,14 @@ Please choose above what the missing column is.</translation>
         <source>“%1”栏的含义</source>
         <translation>Meaning of column “%1”</translation>
     </message>
+    <message>
+        <source>其中%1条按加满保存，%2条按未加满保存。</source>
+        <translation>Of these, %1 will be stored as full and %2 as not full.</translation>
+    </message>
+    <message>
+        <source>%1条记录的加满一栏不是“是”或“否”（%2），按未加满保存。</source>
+        <translation>%1 records have a full column that is neither yes nor no (%2): stored as not full.</translation>
+    </message>
 </context>
 <context>
     <name>CRefuelDlg</name>

@@ -21,6 +21,9 @@ struct ImportLine {
   int line = 0;
   std::string reason;   // empty: the line's record is usable
   bool missed = false;  // a fill-up before this one went unrecorded (its notes say so)
+  // The full column's value when it is none of the flag words (Fuelio's 2):
+  // the row is kept as not full.
+  std::string oddFull;
 };
 
 // A whole imported file. error (code page) is set when the file as a whole
@@ -34,7 +37,7 @@ struct ImportFile {
 
   // A new line numbered `line`, and its record to fill in.
   RefuelRecord& AddLine(int line) {
-    lines.push_back({line, {}});
+    lines.push_back({line, {}, false, {}});
     return records.emplace_back();
   }
   void Reserve(size_t count) {

@@ -101,7 +101,7 @@ struct RowReader {
   }
 
   // The row function: the record of a row, or why there is none.
-  std::string Read(const ImportRows::Row& row, RefuelRecord& record, bool& missed) {
+  std::string Read(const ImportRows::Row& row, RefuelRecord& record, bool& missed, std::string_view& oddFull) {
     if (row.text == ImportRows::Text::kUnclosedQuote) return WindowText("CImportPreviewDlg", "引号没有结束");
     if (row.text == ImportRows::Text::kBadBytes)
       return rows.utf8 ? WindowText("CImportPreviewDlg", "含有不是UTF-8文字的字节")
@@ -153,12 +153,17 @@ struct RowReader {
       fillCode = true;
     }
     std::optional<bool> full, partial, wasMissed;
-    if (!fillCode &&
-        !(reason = Flag(row, ColumnMeaning::kFull, KELVO_TR_NOOP("CImportPreviewDlg", "加满"), full)).empty())
-      return reason;
-    if (!(reason = Flag(row, ColumnMeaning::kPartial, KELVO_TR_NOOP("CImportPreviewDlg", "未加满"), partial))
-             .empty())
-      return reason;
+    // A full or partial value that is no flag word (Fuelio's 2, a level it
+    // worked out) keeps the row, as not full: a partial fill-up is never
+    // taken as full, and the preview names the value.
+    if (!fillCode && !Flag(row, ColumnMeaning::kFull, KELVO_TR_NOOP("CImportPreviewDlg", "加满"), full).empty()) {
+      full = false;
+      oddFull = Trimmed(Field(row, ColumnMeaning::kFull));
+    }
+    if (!Flag(row, ColumnMeaning::kPartial, KELVO_TR_NOOP("CImportPreviewDlg", "未加满"), partial).empty()) {
+      partial = true;
+      oddFull = Trimmed(Field(row, ColumnMeaning::kPartial));
+    }
     if (!(reason = Flag(row, ColumnMeaning::kMissed, KELVO_TR_NOOP("CImportPreviewDlg", "漏记"), wasMissed))
              .empty())
       return reason;
@@ -243,8 +248,11 @@ ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choic
     }
     RefuelRecord& record = file.AddLine(rows[i].firstLine);
     bool missed = false;
-    file.lines.back().reason = reader.Read(rows[i], record, missed);
-    file.lines.back().missed = missed;
+    std::string_view oddFull;
+    ImportLine& line = file.lines.back();
+    line.reason = reader.Read(rows[i], record, missed, oddFull);
+    line.missed = missed;
+    if (!oddFull.empty() && line.reason.empty()) line.oddFull = std::string(oddFull);
   }
   if (progress) progress->done = rows.size();
   return file;

@@ -103,7 +103,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
             "日期,里程表读数,油量,价格,X\n"
             "05/03/2024,1000,10,30,0\n"
             "06/04/2024,1400,12,36,1\n"
-            "13/05/2024,1800,8,24,0\n"
+            "13/05/2024,1800,8,24,2\n"
             "08/06/2024,abc,9,27,1\n");
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
@@ -121,7 +121,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(x->currentText(), MeaningText(ColumnMeaning::kIgnored));
     QCOMPARE(order->currentText(), U("日在前（日/月/年）"));
     QCOMPARE(price->currentText(), U("总价"));
-    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加3条记录。\n1行无法使用："));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加3条记录。\n其中3条按加满保存，0条按未加满保存。\n1行无法使用："));
     QCOMPARE(RowTexts(records, 0), (QStringList{QStringLiteral("2"), QStringLiteral("2024-03-05 00:00:00"),
                                                 QStringLiteral("1000"), QStringLiteral("10.00"),
                                                 QStringLiteral("30.00"), QStringLiteral("3.00"), U("是")}));
@@ -141,9 +141,13 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(x->currentText(), MeaningText(ColumnMeaning::kIgnored));
     QCOMPARE(Control<QComboBox>(&d, "meaning0")->currentText(), MeaningText(ColumnMeaning::kDate));
 
-    // The unknown column holds the full flag.
+    // The unknown column holds the full flag; a value that is no flag word
+    // (2) keeps its row, as not full, and the summary names it.
     QVERIFY(Choose(x, MeaningText(ColumnMeaning::kFull)));
     QCOMPARE(ColumnTexts(records, 6), (QStringList{U("否"), U("是"), U("否")}));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(),
+             U("将添加3条记录。\n其中1条按加满保存，2条按未加满保存。\n"
+               "1条记录的加满一栏不是“是”或“否”（2），按未加满保存。\n1行无法使用："));
 
     // The price is the unit price after all: the amounts follow the volumes.
     QVERIFY(Choose(price, U("单价")));
@@ -156,7 +160,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(ColumnTexts(records, 1),
              (QStringList{QStringLiteral("2024-05-03 00:00:00"), QStringLiteral("2024-06-04 00:00:00")}));
     QCOMPARE(ColumnTexts(problems, 0), (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
-    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n2行无法使用："));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n其中1条按加满保存，1条按未加满保存。\n2行无法使用："));
 
     // A meaning belongs to one column: the odometer given to X leaves its
     // old column ignored, and "abc" is no longer read.
@@ -250,7 +254,7 @@ void CsvImportPreviewTest::aColumnTheGuessMissedIsGivenItsMeaning() {
     QCOMPARE(Control<QTableView>(&d, "records")->model()->rowCount(), 0);
 
     QVERIFY(Choose(Control<QComboBox>(&d, "meaning1"), MeaningText(ColumnMeaning::kOdometer)));
-    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。"));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n其中2条按加满保存，0条按未加满保存。"));
     QCOMPARE(ColumnTexts(Control<QTableView>(&d, "records"), 2),
              (QStringList{QStringLiteral("1000"), QStringLiteral("1400")}));
     QVERIFY(import->isEnabled());

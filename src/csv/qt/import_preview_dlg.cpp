@@ -56,6 +56,16 @@ std::string ImportSummaryText(const ImportPreview& preview, const std::string& m
     return FillArgs(WindowText("CImportPreviewDlg", "%1\n请在上面为所缺的一栏选择含义。"), {missing});
   std::string text = FillArgs(WindowText("CImportPreviewDlg", "将添加%1条记录。"),
                               {FormatInt(static_cast<std::int32_t>(preview.toAdd.size()))});
+  const auto toAdd = static_cast<std::int32_t>(preview.toAdd.size());
+  text += "\n" + FillArgs(WindowText("CImportPreviewDlg", "其中%1条按加满保存，%2条按未加满保存。"),
+                          {FormatInt(preview.fullCount), FormatInt(toAdd - preview.fullCount)});
+  if (preview.oddFullCount > 0) {
+    std::string values;
+    for (const std::string& v : preview.oddFullValues) values += (values.empty() ? "" : CP("、")) + v;
+    text += "\n" + FillArgs(WindowText("CImportPreviewDlg",
+                                       "%1条记录的加满一栏不是“是”或“否”（%2），按未加满保存。"),
+                            {FormatInt(preview.oddFullCount), values});
+  }
   if (preview.alreadyInLog > 0)
     text += "\n" + FillArgs(WindowText("CImportPreviewDlg",
                                        "%1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。"),
