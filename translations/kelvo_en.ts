@@ -980,6 +980,10 @@ Please choose above what the missing column is.</translation>
         <source>%1条记录的加满一栏不是“是”或“否”（%2），按未加满保存。</source>
         <translation>%1 records have a full column that is neither yes nor no (%2): stored as not full.</translation>
     </message>
+    <message>
+        <source>文字编码：</source>
+        <translation>Encoding:</translation>
+    </message>
 </context>
 <context>
     <name>CRefuelDlg</name>

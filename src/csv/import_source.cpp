@@ -226,11 +226,42 @@ std::string_view WithoutSingleQuotes(std::string_view f) {
 // The pipeline's first steps on bytes it owns: the rows' fields stay where
 // they are in the text, and only those that are unquoted or converted are
 // copied, after it.
-ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProgress* progress) {
+// How many known column names the best header row of text gives.
+int KnownHeaderNames(const ImportText& text) {
+  int known = 0;
+  for (const char d : {',', ';', '\t'}) known = std::max(known, FindHeader(text.text, 1, d, text.utf8).known);
+  return known;
+}
+
+ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProgress* progress,
+                       std::optional<TextEncoding> encoding) {
   ImportSource source;
   source.locale = locale;
-  ImportText text;
-  DecodeImportText(bytes, text);
+  // A file that is not UTF-8 is read each way, and the evidence decides.
+  ImportText readings[3];
+  DecodeImportText(bytes, readings[0], encoding);
+  ImportText* chosen = &readings[0];
+  if (readings[0].undecided) {
+    const bool gbFirst = readings[0].encoding == TextEncoding::kGb18030;
+    DecodeImportText(bytes, readings[1], gbFirst ? TextEncoding::kUtf8 : TextEncoding::kGb18030);
+    DecodeImportText(bytes, readings[2], TextEncoding::kWindows1252);
+    // In the order that wins a tie.
+    ImportText* const order[] = {gbFirst ? &readings[0] : &readings[1], gbFirst ? &readings[1] : &readings[0],
+                                 &readings[2]};
+    int bestKnown = -1;
+    size_t bestUnlikely = 0;
+    for (ImportText* t : order) {
+      const int known = KnownHeaderNames(*t);
+      const size_t unlikely = UnlikelyCharacters(bytes, t->encoding);
+      if (known > bestKnown || (known == bestKnown && unlikely < bestUnlikely)) {
+        bestKnown = known;
+        bestUnlikely = unlikely;
+        chosen = t;
+      }
+    }
+  }
+  ImportText& text = *chosen;
+  source.encoding = {text.encoding, encoding ? ChoiceSource::kUser : ChoiceSource::kFile};
   if (progress) progress->total = text.text.size();
   const bool utf8 = text.utf8;
   source.rows.utf8 = utf8;
@@ -388,16 +419,31 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
 
 }  // namespace
 
-ImportSource ReadImportSource(std::string_view bytes, const ImportLocale& locale, ImportProgress* progress) {
-  return ReadOwned(std::string(bytes), locale, progress);
+ImportSource ReadImportSource(std::string_view bytes, const ImportLocale& locale, ImportProgress* progress,
+                              std::optional<TextEncoding> encoding) {
+  return ReadOwned(std::string(bytes), locale, progress, encoding);
 }
 
 ImportSource ReadImportSourceFile(const std::string& path, const ImportLocale& locale,
-                                  ImportProgress* progress) {
+                                  ImportProgress* progress, std::optional<TextEncoding> encoding) {
   std::string bytes;
   ImportSource source;
   if (!ReadImportFileBytes(path, bytes, source.error)) return source;
-  return ReadOwned(std::move(bytes), locale, progress);
+  return ReadOwned(std::move(bytes), locale, progress, encoding);
+}
+
+const char* TextEncodingName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf8:
+      return "UTF-8";
+    case TextEncoding::kGb18030:
+      return "GB18030";
+    case TextEncoding::kWindows1252:
+      return "Windows-1252";
+    case TextEncoding::kIso885915:
+      return "ISO-8859-15";
+  }
+  return "UTF-8";
 }
 
 }  // namespace kelvo

@@ -89,6 +89,7 @@ class CsvImportPreviewTest : public QObject {
   void aColumnTheGuessMissedIsGivenItsMeaning();
   void cancellingTheReadPartWayChangesNothing();
   void aFileOverTheSizeLimitIsRefused();
+  void theEncodingIsShownAndCanBeChanged();
 };
 
 void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
@@ -283,6 +284,40 @@ void CsvImportPreviewTest::aFileOverTheSizeLimitIsRefused() {
   QCOMPARE(boxes.flags[0], unsigned(MB_ICONERROR));
   QVERIFY(dialogs.ran.isEmpty());
   QVERIFY(dlg.m_records.empty());
+}
+
+void CsvImportPreviewTest::theEncodingIsShownAndCanBeChanged() {
+  TempStartDir dir;
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  // Windows-1252: the euro sign is 0x80, ü 0xFC.
+  WriteFile(csv, "Datum;Kilometerstand;Menge;Betrag (\x80);Notiz\n05.03.2024;1000;40,5;70,10;M\xFCnchen\n"
+                 "19.03.2024;1500;38,2;66,30;\n");
+  ChooserStub chooser(csv);
+  MessageBoxRecorder boxes;
+  DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
+    QComboBox* encoding = Control<QComboBox>(&d, "encoding");
+    QTableWidget* columns = Control<QTableWidget>(&d, "columns");
+    QVERIFY(encoding && columns);
+    QCOMPARE(encoding->currentText(), QStringLiteral("Windows-1252"));
+    QCOMPARE(columns->item(3, 0)->text(), U("Betrag (€)"));
+    QCOMPARE(columns->item(4, 1)->text(), U("München"));
+
+    // Read as GB18030 the names and values change, and the choice says
+    // the user made it; back in Windows-1252 all is as it was.
+    QVERIFY(Choose(encoding, QStringLiteral("GB18030")));
+    QVERIFY(columns->item(4, 1)->text() != U("München"));
+    QVERIFY(Control<QLabel>(&d, "summary")->text().startsWith(U("将添加2条记录。")));
+    QVERIFY(Choose(encoding, QStringLiteral("Windows-1252")));
+    QCOMPARE(columns->item(4, 1)->text(), U("München"));
+    QCOMPARE(Control<QComboBox>(&d, "meaning3")->currentText(), MeaningText(ColumnMeaning::kAmount));
+    QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
+  });
+  dlg.OnImportCsv();
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(dlg.m_records.size(), size_t(2));
+  QCOMPARE(FromCodePage(dlg.m_records[0].m_notes), U("München"));
 }
 
 KELVO_GUI_TEST(CsvImportPreviewTest)

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,6 +50,15 @@ QString SourceNote(ChoiceSource source) {
   return {};
 }
 
+QString LayoutText(const ImportSource& source) {
+  const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
+  return source.section.empty()
+             ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
+                   .arg(layoutName, QString::number(source.headerLine))
+             : QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，读取“%2”部分，表头在第%3行")
+                   .arg(layoutName, FromCodePage(source.section), QString::number(source.headerLine));
+}
+
 }  // namespace
 
 std::string ImportSummaryText(const ImportPreview& preview, const std::string& missing) {
@@ -83,23 +93,21 @@ std::string ImportSummaryText(const ImportPreview& preview, const std::string& m
 
 CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordArray& log,
                                      ImportPreview preview, const QString& fileName, QWidget* pParent)
-    : QDialog(pParent), m_source(source), m_log(log), m_choices(source.guess), m_preview(std::move(preview)) {
+    : QDialog(pParent),
+      m_source(&source),
+      m_fileName(fileName),
+      m_log(log),
+      m_choices(source.guess),
+      m_preview(std::move(preview)) {
   setWindowTitle(QCoreApplication::translate("CImportPreviewDlg", "导入CSV"));
   setFont(DialogFont());
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
       PreviewLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
-  const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
-  const QString recognised =
-      source.section.empty()
-          ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
-                .arg(layoutName, QString::number(source.headerLine))
-          : QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，读取“%2”部分，表头在第%3行")
-                .arg(layoutName, FromCodePage(source.section), QString::number(source.headerLine));
-  QLabel* lblLayout = PreviewLabel(recognised, this);
-  lblLayout->setObjectName(QStringLiteral("layout"));
-  layout->addWidget(lblLayout);
+  m_lblLayout = PreviewLabel(LayoutText(source), this);
+  m_lblLayout->setObjectName(QStringLiteral("layout"));
+  layout->addWidget(m_lblLayout);
 
   CreateColumnTable();
   QLabel* lblColumns = PreviewLabel(
@@ -145,6 +153,11 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
       addChoice(2, 0, QCoreApplication::translate("CImportPreviewDlg", "“价格”一栏是："), "priceReading",
                 {QCoreApplication::translate("CImportPreviewDlg", "单价"),
                  QCoreApplication::translate("CImportPreviewDlg", "总价")});
+  QStringList encodings;
+  for (int e = 0; e < kTextEncodingCount; ++e)
+    encodings << QString::fromLatin1(TextEncodingName(static_cast<TextEncoding>(e)));
+  m_cboEncoding = addChoice(2, 1, QCoreApplication::translate("CImportPreviewDlg", "文字编码："), "encoding",
+                            encodings);
   m_cboPriceReading->setEnabled(source.priceColumn >= 0);
   choices->setColumnStretch(2, 1);
   choices->setColumnStretch(5, 1);
@@ -163,9 +176,11 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   choose(m_cboDecimalMark, &ImportChoices::decimalMark);
   choose(m_cboDistanceUnit, &ImportChoices::distanceUnit);
   choose(m_cboVolumeUnit, &ImportChoices::volumeUnit);
+  connect(m_cboEncoding, &QComboBox::activated, this,
+          [this](int index) { ReadAgainIn(static_cast<TextEncoding>(index)); });
   connect(m_cboPriceReading, &QComboBox::activated, this, [this](int index) {
     ImportChoices next = m_choices;
-    SetPriceReading(m_source, next, static_cast<PriceReading>(index));
+    SetPriceReading(*m_source, next, static_cast<PriceReading>(index));
     Apply(std::move(next));
   });
 
@@ -200,7 +215,7 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
 }
 
 void CImportPreviewDlg::CreateColumnTable() {
-  m_tblColumns = new QTableWidget(static_cast<int>(m_source.columns.size()), 4, this);
+  m_tblColumns = new QTableWidget(0, 4, this);
   m_tblColumns->setObjectName(QStringLiteral("columns"));
   m_tblColumns->setHorizontalHeaderLabels({QCoreApplication::translate("CImportPreviewDlg", "表头"),
                                            QCoreApplication::translate("CImportPreviewDlg", "示例"),
@@ -210,11 +225,19 @@ void CImportPreviewDlg::CreateColumnTable() {
   m_tblColumns->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tblColumns->setSelectionMode(QAbstractItemView::NoSelection);
   m_tblColumns->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+  FillColumnTable();
+  m_tblColumns->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CImportPreviewDlg::FillColumnTable() {
+  m_tblColumns->setRowCount(0);
+  m_cboMeanings.clear();
+  m_tblColumns->setRowCount(static_cast<int>(m_source->columns.size()));
   QStringList meanings;
   for (int m = 0; m < kColumnMeaningCount; ++m)
     meanings << FromCodePage(ColumnMeaningText(static_cast<ColumnMeaning>(m)));
-  for (int c = 0; c < static_cast<int>(m_source.columns.size()); ++c) {
-    const ImportColumn& column = m_source.columns[static_cast<size_t>(c)];
+  for (int c = 0; c < static_cast<int>(m_source->columns.size()); ++c) {
+    const ImportColumn& column = m_source->columns[static_cast<size_t>(c)];
     m_tblColumns->setItem(c, 0, new QTableWidgetItem(FromCodePage(column.header)));
     m_tblColumns->setItem(c, 1, new QTableWidgetItem(FromCodePage(column.samples[0])));
     m_tblColumns->setItem(c, 2, new QTableWidgetItem(FromCodePage(column.samples[1])));
@@ -229,13 +252,12 @@ void CImportPreviewDlg::CreateColumnTable() {
     m_cboMeanings.push_back(combo);
     connect(combo, &QComboBox::activated, this, [this, c](int index) {
       ImportChoices next = m_choices;
-      SetColumnMeaning(m_source, next, c, static_cast<ColumnMeaning>(index));
+      SetColumnMeaning(*m_source, next, c, static_cast<ColumnMeaning>(index));
       Apply(std::move(next));
     });
   }
   m_tblColumns->resizeColumnsToContents();
   m_tblColumns->resizeRowsToContents();
-  m_tblColumns->horizontalHeader()->setStretchLastSection(true);
 }
 
 bool CImportPreviewDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -270,7 +292,7 @@ void CImportPreviewDlg::Apply(ImportChoices next) {
   ImportProgress progress;
   const bool done = RunImportWork(
       this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
-        preview = MakeImportPreviewUnder(m_log, m_source, next, &progress);
+        preview = MakeImportPreviewUnder(m_log, *m_source, next, &progress);
         ImportStep();
       });
   if (done) {
@@ -279,6 +301,33 @@ void CImportPreviewDlg::Apply(ImportChoices next) {
   }
   ShowChoices();
   if (done) ShowPreview();
+}
+
+void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
+  ImportSource source;
+  ImportPreview preview;
+  ImportProgress progress;
+  const std::string path = QFile::encodeName(m_fileName).toStdString();
+  const bool done = RunImportWork(
+      this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
+        source = ReadImportSourceFile(path, m_source->locale, &progress, encoding);
+        ImportStep();
+        if (progress.cancel || !source.error.empty()) return;
+        preview = MakeImportPreviewUnder(m_log, source, source.guess, &progress);
+        ImportStep();
+      });
+  // A file gone meanwhile, or the work cancelled: the preview stays as it was.
+  if (done && source.error.empty() && !source.cancelled) {
+    m_reread = std::move(source);
+    m_source = &m_reread;
+    m_choices = m_reread.guess;
+    m_preview = std::move(preview);
+    m_lblLayout->setText(LayoutText(*m_source));
+    m_cboPriceReading->setEnabled(m_source->priceColumn >= 0);
+    FillColumnTable();
+    ShowPreview();
+  }
+  ShowChoices();
 }
 
 void CImportPreviewDlg::ShowChoices() {
@@ -290,11 +339,12 @@ void CImportPreviewDlg::ShowChoices() {
   m_cboDistanceUnit->setCurrentIndex(static_cast<int>(m_choices.distanceUnit.value));
   m_cboVolumeUnit->setCurrentIndex(static_cast<int>(m_choices.volumeUnit.value));
   m_cboPriceReading->setCurrentIndex(static_cast<int>(m_choices.priceReading.value));
-  const ChoiceSource sources[] = {m_choices.dateOrder.source, m_choices.decimalMark.source,
+  m_cboEncoding->setCurrentIndex(static_cast<int>(m_source->encoding.value));
+  const ChoiceSource sources[] = {m_choices.dateOrder.source,    m_choices.decimalMark.source,
                                   m_choices.distanceUnit.source, m_choices.volumeUnit.source,
-                                  m_choices.priceReading.source};
+                                  m_choices.priceReading.source, m_source->encoding.source};
   for (size_t i = 0; i < m_lblSources.size(); ++i) m_lblSources[i]->setText(SourceNote(sources[i]));
-  m_lblSources[4]->setVisible(m_source.priceColumn >= 0);
+  m_lblSources[4]->setVisible(m_source->priceColumn >= 0);
 }
 
 void CImportPreviewDlg::ShowPreview() {
