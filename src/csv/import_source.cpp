@@ -107,8 +107,10 @@ HeaderRow FindHeader(std::string_view text, int firstLine, char delimiter, bool 
     int known = 0;
     std::vector<std::string> folded;
     for (const std::string_view f : row.fields) {
-      folded.push_back(FoldedHeaderName(ToUtf8(f, utf8)));
-      if (KnownName(folded.back())) ++known;
+      const std::string name = ToUtf8(f, utf8);
+      folded.push_back(FoldedHeaderName(name));
+      if (KnownName(folded.back()) || ReadHeaderName(SpreadsheetLayout(), name).meaning != ColumnMeaning::kIgnored)
+        ++known;
     }
     if (known >= 2) {
       header.fields.assign(row.fields.begin(), row.fields.end());
@@ -327,25 +329,30 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   for (size_t i = 0; i < header.fields.size(); ++i) {
     ImportColumn& column = source.columns[i];
     column.header = ToCodePage(AsciiTrimmed(header.fields[i]), utf8);
-    const LayoutColumn* known = FindLayoutColumn(layout, header.folded[i]);
-    const std::string unit = HeaderUnit(ToUtf8(header.fields[i], utf8));
-    if (!known || known->meaning == ColumnMeaning::kIgnored) continue;
-    const int m = static_cast<int>(known->meaning);
-    column.distanceUnit = known->distance ? known->distance : DistanceUnitNamed(unit);
-    column.volumeUnit = known->volume ? known->volume : VolumeUnitNamed(unit);
+    const HeaderName name = ReadHeaderName(layout, ToUtf8(header.fields[i], utf8));
+    const LayoutColumn* known = name.known;
+    if (name.meaning == ColumnMeaning::kIgnored) continue;
+    const int m = static_cast<int>(name.meaning);
+    column.distanceUnit = known && known->distance ? known->distance : DistanceUnitNamed(name.unit);
+    column.volumeUnit = known && known->volume ? known->volume : VolumeUnitNamed(name.unit);
+    if (!column.volumeUnit && name.meaning == ColumnMeaning::kUnitPrice) {
+      // "€/gal": the price's unit is the file's volume unit.
+      const size_t slash = name.unit.rfind('/');
+      if (slash != std::string::npos) column.volumeUnit = VolumeUnitNamed(AsciiTrimmed(name.unit.substr(slash + 1)));
+    }
     if (taken[m]) continue;  // each meaning to its first column (Drivvo's second fuel)
     taken[m] = true;
-    source.guess.meanings[i] = known->meaning;
-    if (known->meaning == ColumnMeaning::kOdometer && !column.distanceUnit)
+    source.guess.meanings[i] = name.meaning;
+    if (name.meaning == ColumnMeaning::kOdometer && !column.distanceUnit)
       column.distanceUnit = fileDistance;
-    if (known->meaning == ColumnMeaning::kVolume) {
+    if (name.meaning == ColumnMeaning::kVolume) {
       // The header's unit is tank 1's; the vehicle row's codes the others'.
       if (!column.volumeUnit && !source.tankUnits.empty()) column.volumeUnit = source.tankUnits[0];
       if (column.volumeUnit && !source.tankUnits.empty()) source.tankUnits[0] = column.volumeUnit;
     }
     // A column named only "price" (a layout's own name for a column says
     // what it holds).
-    if (source.priceColumn < 0 && known->onlyPrice) source.priceColumn = static_cast<int>(i);
+    if (source.priceColumn < 0 && name.onlyPrice) source.priceColumn = static_cast<int>(i);
   }
 
   // The rows under the header row, in one buffer.

@@ -6,6 +6,7 @@
 // an 8-bit file, names read with their units, meanings read from values.
 #include <gtest/gtest.h>
 
+#include "csv/import_layout.h"
 #include "csv/import_pipeline.h"
 #include "platform/codepage.h"
 #include "support/guards.h"
@@ -70,6 +71,80 @@ TEST_F(CsvImportGuess, EightBitEncodingsByEvidence) {
   const ImportSource gb = ReadImportSource(latin, {}, nullptr, TextEncoding::kGb18030);
   EXPECT_EQ(gb.encoding.value, TextEncoding::kGb18030);
   EXPECT_NE(Utf8(MakeImportRows(gb, gb.guess).records[0].m_station), "€uro");
+}
+
+// Header names as people write them: units in brackets or after a comma,
+// slash or "in", a unit that says what an unknown name holds, the words of
+// real files.
+TEST_F(CsvImportGuess, HeaderSpellings) {
+  using M = ColumnMeaning;
+  struct Case {
+    const char* header;  // UTF-8
+    M meaning;
+    bool onlyPrice = false;
+    bool byUnit = false;
+    std::optional<DistanceUnit> distance = std::nullopt;
+    std::optional<VolumeUnit> volume = std::nullopt;
+  };
+  const std::vector<Case> cases = {
+      {"Odometer [mi]", M::kOdometer, false, false, DistanceUnit::kMiles},
+      {"Odo (km)", M::kOdometer, false, false, DistanceUnit::kKilometres},
+      {"Volume, gal", M::kVolume, false, false, std::nullopt, VolumeUnit::kUsGallons},
+      {"Menge in l", M::kVolume, false, false, std::nullopt, VolumeUnit::kLitres},
+      {"Kosten in €", M::kAmount},
+      {"Kosten/EUR", M::kAmount},
+      {"Betrag (€)", M::kAmount},
+      {"Preis in €", M::kUnitPrice, true},  // which price: the values say
+      {"Preis (€/l)", M::kUnitPrice},
+      {"Price / gal", M::kUnitPrice},
+      {"Price/L", M::kUnitPrice},
+      {"单价(元/升)", M::kUnitPrice},
+      {"元/L", M::kUnitPrice, false, true},
+      {"Zapfung [€/l]", M::kUnitPrice, false, true},
+      {"元", M::kAmount, false, true},
+      {"Bezahlt (EUR)", M::kAmount, false, true},
+      {"Zapfsäule [L]", M::kVolume, false, true, std::nullopt, VolumeUnit::kLitres},
+      {"Getankt, gal", M::kVolume, false, false, std::nullopt, VolumeUnit::kUsGallons},
+      {"Stand (km)", M::kOdometer, false, true, DistanceUnit::kKilometres},
+      {"Strecke [km]", M::kTrip, false, false, DistanceUnit::kKilometres},
+      {"时间", M::kTime},
+      {"加油时间", M::kTime},
+      {"加油量", M::kVolume},
+      {"加油升数", M::kVolume},
+      {"总金额", M::kAmount},
+      {"实付金额", M::kAmount},
+      {"加油金额（元）", M::kAmount},
+      {"当前里程", M::kOdometer},
+      {"表显里程(km)", M::kOdometer},
+      {"Gesamtbetrag", M::kAmount},
+      {"Montant total", M::kAmount},
+      {"Importe total", M::kAmount},
+      {"Preço do litro", M::kUnitPrice},
+      {"Full?", M::kFull},
+      {"Notizen", M::kNotes},
+      {"Remarks", M::kNotes},
+      {"Vehicle", M::kIgnored},
+      {"Weather", M::kIgnored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    const HeaderName name = ReadHeaderName(SpreadsheetLayout(), c.header);
+    EXPECT_EQ(name.meaning, c.meaning);
+    EXPECT_EQ(name.onlyPrice, c.onlyPrice);
+    EXPECT_EQ(name.byUnit, c.byUnit);
+    if (c.distance) EXPECT_EQ(DistanceUnitNamed(name.unit), c.distance);
+    if (c.volume) EXPECT_EQ(VolumeUnitNamed(name.unit), c.volume);
+  }
+
+  // Read whole: a unit names the file's units, and a file whose names are
+  // all read so has its header found.
+  const ImportFile file =
+      ReadImportBytes("Date,Odometer [mi],\"Volume, gal\",Cost in $\n2024-01-05,1000,10,35.20\n");
+  ASSERT_EQ(Utf8(file.error), "");
+  ASSERT_EQ(file.lines.size(), 1u);
+  EXPECT_EQ(file.records[0].m_odometer, 1609u);
+  EXPECT_EQ(file.records[0].m_volume, 37.85);
+  EXPECT_EQ(file.records[0].m_amount, 35.2);
 }
 
 }  // namespace
