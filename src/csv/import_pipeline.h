@@ -52,8 +52,14 @@ enum class ColumnMeaning : std::uint8_t {
   kStation,
   kNotes,
   kGrade,
+  // A date split over columns side by side: each holds one number.
+  kDay,
+  kMonth,
+  kYear,
+  kHour,
+  kMinute,
 };
-inline constexpr int kColumnMeaningCount = 16;
+inline constexpr int kColumnMeaningCount = 21;
 
 // The meaning's name as the preview shows it (code page): "日期", "里程表读数", ...
 std::string ColumnMeaningText(ColumnMeaning meaning);
@@ -118,6 +124,12 @@ struct ImportColumn {
   // Fuelly's "gallons", Fuelio's vehicle codes.
   std::optional<DistanceUnit> distanceUnit;
   std::optional<VolumeUnit> volumeUnit;
+  // Its name (or unit) says what it holds, be it a column to leave out
+  // ("l/100km"): its values are not asked.
+  bool named = false;
+  // Why its meaning in ImportSource::guess was read from its values (code
+  // page); empty when its name said it, or it has none.
+  std::string guessReason;
 };
 
 // The rows under the header row: each row's fields, unquoted and in the
@@ -159,7 +171,7 @@ struct ImportSource {
   ImportChoice<TextEncoding> encoding;
   std::vector<std::string> sections;  // the names of the file's sections ("Log"), when it has any
   std::string section;                // the section read; empty when the file has none
-  int headerLine = 0;                 // the header row's line
+  int headerLine = 0;                 // the header row's line; 0: the file has none
   char delimiter = ',';
   std::vector<ImportColumn> columns;
   ImportRows rows;

@@ -10,6 +10,7 @@
 #include "csv/csv_field.h"
 #include "csv/import_choices.h"
 #include "csv/import_file_bytes.h"
+#include "csv/import_guess.h"
 #include "csv/import_layout.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_text.h"
@@ -95,6 +96,8 @@ struct HeaderRow {
   int line = 0;
   int known = 0;
   char delimiter = ',';
+  size_t rowOffset = 0;  // where the row itself starts, and its line
+  int rowLine = 0;
 };
 
 // The first row of the section that names at least two known columns, read
@@ -147,6 +150,8 @@ HeaderRow FirstRow(std::string_view text, int firstLine, bool utf8) {
   reader.Next(row);
   header.fields.assign(row.fields.begin(), row.fields.end());
   for (const std::string& f : header.fields) header.folded.push_back(FoldedHeaderName(ToUtf8(f, utf8)));
+  header.rowOffset = pos;
+  header.rowLine = line;
   header.restOffset = pos + (rest.size() - reader.Rest().size());
   header.restLine = reader.Line();
   header.line = row.firstLine;
@@ -313,6 +318,24 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
       return source;
     }
     delimiter = header.delimiter;
+    // A first row of numbers and dates is no header but the first fill-up:
+    // the file has no header row, and every meaning is read from the values.
+    int values = 0, fields = 0;
+    for (const std::string& f : header.fields) {
+      if (IsBlank(f)) continue;
+      ++fields;
+      DateParts parts;
+      if (ParseImportNumber(f, DecimalMark::kPoint) || ParseImportNumber(f, DecimalMark::kComma) ||
+          ReadDateParts(f, DateOrder::kDayMonth, parts) || ReadDateParts(f, DateOrder::kMonthDay, parts))
+        ++values;
+    }
+    if (fields > 0 && 2 * values >= fields) {
+      header.restOffset = header.rowOffset;
+      header.restLine = header.rowLine;
+      header.line = 0;
+      for (std::string& f : header.fields) f.clear();
+      for (std::string& f : header.folded) f.clear();
+    }
   }
   source.headerLine = header.line;
   source.delimiter = delimiter;
@@ -331,6 +354,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
     column.header = ToCodePage(AsciiTrimmed(header.fields[i]), utf8);
     const HeaderName name = ReadHeaderName(layout, ToUtf8(header.fields[i], utf8));
     const LayoutColumn* known = name.known;
+    column.named = known || name.byUnit;
     if (name.meaning == ColumnMeaning::kIgnored) continue;
     const int m = static_cast<int>(name.meaning);
     column.distanceUnit = known && known->distance ? known->distance : DistanceUnitNamed(name.unit);
@@ -420,6 +444,7 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
     if (point != comma) column.decimalMark = point > comma ? DecimalMark::kPoint : DecimalMark::kComma;
   }
 
+  GuessMeaningsFromValues(source);
   DecideChoices(source, source.guess);
   return source;
 }

@@ -147,5 +147,161 @@ TEST_F(CsvImportGuess, HeaderSpellings) {
   EXPECT_EQ(file.records[0].m_amount, 35.2);
 }
 
+struct Stored {
+  Time32 date;
+  std::uint32_t odometer;
+  double volume;
+  double amount;
+  int full;
+};
+
+void ExpectStored(const ImportFile& file, const std::vector<Stored>& want) {
+  ASSERT_EQ(Utf8(file.error), "");
+  ASSERT_EQ(file.lines.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Utf8(file.lines[i].reason), "");
+    EXPECT_EQ(file.records[i].m_date, want[i].date);
+    EXPECT_EQ(file.records[i].m_odometer, want[i].odometer);
+    EXPECT_DOUBLE_EQ(file.records[i].m_volume, want[i].volume);
+    EXPECT_DOUBLE_EQ(file.records[i].m_amount, want[i].amount);
+    EXPECT_EQ(file.records[i].m_full, want[i].full);
+  }
+}
+
+std::vector<ColumnMeaning> Meanings(const ImportSource& source) { return source.guess.meanings; }
+std::vector<bool> Guessed(const ImportSource& source) {
+  std::vector<bool> out;
+  for (const ImportColumn& c : source.columns) out.push_back(!c.guessReason.empty());
+  return out;
+}
+
+// The files the names alone could not read, each rebuilt in its own shape.
+TEST_F(CsvImportGuess, FilesTheNamesAloneMissed) {
+  using M = ColumnMeaning;
+  const std::string dir = test::TestDataDir() + "/csv/";
+  {
+    SCOPED_TRACE("a Chinese app: 时间 holds the date, the total under a name no list has");
+    const ImportSource source = ReadImportSourceFile(dir + "chinese_app_export.csv", {});
+    EXPECT_EQ(Meanings(source), (std::vector<M>{M::kIgnored, M::kDateTime, M::kOdometer, M::kVolume,
+                                                M::kUnitPrice, M::kAmount, M::kGrade, M::kNotes}));
+    EXPECT_EQ(Guessed(source), (std::vector<bool>{false, true, false, false, false, true, false, false}));
+    ExpectStored(MakeImportRows(source, source.guess), {{At(2024, 1, 5, 8, 12), 23150, 42.15, 321.18, 1},
+                                                        {At(2024, 1, 19, 18, 40), 23588, 38.70, 294.89, 1},
+                                                        {At(2024, 2, 2, 7, 55), 24021, 40.02, 308.55, 1},
+                                                        {At(2024, 2, 16, 12, 3), 24470, 41.33, 318.65, 1},
+                                                        {At(2024, 3, 1, 9, 30), 24890, 39.80, 310.44, 1}});
+  }
+  {
+    SCOPED_TRACE("a UK spreadsheet: Y/N under a name no list has; the total by the product");
+    const ImportSource source = ReadImportSourceFile(dir + "uk_spreadsheet_yn.csv", {});
+    EXPECT_EQ(Meanings(source), (std::vector<M>{M::kDate, M::kOdometer, M::kVolume, M::kAmount, M::kUnitPrice,
+                                                M::kFull, M::kIgnored}));
+    EXPECT_EQ(Guessed(source), (std::vector<bool>{false, false, false, true, false, true, false}));
+    ExpectStored(MakeImportRows(source, source.guess), {{At(2023, 1, 12), 45210, 41.20, 62.62, 1},
+                                                        {At(2023, 1, 26), 45602, 20.00, 30.80, 0},
+                                                        {At(2023, 2, 2), 45851, 30.10, 46.06, 1},
+                                                        {At(2023, 2, 17), 46303, 15.00, 22.80, 0},
+                                                        {At(2023, 3, 1), 46488, 38.40, 58.75, 1}});
+  }
+  {
+    SCOPED_TRACE("Windows-1252, the date over five columns");
+    const ImportSource source = ReadImportSourceFile(dir + "german_windows1252_split_date.csv", {});
+    EXPECT_EQ(source.encoding.value, TextEncoding::kWindows1252);
+    EXPECT_EQ(Utf8(source.columns[9].header), "Straße");
+    EXPECT_EQ(Utf8(MissingColumnsText(source.guess)), "");
+    ExpectStored(MakeImportRows(source, source.guess), {{At(2023, 1, 3, 17, 45), 61210, 41.20, 74.12, 1},
+                                                        {At(2023, 1, 17, 8, 5), 61702, 38.55, 67.81, 1},
+                                                        {At(2023, 1, 31, 19, 30), 62188, 40.10, 71.34, 1},
+                                                        {At(2023, 2, 14, 7, 15), 62655, 37.90, 68.94, 1}});
+  }
+  {
+    SCOPED_TRACE("no header row: date, volume, amount, odometer by their values alone");
+    const ImportSource source = ReadImportSourceFile(dir + "no_header.csv", {});
+    EXPECT_EQ(source.headerLine, 0);
+    EXPECT_EQ(Meanings(source), (std::vector<M>{M::kDate, M::kVolume, M::kAmount, M::kOdometer}));
+    EXPECT_EQ(Guessed(source), (std::vector<bool>{true, true, true, true}));
+    const ImportFile file = MakeImportRows(source, source.guess);
+    EXPECT_EQ(file.lines[0].line, 1);
+    ExpectStored(file, {{At(2024, 1, 5), 23150, 42.15, 321.18, 1},
+                        {At(2024, 1, 19), 23588, 38.70, 294.89, 1},
+                        {At(2024, 2, 2), 24021, 40.02, 308.55, 1},
+                        {At(2024, 2, 16), 24470, 41.33, 318.65, 1},
+                        {At(2024, 3, 1), 24890, 39.80, 310.44, 1}});
+  }
+  {
+    SCOPED_TRACE("\"Mileage\" that holds trip distances: never the odometer");
+    const ImportSource source = ReadImportSourceFile(dir + "trip_only.csv", {});
+    EXPECT_EQ(source.guess.meanings[1], M::kTrip);
+    EXPECT_FALSE(source.columns[1].guessReason.empty());
+    const ImportFile file = ReadImportFile(dir + "trip_only.csv");
+    ASSERT_EQ(file.lines.size(), 5u);
+    for (const ImportLine& line : file.lines)
+      EXPECT_EQ(Utf8(line.reason), "文件只有每次的行驶里程，没有里程表读数");
+  }
+}
+
+// Each rule of the values, and each trap.
+TEST_F(CsvImportGuess, MeaningsFromValues) {
+  using M = ColumnMeaning;
+  struct Case {
+    const char* name;
+    std::string csv;
+    std::vector<M> meanings;
+  };
+  const std::string dates[] = {"2024-01-05", "2024-01-19", "2024-02-02", "2024-02-16", "2024-03-01"};
+  auto rows = [&](const std::vector<std::vector<std::string>>& columns) {
+    std::string out;
+    for (size_t r = 0; r < columns[0].size(); ++r) {
+      for (size_t c = 0; c < columns.size(); ++c) out += (c ? "," : "") + columns[c][r];
+      out += "\n";
+    }
+    return out;
+  };
+  const std::vector<std::string> date(std::begin(dates), std::end(dates));
+  const std::vector<std::string> odo = {"23150", "23588", "24021", "24470", "24890"};
+  const std::vector<std::string> trip = {"0", "438", "433", "449", "420"};
+  const std::vector<std::string> litres = {"42.15", "38.70", "40.02", "41.33", "39.80"};
+  const std::vector<std::string> price = {"7.62", "7.62", "7.71", "7.71", "7.80"};
+  const std::vector<std::string> total = {"321.18", "294.89", "308.55", "318.65", "310.44"};
+  const std::vector<std::string> years = {"2019", "2019", "2019", "2019", "2019"};
+  const std::vector<std::string> jaNein = {"ja", "nein", "ja", "ja", "nein"};
+  const std::vector<std::string> yesNo = {"yes", "yes", "no", "yes", "yes"};
+  const std::vector<std::string> smallOdo = {"1000", "1438", "1871", "2320", "2740"};
+  const std::vector<std::string> falling = {"24890", "24470", "24021", "23588", "23150"};
+  const std::vector<std::string> times = {"2024-01-05 08:12", "2024-01-19 18:40", "2024-02-02 07:55",
+                                          "2024-02-16 12:03", "2024-03-01 09:30"};
+  const std::vector<Case> cases = {
+      {"a trip column beside the odometer", "date,odometer,a,litres,cost\n" + rows({date, odo, trip, litres, total}),
+       {M::kDate, M::kOdometer, M::kTrip, M::kVolume, M::kAmount}},
+      {"a column of years is nothing", "date,a,b,litres,cost\n" + rows({date, years, odo, litres, total}),
+       {M::kDate, M::kIgnored, M::kOdometer, M::kVolume, M::kAmount}},
+      {"volume, price and total in any order", "date,odometer,a,b,c\n" + rows({date, odo, total, litres, price}),
+       {M::kDate, M::kOdometer, M::kAmount, M::kVolume, M::kUnitPrice}},
+      {"a full flag in German words", "date,odometer,litres,x\n" + rows({date, odo, litres, jaNein}),
+       {M::kDate, M::kOdometer, M::kVolume, M::kFull}},
+      {"a missed flag by its name", "date,odometer,litres,Vergessen?\n" + rows({date, odo, litres, yesNo}),
+       {M::kDate, M::kOdometer, M::kVolume, M::kMissed}},
+      {"a time column that holds dates", "time,odometer,litres\n" + rows({times, odo, litres}),
+       {M::kDateTime, M::kOdometer, M::kVolume}},
+      {"a named odometer that rises is kept, small as it is",
+       "date,odometer,litres\n" + rows({date, smallOdo, litres}), {M::kDate, M::kOdometer, M::kVolume}},
+      {"rising but small: not guessed as the odometer", "date,a,litres\n" + rows({date, smallOdo, litres}),
+       {M::kDate, M::kIgnored, M::kVolume}},
+      {"newest first: the dates give the order", "date,a,litres\n" +
+                                                      rows({{dates[4], dates[3], dates[2], dates[1], dates[0]},
+                                                            falling,
+                                                            litres}),
+       {M::kDate, M::kOdometer, M::kVolume}},
+      {"a name is never overridden", "date,odometer,notes,litres\n" + rows({date, odo, total, litres}),
+       {M::kDate, M::kOdometer, M::kNotes, M::kVolume}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportSource source = ReadImportSource(c.csv, {});
+    EXPECT_EQ(Meanings(source), c.meanings);
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -90,6 +90,7 @@ class CsvImportPreviewTest : public QObject {
   void cancellingTheReadPartWayChangesNothing();
   void aFileOverTheSizeLimitIsRefused();
   void theEncodingIsShownAndCanBeChanged();
+  void meaningsReadFromTheValuesAreMarkedGuessed();
 };
 
 void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
@@ -318,6 +319,44 @@ void CsvImportPreviewTest::theEncodingIsShownAndCanBeChanged() {
   QVERIFY(boxes.texts.empty());
   QCOMPARE(dlg.m_records.size(), size_t(2));
   QCOMPARE(FromCodePage(dlg.m_records[0].m_notes), U("München"));
+}
+
+void CsvImportPreviewTest::meaningsReadFromTheValuesAreMarkedGuessed() {
+  TempStartDir dir;
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  // No header row: date, volume, amount, odometer.
+  WriteFile(csv,
+            "2024-01-05,42.15,321.18,23150\n2024-01-19,38.70,294.89,23588\n2024-02-02,40.02,308.55,24021\n"
+            "2024-02-16,41.33,318.65,24470\n");
+  ChooserStub chooser(csv);
+  MessageBoxRecorder boxes;
+  DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
+    QTableWidget* columns = Control<QTableWidget>(&d, "columns");
+    QCOMPARE(Control<QLabel>(&d, "layout")->text(), U("文件没有表头：各栏的含义都是按内容推测的，请检查。"));
+    const ColumnMeaning meanings[] = {ColumnMeaning::kDate, ColumnMeaning::kVolume, ColumnMeaning::kAmount,
+                                      ColumnMeaning::kOdometer};
+    for (int c = 0; c < 4; ++c) {
+      QCOMPARE(Control<QComboBox>(&d, QStringLiteral("meaning%1").arg(c).toLatin1().constData())->currentText(),
+               MeaningText(meanings[c]));
+      QCOMPARE(columns->item(c, 4)->text(), U("按内容推测"));
+    }
+    QCOMPARE(columns->item(3, 4)->toolTip(), U("数值随日期增加，且至少是每次增量的20倍：是里程表读数"));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加4条记录。\n其中4条按加满保存，0条按未加满保存。"));
+
+    // The user says otherwise: the mark goes, the rows follow.
+    QVERIFY(Choose(Control<QComboBox>(&d, "meaning2"), MeaningText(ColumnMeaning::kIgnored)));
+    QCOMPARE(columns->item(2, 4)->text(), QString());
+    QCOMPARE(columns->item(1, 4)->text(), U("按内容推测"));
+    QCOMPARE(ColumnTexts(Control<QTableView>(&d, "records"), 4),
+             (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00"),
+                          QStringLiteral("0.00")}));
+    QTest::mouseClick(Control<QPushButton>(&d, "cancel"), Qt::LeftButton);
+  });
+  dlg.OnImportCsv();
+  QVERIFY(boxes.texts.empty());
+  QVERIFY(dlg.m_records.empty());
 }
 
 KELVO_GUI_TEST(CsvImportPreviewTest)

@@ -51,6 +51,8 @@ QString SourceNote(ChoiceSource source) {
 }
 
 QString LayoutText(const ImportSource& source) {
+  if (source.headerLine == 0)
+    return QCoreApplication::translate("CImportPreviewDlg", "文件没有表头：各栏的含义都是按内容推测的，请检查。");
   const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
   return source.section.empty()
              ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
@@ -215,16 +217,18 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
 }
 
 void CImportPreviewDlg::CreateColumnTable() {
-  m_tblColumns = new QTableWidget(0, 4, this);
+  m_tblColumns = new QTableWidget(0, 5, this);
   m_tblColumns->setObjectName(QStringLiteral("columns"));
   m_tblColumns->setHorizontalHeaderLabels({QCoreApplication::translate("CImportPreviewDlg", "表头"),
                                            QCoreApplication::translate("CImportPreviewDlg", "示例"),
                                            QCoreApplication::translate("CImportPreviewDlg", "示例"),
-                                           QCoreApplication::translate("CImportPreviewDlg", "含义")});
+                                           QCoreApplication::translate("CImportPreviewDlg", "含义"),
+                                           QCoreApplication::translate("CImportPreviewDlg", "依据")});
   m_tblColumns->verticalHeader()->hide();
   m_tblColumns->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tblColumns->setSelectionMode(QAbstractItemView::NoSelection);
   m_tblColumns->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+  m_tblColumns->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
   FillColumnTable();
   m_tblColumns->horizontalHeader()->setStretchLastSection(true);
 }
@@ -249,6 +253,7 @@ void CImportPreviewDlg::FillColumnTable() {
     combo->setAccessibleDescription(
         QCoreApplication::translate("CImportPreviewDlg", "“%1”栏的含义").arg(FromCodePage(column.header)));
     m_tblColumns->setCellWidget(c, 3, combo);
+    m_tblColumns->setItem(c, 4, new QTableWidgetItem);
     m_cboMeanings.push_back(combo);
     connect(combo, &QComboBox::activated, this, [this, c](int index) {
       ImportChoices next = m_choices;
@@ -331,9 +336,18 @@ void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
 }
 
 void CImportPreviewDlg::ShowChoices() {
-  for (size_t c = 0; c < m_cboMeanings.size(); ++c)
+  for (size_t c = 0; c < m_cboMeanings.size(); ++c) {
     m_cboMeanings[c]->setCurrentIndex(c < m_choices.meanings.size() ? static_cast<int>(m_choices.meanings[c])
                                                                     : 0);
+    // A meaning read from the values is marked so while it stands, with why.
+    const ImportColumn& column = m_source->columns[c];
+    const bool guessed = !column.guessReason.empty() && c < m_choices.meanings.size() &&
+                         m_choices.meanings[c] == m_source->guess.meanings[c];
+    QTableWidgetItem* how = m_tblColumns->item(static_cast<int>(c), 4);
+    how->setText(guessed ? QCoreApplication::translate("CImportPreviewDlg", "按内容推测") : QString());
+    how->setToolTip(guessed ? FromCodePage(column.guessReason) : QString());
+    m_cboMeanings[c]->setToolTip(how->toolTip());
+  }
   m_cboDateOrder->setCurrentIndex(static_cast<int>(m_choices.dateOrder.value));
   m_cboDecimalMark->setCurrentIndex(static_cast<int>(m_choices.decimalMark.value));
   m_cboDistanceUnit->setCurrentIndex(static_cast<int>(m_choices.distanceUnit.value));
