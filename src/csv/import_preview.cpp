@@ -4,7 +4,6 @@
 
 #include "csv/import_preview.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -89,17 +88,11 @@ ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
     preview.toAddLines.push_back(line.line);
     if (line.missed) ++preview.missedFillUps;
     if (file.records[kept - 1].m_full) ++preview.fullCount;
-    if (!line.oddFull.empty()) {
-      ++preview.oddFullCount;
-      constexpr size_t kNamedValues = 5;
-      if (preview.oddFullValues.size() < kNamedValues &&
-          std::find(preview.oddFullValues.begin(), preview.oddFullValues.end(), line.oddFull) ==
-              preview.oddFullValues.end())
-        preview.oddFullValues.push_back(std::move(line.oddFull));
-    }
+    if (line.oddFull) ++preview.oddFullCount;
   }
   file.records.erase(file.records.begin() + static_cast<std::ptrdiff_t>(kept), file.records.end());
   preview.toAdd = std::move(file.records);
+  if (preview.oddFullCount > 0) preview.oddFullValues = std::move(file.oddFullValues);
   return preview;
 }
 

@@ -4,6 +4,7 @@
 
 // The pipeline's last step: every row through one row function, to a record
 // within the log's limits or a reason.
+#include <algorithm>
 #include <cmath>
 
 #include "csv/import_choices.h"
@@ -294,7 +295,13 @@ ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choic
     ImportLine& line = file.lines.back();
     line.reason = reader.Read(rows[i], record, missed, oddFull);
     line.missed = missed;
-    if (!oddFull.empty() && line.reason.empty()) line.oddFull = std::string(oddFull);
+    if (!oddFull.empty() && line.reason.empty()) {
+      line.oddFull = true;
+      constexpr size_t kNamedValues = 5;
+      if (file.oddFullValues.size() < kNamedValues &&
+          std::find(file.oddFullValues.begin(), file.oddFullValues.end(), oddFull) == file.oddFullValues.end())
+        file.oddFullValues.emplace_back(oddFull);
+    }
   }
   if (progress) progress->done = rows.size();
   return file;

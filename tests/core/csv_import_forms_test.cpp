@@ -106,7 +106,8 @@ TEST_F(CsvImportForms, FuelioFullLevelsAreKeptAsNotFull) {
   ASSERT_EQ(partial.lines.size(), 1u);
   EXPECT_EQ(partial.lines[0].reason, "");
   EXPECT_EQ(partial.records[0].m_full, 0);
-  EXPECT_EQ(partial.lines[0].oddFull, "?");
+  EXPECT_TRUE(partial.lines[0].oddFull);
+  EXPECT_EQ(partial.oddFullValues, std::vector<std::string>{"?"});
 }
 
 TEST_F(CsvImportForms, SpritmonitorTypesFullPartialFirstAndInvalid) {
