@@ -374,13 +374,14 @@ class Guesser {
           if (Open(a)) Guess(a, M::kAmount, product);
           return;
         }
-    // Two of them, no price: an amount over a volume is a steady unit price.
+    // Two of them, no price: an amount over a volume is a steady unit price
+    // (above 1 in the currencies of fuel, which tells it from the inverse).
     if (Taken(M::kUnitPrice) || m_source.priceColumn >= 0) return;
     const std::string ratio = WindowText("CImportPreviewDlg", "与另一栏之比几乎不变，像单价一样");
     auto steady = [&](size_t num, size_t den) {
       const std::vector<double> r = Ratios(num, den);
       const double m = MedianOf(r);
-      return r.size() >= 3 && Spread(r) < 0.15 && m >= 0.2 && m <= 20;
+      return r.size() >= 3 && Spread(r) < 0.15 && m >= 1 && m <= 20;
     };
     for (size_t v = 0; v < n; ++v)
       for (size_t a = 0; a < n; ++a) {
