@@ -151,6 +151,9 @@ HeaderName ReadHeaderName(const ImportLayout& layout, std::string_view utf8) {
       if (at == std::string::npos || at == 0) continue;
       std::string unit(AsciiTrimmed(std::string_view(h.folded).substr(at + sep.size())));
       if (!MeaningOfUnit(unit)) continue;
+      // "miles / gallon", "km/l": a consumption, not a value in a unit.
+      const std::string_view before = AsciiTrimmed(std::string_view(h.folded).substr(0, at));
+      if (sep == "/" && (DistanceUnitNamed(before) || VolumeUnitNamed(before))) break;
       // "Price / gal": per that volume.
       if (sep == "/" && VolumeUnitNamed(unit)) unit = "/" + unit;
       h.unit = unit;

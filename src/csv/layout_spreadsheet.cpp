@@ -196,8 +196,6 @@ const ImportLayout kSpreadsheetLayout{
             {"cost/gal", M::kUnitPrice},
             {"cost per litre", M::kUnitPrice},
             {"cost per liter", M::kUnitPrice},
-            {"ppg", M::kUnitPrice},
-            {"ppl", M::kUnitPrice},
             {"euro/liter", M::kUnitPrice},
             {"eur/l", M::kUnitPrice},
             {"preis je liter", M::kUnitPrice},

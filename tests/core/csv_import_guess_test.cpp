@@ -124,6 +124,9 @@ TEST_F(CsvImportGuess, HeaderSpellings) {
       {"Notizen", M::kNotes},
       {"Remarks", M::kNotes},
       {"Vehicle", M::kIgnored},
+      {"miles / gallon", M::kIgnored},  // a consumption
+      {"km/l", M::kIgnored},
+      {"PPL", M::kIgnored},  // pence per litre in a UK sheet: out of any range, left to the user
       {"Weather", M::kIgnored},
   };
   for (const Case& c : cases) {
