@@ -214,7 +214,8 @@ class Guesser {
     int date = ColumnOf(m_c, M::kDateTime);
     if (date < 0) date = ColumnOf(m_c, M::kDate);
     const int year = ColumnOf(m_c, M::kYear), month = ColumnOf(m_c, M::kMonth), day = ColumnOf(m_c, M::kDay);
-    std::vector<std::int64_t> keys(m_order.size(), -1);
+    std::vector<std::int64_t>& keys = m_keys;
+    keys.assign(m_order.size(), -1);
     bool any = false;
     for (size_t i = 0; i < m_order.size(); ++i) {
       DateParts p;
@@ -230,12 +231,16 @@ class Guesser {
         p.month = static_cast<int>(*mo);
         p.day = static_cast<int>(*d);
       } else {
+        keys.clear();  // no dates: the file's order
         return;
       }
       keys[i] = ((((static_cast<std::int64_t>(p.year) * 13 + p.month) * 32 + p.day) * 24 + p.hour) * 60 + p.minute);
       any = true;
     }
-    if (!any) return;
+    if (!any) {
+      keys.clear();
+      return;
+    }
     // Rows without a readable date tell nothing of the order.
     std::erase_if(m_order, [&](size_t i) { return keys[i] < 0; });
     std::stable_sort(m_order.begin(), m_order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
@@ -258,7 +263,8 @@ class Guesser {
     std::vector<double> steps, values;
     for (size_t i = 0; i < v.size(); ++i) {
       values.push_back(v[i].second);
-      if (i == 0) continue;
+      // Two fill-ups of one day come in either order.
+      if (i == 0 || (!m_keys.empty() && m_keys[v[i].first] == m_keys[v[i - 1].first])) continue;
       steps.push_back(v[i].second - v[i - 1].second);
       if (steps.back() < 0) ++falls;
     }
@@ -398,6 +404,7 @@ class Guesser {
   const ImportRows& m_rows;
   std::vector<Values> m_values;
   std::vector<size_t> m_order;
+  std::vector<std::int64_t> m_keys;  // each sampled row's date as a number; -1 when it has none
   size_t m_sampled = 0;  // the first rows, whose values are read
 };
 

@@ -296,6 +296,10 @@ TEST_F(CsvImportGuess, MeaningsFromValues) {
                                                             falling,
                                                             litres}),
        {M::kDate, M::kOdometer, M::kVolume}},
+      {"two fill-ups of one day in either order, newest first",
+       "date,odometer,litres\n2024-03-01,24890,40\n2024-02-16,24470,41\n2024-02-16,24021,9\n2024-02-02,23588,39\n"
+       "2024-01-19,23150,42\n",
+       {M::kDate, M::kOdometer, M::kVolume}},
       {"a name is never overridden", "date,odometer,notes,litres\n" + rows({date, odo, total, litres}),
        {M::kDate, M::kOdometer, M::kNotes, M::kVolume}},
   };
