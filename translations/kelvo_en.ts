@@ -976,6 +976,90 @@ Please choose above what the missing column is.</translation>
         <source>“%1”栏的含义</source>
         <translation>Meaning of column “%1”</translation>
     </message>
+    <message>
+        <source>其中%1条按加满保存，%2条按未加满保存。</source>
+        <translation>Of these, %1 will be stored as full and %2 as not full.</translation>
+    </message>
+    <message>
+        <source>%1条记录的加满一栏不是“是”或“否”（%2），按未加满保存。</source>
+        <translation>%1 records have a full column that is neither yes nor no (%2): stored as not full.</translation>
+    </message>
+    <message>
+        <source>文字编码：</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>这一栏的值是日期和时间</source>
+        <translation>Its values are dates with times of day</translation>
+    </message>
+    <message>
+        <source>这一栏的值是日期</source>
+        <translation>Its values are dates</translation>
+    </message>
+    <message>
+        <source>相邻几栏的值是日、月、年（和时、分），合成一个日期</source>
+        <translation>Columns side by side hold the day, month and year (and hour and minute): joined into one date</translation>
+    </message>
+    <message>
+        <source>这一栏只有两个值：%1和%2</source>
+        <translation>It holds two values only: %1 and %2</translation>
+    </message>
+    <message>
+        <source>数值不随日期增加：是每次的行驶里程，不是里程表读数</source>
+        <translation>Its values do not rise with the dates: distances per fill-up, not odometer readings</translation>
+    </message>
+    <message>
+        <source>数值随日期增加，且至少是每次增量的20倍：是里程表读数</source>
+        <translation>Its values rise with the dates and are at least twenty times each step: odometer readings</translation>
+    </message>
+    <message>
+        <source>数值等于相邻两次里程表读数之差：是行驶里程</source>
+        <translation>Its values are the differences between consecutive odometer readings: trip distances</translation>
+    </message>
+    <message>
+        <source>在大多数行中，金额 = 单价 × 加油量</source>
+        <translation>On most rows, amount = unit price × volume</translation>
+    </message>
+    <message>
+        <source>与另一栏之比几乎不变，像单价一样</source>
+        <translation>Its ratio to another column hardly changes, as a unit price would</translation>
+    </message>
+    <message>
+        <source>文件只有每次的行驶里程，没有里程表读数</source>
+        <translation>The file has distances per fill-up only, no odometer readings</translation>
+    </message>
+    <message>
+        <source>日期中的日</source>
+        <translation>Day of the date</translation>
+    </message>
+    <message>
+        <source>日期中的月</source>
+        <translation>Month of the date</translation>
+    </message>
+    <message>
+        <source>日期中的年</source>
+        <translation>Year of the date</translation>
+    </message>
+    <message>
+        <source>时间中的时</source>
+        <translation>Hour of the time</translation>
+    </message>
+    <message>
+        <source>时间中的分</source>
+        <translation>Minute of the time</translation>
+    </message>
+    <message>
+        <source>文件没有表头：各栏的含义都是按内容推测的，请检查。</source>
+        <translation>The file has no header row: every column's meaning was guessed from its values; please check them.</translation>
+    </message>
+    <message>
+        <source>依据</source>
+        <translation>Found by</translation>
+    </message>
+    <message>
+        <source>按内容推测</source>
+        <translation>Guessed from values</translation>
+    </message>
 </context>
 <context>
     <name>CRefuelDlg</name>

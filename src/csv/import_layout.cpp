@@ -50,10 +50,13 @@ std::string Fold(std::string_view s) {
   return out;
 }
 
-// Where a trailing "(unit)" or "（unit）" starts, and the unit inside.
+// Where a trailing "(unit)", "[unit]" or "（unit）" starts, and the unit inside.
 size_t UnitStart(std::string_view s, std::string_view& unit) {
   s = AsciiTrimmed(s);
-  for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"(", ")"}, {"（", "）"}}) {
+  for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"(", ")"},
+                                    {"[", "]"},
+                                    {"（", "）"},
+                                    {"【", "】"}}) {
     if (!s.ends_with(close)) continue;
     const size_t at = s.rfind(open);
     if (at == std::string_view::npos || at == 0) continue;
@@ -98,6 +101,78 @@ std::optional<VolumeUnit> VolumeUnitNamed(std::string_view u) {
   if (u == "kg") return VolumeUnit::kKilograms;
   if (u == "m3") return VolumeUnit::kCubicMetres;
   return std::nullopt;
+}
+
+namespace {
+
+bool IsCurrency(std::string_view u) {
+  for (const std::string_view c : {"元", "￥", "¥", "rmb", "cny", "yuan", "€", "eur", "euro", "euros", "$", "usd",
+                                   "us$", "£", "gbp", "chf", "fr", "r$", "brl", "zl", "zł", "pln", "kr", "sek",
+                                   "nok", "dkk", "czk", "kc", "huf", "ft", "aud", "cad", "a$", "c$"})
+    if (u == c) return true;
+  return false;
+}
+
+// "€/l", "元/升", "$/gal", "eur per l": a price per volume unit.
+bool IsPricePerVolume(std::string_view u) {
+  for (const std::string_view per : {"/", " per ", " pro ", " par ", " por ", " al "}) {
+    const size_t at = u.find(per);
+    if (at == std::string_view::npos) continue;
+    const std::string_view money = AsciiTrimmed(u.substr(0, at)), volume = AsciiTrimmed(u.substr(at + per.size()));
+    if ((money.empty() || IsCurrency(money)) && VolumeUnitNamed(volume)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<ColumnMeaning> MeaningOfUnit(std::string_view u) {
+  if (u.empty()) return std::nullopt;
+  if (IsPricePerVolume(u)) return ColumnMeaning::kUnitPrice;
+  if (IsCurrency(u)) return ColumnMeaning::kAmount;
+  if (VolumeUnitNamed(u)) return ColumnMeaning::kVolume;
+  if (DistanceUnitNamed(u)) return ColumnMeaning::kOdometer;
+  return std::nullopt;
+}
+
+HeaderName ReadHeaderName(const ImportLayout& layout, std::string_view utf8) {
+  HeaderName h;
+  h.folded = FoldedHeaderName(utf8);
+  h.unit = HeaderUnit(utf8);
+  h.known = FindLayoutColumn(layout, h.folded);
+  if (!h.known && h.unit.empty() && MeaningOfUnit(h.folded)) {
+    // The name is a unit alone: "元/L", "€".
+    h.unit = h.folded;
+  } else if (!h.known && h.unit.empty()) {
+    // A unit after a comma, a slash or "in": "Volume, gal", "Kosten/€",
+    // "Preis in €". The last such split whose unit is one.
+    for (const std::string_view sep : {",", "/", " in ", " en ", " em "}) {
+      const size_t at = h.folded.rfind(sep);
+      if (at == std::string::npos || at == 0) continue;
+      std::string unit(AsciiTrimmed(std::string_view(h.folded).substr(at + sep.size())));
+      if (!MeaningOfUnit(unit)) continue;
+      // "miles / gallon", "km/l": a consumption, not a value in a unit.
+      const std::string_view before = AsciiTrimmed(std::string_view(h.folded).substr(0, at));
+      if (sep == "/" && (DistanceUnitNamed(before) || VolumeUnitNamed(before))) break;
+      // "Price / gal": per that volume.
+      if (sep == "/" && VolumeUnitNamed(unit)) unit = "/" + unit;
+      h.unit = unit;
+      h.folded = std::string(AsciiTrimmed(std::string_view(h.folded).substr(0, at)));
+      h.known = FindLayoutColumn(layout, h.folded);
+      break;
+    }
+  }
+  const std::optional<ColumnMeaning> byUnit = MeaningOfUnit(h.unit);
+  if (h.known) {
+    h.meaning = h.known->meaning;
+    // "Price (€/l)": the unit says which price.
+    if (h.known->onlyPrice && byUnit == ColumnMeaning::kUnitPrice) h.onlyPrice = false;
+    else h.onlyPrice = h.known->onlyPrice;
+  } else if (byUnit) {
+    h.meaning = *byUnit;
+    h.byUnit = true;
+  }
+  return h;
 }
 
 const std::vector<const ImportLayout*>& KnownLayouts() {

@@ -17,12 +17,12 @@
 namespace kelvo {
 
 // A header name as the layouts' tables write it: blanks around it and a
-// unit in parentheses dropped, letters in lower case and without accents
+// unit in parentheses or brackets dropped, letters in lower case and without accents
 // (ä -> a, ç -> c), runs of blanks and underscores as one blank. UTF-8 in
 // and out.
 std::string FoldedHeaderName(std::string_view utf8);
-// The unit in a header name's parentheses, folded: "Odo (mi)" -> "mi";
-// empty when there is none.
+// The unit in a header name's parentheses or brackets, folded: "Odo (mi)"
+// -> "mi"; empty when there is none.
 std::string HeaderUnit(std::string_view utf8);
 
 // A distance or volume unit named by a folded text ("mi", "us gallons",
@@ -85,6 +85,25 @@ const std::vector<const ImportLayout*>& KnownLayouts();
 // A folded name's column in a layout (its own names, then the
 // spreadsheet's); nullptr when neither knows it.
 const LayoutColumn* FindLayoutColumn(const ImportLayout& layout, std::string_view folded);
+
+// What a unit says a column holds where its name does not: a price per
+// volume ("元/l", "€/l") the unit price, a currency ("元", "€", "eur") the
+// amount, a volume unit the volume, a distance unit the odometer (a trip
+// distance once its values show it). Folded text in.
+std::optional<ColumnMeaning> MeaningOfUnit(std::string_view folded);
+
+// A header name as read: its name in the layout (or the spreadsheet), with
+// a unit in brackets or after a comma, slash or "in" ("Odo [mi]", "Volume,
+// gal", "Preis in €") taken off; else what the unit alone says.
+struct HeaderName {
+  std::string folded;  // the name without its unit
+  std::string unit;    // folded; empty when none
+  const LayoutColumn* known = nullptr;
+  ColumnMeaning meaning = ColumnMeaning::kIgnored;
+  bool onlyPrice = false;  // a name that is only "price", its unit no help
+  bool byUnit = false;     // the meaning is the unit's, the name is unknown
+};
+HeaderName ReadHeaderName(const ImportLayout& layout, std::string_view utf8);
 
 // The descriptions, one file each.
 extern const ImportLayout kKelvoLayout;

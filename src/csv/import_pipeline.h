@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "csv/import_record.h"
+#include "csv/import_text.h"
 
 namespace kelvo {
 
@@ -51,8 +52,14 @@ enum class ColumnMeaning : std::uint8_t {
   kStation,
   kNotes,
   kGrade,
+  // A date split over columns side by side: each holds one number.
+  kDay,
+  kMonth,
+  kYear,
+  kHour,
+  kMinute,
 };
-inline constexpr int kColumnMeaningCount = 16;
+inline constexpr int kColumnMeaningCount = 21;
 
 // The meaning's name as the preview shows it (code page): "日期", "里程表读数", ...
 std::string ColumnMeaningText(ColumnMeaning meaning);
@@ -117,6 +124,12 @@ struct ImportColumn {
   // Fuelly's "gallons", Fuelio's vehicle codes.
   std::optional<DistanceUnit> distanceUnit;
   std::optional<VolumeUnit> volumeUnit;
+  // Its name (or unit) says what it holds, be it a column to leave out
+  // ("l/100km"): its values are not asked.
+  bool named = false;
+  // Why its meaning in ImportSource::guess was read from its values (code
+  // page); empty when its name said it, or it has none.
+  std::string guessReason;
 };
 
 // The rows under the header row: each row's fields, unquoted and in the
@@ -141,7 +154,7 @@ struct ImportRows {
   // them (that served the "CSV import" bench row).
   std::string bytes;
   std::string copied;
-  bool utf8 = true;  // the file was Unicode (UTF-8 or UTF-16), else GB18030
+  bool utf8 = true;  // the text was UTF-8 (a Unicode or 8-bit Western file), else GB18030
 
   // The field of row at column; empty when the row is shorter.
   std::string_view Field(const Row& row, int column) const {
@@ -158,9 +171,12 @@ struct ImportSource {
   bool cancelled = false;  // the read was cancelled (see ImportProgress)
 
   const ImportLayout* layout = &SpreadsheetLayout();  // the layout recognised; never null
+  // What the file was read in: kFile when its bytes decided, kUser when
+  // chosen (ReadImportSource's encoding).
+  ImportChoice<TextEncoding> encoding;
   std::vector<std::string> sections;  // the names of the file's sections ("Log"), when it has any
   std::string section;                // the section read; empty when the file has none
-  int headerLine = 0;                 // the header row's line
+  int headerLine = 0;                 // the header row's line; 0: the file has none
   char delimiter = ',';
   std::vector<ImportColumn> columns;
   ImportRows rows;
@@ -184,12 +200,22 @@ struct ImportProgress {
 };
 
 // The file's bytes: UTF-8 with or without a byte-order mark, UTF-16 LE or BE
-// with one, or GB18030.
+// with one, or an 8-bit encoding. Bytes that are not UTF-8 are read as
+// GB18030, UTF-8 and Windows-1252 each: the reading whose header row names
+// more known columns wins, then the one with fewer unlikely characters
+// (UnlikelyCharacters), then GB18030, UTF-8 and Windows-1252 in that order.
+// encoding, when given, is the user's choice for a file without a byte-order
+// mark.
 ImportSource ReadImportSource(std::string_view bytes, const ImportLocale& locale,
-                              ImportProgress* progress = nullptr);
+                              ImportProgress* progress = nullptr,
+                              std::optional<TextEncoding> encoding = std::nullopt);
 // The same from a file; a file that cannot be read sets error.
 ImportSource ReadImportSourceFile(const std::string& path, const ImportLocale& locale,
-                                  ImportProgress* progress = nullptr);
+                                  ImportProgress* progress = nullptr,
+                                  std::optional<TextEncoding> encoding = std::nullopt);
+
+// The encoding's name as the preview shows it: "UTF-8", "GB18030", ...
+const char* TextEncodingName(TextEncoding encoding);
 
 // The rows as records under choices: a record or a reason for every row, in
 // the file's order. choices.meanings has one entry per column.

@@ -87,9 +87,12 @@ ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file) {
     ++kept;
     preview.toAddLines.push_back(line.line);
     if (line.missed) ++preview.missedFillUps;
+    if (file.records[kept - 1].m_full) ++preview.fullCount;
+    if (line.oddFull) ++preview.oddFullCount;
   }
   file.records.erase(file.records.begin() + static_cast<std::ptrdiff_t>(kept), file.records.end());
   preview.toAdd = std::move(file.records);
+  if (preview.oddFullCount > 0) preview.oddFullValues = std::move(file.oddFullValues);
   return preview;
 }
 

@@ -22,6 +22,11 @@ struct ImportPreview {
   std::vector<int> toAddLines;      // toAdd[i]'s line in the file
   int missedFillUps = 0;            // of toAdd, those after an unrecorded fill-up
   int alreadyInLog = 0;             // lines whose record the log (or an earlier line) holds
+  int fullCount = 0;                // of toAdd, those stored as full (the rest as not full)
+  // Of toAdd, those whose full column held no flag word (kept as not full),
+  // and the first few such values, each once.
+  int oddFullCount = 0;
+  std::vector<std::string> oddFullValues;
   std::vector<ImportProblem> problems;
 };
 

@@ -21,6 +21,9 @@ struct ImportLine {
   int line = 0;
   std::string reason;   // empty: the line's record is usable
   bool missed = false;  // a fill-up before this one went unrecorded (its notes say so)
+  // The full column's value was none of the flag words (Fuelio's 2): the
+  // row is kept as not full (ImportFile::oddFullValues names the values).
+  bool oddFull = false;
 };
 
 // A whole imported file. error (code page) is set when the file as a whole
@@ -31,10 +34,12 @@ struct ImportFile {
   std::vector<RefuelRecord> records;  // records[i]: lines[i]'s record
   std::string error;
   bool cancelled = false;  // the work was cancelled part-way: lines hold what was done
+  // The first few full values that were no flag word, each once (code page).
+  std::vector<std::string> oddFullValues;
 
   // A new line numbered `line`, and its record to fill in.
   RefuelRecord& AddLine(int line) {
-    lines.push_back({line, {}});
+    lines.push_back({line, {}, false, false});
     return records.emplace_back();
   }
   void Reserve(size_t count) {

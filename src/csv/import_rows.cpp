@@ -4,6 +4,7 @@
 
 // The pipeline's last step: every row through one row function, to a record
 // within the log's limits or a reason.
+#include <algorithm>
 #include <cmath>
 
 #include "csv/import_choices.h"
@@ -70,7 +71,37 @@ struct RowReader {
     return {};
   }
 
+  // A date split over columns: day, month and year, perhaps hour and minute.
+  std::string SplitDate(const ImportRows::Row& row, Time32& date) {
+    int parts[5] = {};
+    const ColumnMeaning meanings[5] = {ColumnMeaning::kYear, ColumnMeaning::kMonth, ColumnMeaning::kDay,
+                                       ColumnMeaning::kHour, ColumnMeaning::kMinute};
+    std::string text;
+    for (int i = 0; i < 5; ++i) {
+      const std::string_view f = Trimmed(Field(row, meanings[i]));
+      if (i < 3 || !f.empty()) {
+        if (!text.empty()) text += i == 3 ? " " : i == 4 ? ":" : "-";
+        text += f;
+      }
+      if (f.empty() && i >= 3) continue;
+      const std::optional<double> n = ParseImportNumber(f, DecimalMark::kPoint);
+      if (!n || *n != std::floor(*n) || *n < 0 || *n > 9999) return BadDateReason(DateResult::Unreadable, text);
+      parts[i] = static_cast<int>(*n);
+    }
+    DateParts p;
+    p.year = parts[0] < 100 ? parts[0] + (parts[0] < 70 ? 2000 : 1900) : parts[0];
+    p.month = parts[1];
+    p.day = parts[2];
+    p.hour = parts[3];
+    p.minute = parts[4];
+    const DateResult result = MakeImportDate(p, date, dates);
+    if (result != DateResult::Ok) return BadDateReason(result, text);
+    return {};
+  }
+
   std::string Date(const ImportRows::Row& row, Time32& date) {
+    if (column[static_cast<int>(ColumnMeaning::kDate)] < 0 && column[static_cast<int>(ColumnMeaning::kDateTime)] < 0)
+      return SplitDate(row, date);
     const ColumnMeaning m = column[static_cast<int>(ColumnMeaning::kDateTime)] >= 0 ? ColumnMeaning::kDateTime
                                                                                     : ColumnMeaning::kDate;
     const std::string_view text = Field(row, m);
@@ -101,7 +132,7 @@ struct RowReader {
   }
 
   // The row function: the record of a row, or why there is none.
-  std::string Read(const ImportRows::Row& row, RefuelRecord& record, bool& missed) {
+  std::string Read(const ImportRows::Row& row, RefuelRecord& record, bool& missed, std::string_view& oddFull) {
     if (row.text == ImportRows::Text::kUnclosedQuote) return WindowText("CImportPreviewDlg", "引号没有结束");
     if (row.text == ImportRows::Text::kBadBytes)
       return rows.utf8 ? WindowText("CImportPreviewDlg", "含有不是UTF-8文字的字节")
@@ -116,6 +147,8 @@ struct RowReader {
                           odometer))
              .empty())
       return reason;
+    if (column[static_cast<int>(ColumnMeaning::kOdometer)] < 0)
+      return WindowText("CImportPreviewDlg", "文件只有每次的行驶里程，没有里程表读数");
     if (!odometer) return BadNumberReason(KELVO_TR_NOOP("CImportPreviewDlg", "里程表读数"), {});
     if (!(reason = Number(row, ColumnMeaning::kVolume, KELVO_TR_NOOP("CImportPreviewDlg", "加油量"), volume))
              .empty())
@@ -153,12 +186,17 @@ struct RowReader {
       fillCode = true;
     }
     std::optional<bool> full, partial, wasMissed;
-    if (!fillCode &&
-        !(reason = Flag(row, ColumnMeaning::kFull, KELVO_TR_NOOP("CImportPreviewDlg", "加满"), full)).empty())
-      return reason;
-    if (!(reason = Flag(row, ColumnMeaning::kPartial, KELVO_TR_NOOP("CImportPreviewDlg", "未加满"), partial))
-             .empty())
-      return reason;
+    // A full or partial value that is no flag word (Fuelio's 2, a level it
+    // worked out) keeps the row, as not full: a partial fill-up is never
+    // taken as full, and the preview names the value.
+    if (!fillCode && !Flag(row, ColumnMeaning::kFull, KELVO_TR_NOOP("CImportPreviewDlg", "加满"), full).empty()) {
+      full = false;
+      oddFull = Trimmed(Field(row, ColumnMeaning::kFull));
+    }
+    if (!Flag(row, ColumnMeaning::kPartial, KELVO_TR_NOOP("CImportPreviewDlg", "未加满"), partial).empty()) {
+      partial = true;
+      oddFull = Trimmed(Field(row, ColumnMeaning::kPartial));
+    }
     if (!(reason = Flag(row, ColumnMeaning::kMissed, KELVO_TR_NOOP("CImportPreviewDlg", "漏记"), wasMissed))
              .empty())
       return reason;
@@ -218,6 +256,16 @@ std::string ColumnMeaningText(ColumnMeaning meaning) {
       return WindowText("CImportPreviewDlg", "备注");
     case ColumnMeaning::kGrade:
       return WindowText("CImportPreviewDlg", "燃油类型");
+    case ColumnMeaning::kDay:
+      return WindowText("CImportPreviewDlg", "日期中的日");
+    case ColumnMeaning::kMonth:
+      return WindowText("CImportPreviewDlg", "日期中的月");
+    case ColumnMeaning::kYear:
+      return WindowText("CImportPreviewDlg", "日期中的年");
+    case ColumnMeaning::kHour:
+      return WindowText("CImportPreviewDlg", "时间中的时");
+    case ColumnMeaning::kMinute:
+      return WindowText("CImportPreviewDlg", "时间中的分");
   }
   return WindowText("CImportPreviewDlg", "（不使用）");
 }
@@ -243,8 +291,17 @@ ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choic
     }
     RefuelRecord& record = file.AddLine(rows[i].firstLine);
     bool missed = false;
-    file.lines.back().reason = reader.Read(rows[i], record, missed);
-    file.lines.back().missed = missed;
+    std::string_view oddFull;
+    ImportLine& line = file.lines.back();
+    line.reason = reader.Read(rows[i], record, missed, oddFull);
+    line.missed = missed;
+    if (!oddFull.empty() && line.reason.empty()) {
+      line.oddFull = true;
+      constexpr size_t kNamedValues = 5;
+      if (file.oddFullValues.size() < kNamedValues &&
+          std::find(file.oddFullValues.begin(), file.oddFullValues.end(), oddFull) == file.oddFullValues.end())
+        file.oddFullValues.emplace_back(oddFull);
+    }
   }
   if (progress) progress->done = rows.size();
   return file;
@@ -252,9 +309,12 @@ ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choic
 
 std::string MissingColumnsText(const ImportChoices& choices) {
   const bool date =
-      ColumnOf(choices, ColumnMeaning::kDate) >= 0 || ColumnOf(choices, ColumnMeaning::kDateTime) >= 0;
+      ColumnOf(choices, ColumnMeaning::kDate) >= 0 || ColumnOf(choices, ColumnMeaning::kDateTime) >= 0 ||
+      (ColumnOf(choices, ColumnMeaning::kDay) >= 0 && ColumnOf(choices, ColumnMeaning::kMonth) >= 0 &&
+       ColumnOf(choices, ColumnMeaning::kYear) >= 0);
   if (!date) return WindowText("CImportPreviewDlg", "找不到日期（date）一栏。");
-  if (ColumnOf(choices, ColumnMeaning::kOdometer) < 0)
+  // Trip distances alone: each row is refused with that reason.
+  if (ColumnOf(choices, ColumnMeaning::kOdometer) < 0 && ColumnOf(choices, ColumnMeaning::kTrip) < 0)
     return WindowText("CImportPreviewDlg", "找不到里程表读数（odometer）一栏。");
   if (ColumnOf(choices, ColumnMeaning::kVolume) < 0 &&
       (ColumnOf(choices, ColumnMeaning::kAmount) < 0 || ColumnOf(choices, ColumnMeaning::kUnitPrice) < 0))

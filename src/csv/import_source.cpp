@@ -10,6 +10,7 @@
 #include "csv/csv_field.h"
 #include "csv/import_choices.h"
 #include "csv/import_file_bytes.h"
+#include "csv/import_guess.h"
 #include "csv/import_layout.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_text.h"
@@ -95,6 +96,8 @@ struct HeaderRow {
   int line = 0;
   int known = 0;
   char delimiter = ',';
+  size_t rowOffset = 0;  // where the row itself starts, and its line
+  int rowLine = 0;
 };
 
 // The first row of the section that names at least two known columns, read
@@ -107,8 +110,10 @@ HeaderRow FindHeader(std::string_view text, int firstLine, char delimiter, bool 
     int known = 0;
     std::vector<std::string> folded;
     for (const std::string_view f : row.fields) {
-      folded.push_back(FoldedHeaderName(ToUtf8(f, utf8)));
-      if (KnownName(folded.back())) ++known;
+      const std::string name = ToUtf8(f, utf8);
+      folded.push_back(FoldedHeaderName(name));
+      if (KnownName(folded.back()) || ReadHeaderName(SpreadsheetLayout(), name).meaning != ColumnMeaning::kIgnored)
+        ++known;
     }
     if (known >= 2) {
       header.fields.assign(row.fields.begin(), row.fields.end());
@@ -145,6 +150,8 @@ HeaderRow FirstRow(std::string_view text, int firstLine, bool utf8) {
   reader.Next(row);
   header.fields.assign(row.fields.begin(), row.fields.end());
   for (const std::string& f : header.fields) header.folded.push_back(FoldedHeaderName(ToUtf8(f, utf8)));
+  header.rowOffset = pos;
+  header.rowLine = line;
   header.restOffset = pos + (rest.size() - reader.Rest().size());
   header.restLine = reader.Line();
   header.line = row.firstLine;
@@ -226,11 +233,42 @@ std::string_view WithoutSingleQuotes(std::string_view f) {
 // The pipeline's first steps on bytes it owns: the rows' fields stay where
 // they are in the text, and only those that are unquoted or converted are
 // copied, apart.
-ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProgress* progress) {
+// How many known column names the best header row of text gives.
+int KnownHeaderNames(const ImportText& text) {
+  int known = 0;
+  for (const char d : {',', ';', '\t'}) known = std::max(known, FindHeader(text.text, 1, d, text.utf8).known);
+  return known;
+}
+
+ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProgress* progress,
+                       std::optional<TextEncoding> encoding) {
   ImportSource source;
   source.locale = locale;
-  ImportText text;
-  DecodeImportText(bytes, text);
+  // A file that is not UTF-8 is read each way, and the evidence decides.
+  ImportText readings[3];
+  DecodeImportText(bytes, readings[0], encoding);
+  ImportText* chosen = &readings[0];
+  if (readings[0].undecided) {
+    const bool gbFirst = readings[0].encoding == TextEncoding::kGb18030;
+    DecodeImportText(bytes, readings[1], gbFirst ? TextEncoding::kUtf8 : TextEncoding::kGb18030);
+    DecodeImportText(bytes, readings[2], TextEncoding::kWindows1252);
+    // In the order that wins a tie.
+    ImportText* const order[] = {gbFirst ? &readings[0] : &readings[1], gbFirst ? &readings[1] : &readings[0],
+                                 &readings[2]};
+    int bestKnown = -1;
+    size_t bestUnlikely = 0;
+    for (ImportText* t : order) {
+      const int known = KnownHeaderNames(*t);
+      const size_t unlikely = UnlikelyCharacters(bytes, t->encoding);
+      if (known > bestKnown || (known == bestKnown && unlikely < bestUnlikely)) {
+        bestKnown = known;
+        bestUnlikely = unlikely;
+        chosen = t;
+      }
+    }
+  }
+  ImportText& text = *chosen;
+  source.encoding = {text.encoding, encoding ? ChoiceSource::kUser : ChoiceSource::kFile};
   if (progress) progress->total = text.text.size();
   const bool utf8 = text.utf8;
   source.rows.utf8 = utf8;
@@ -280,6 +318,24 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
       return source;
     }
     delimiter = header.delimiter;
+    // A first row of numbers and dates is no header but the first fill-up:
+    // the file has no header row, and every meaning is read from the values.
+    int values = 0, fields = 0;
+    for (const std::string& f : header.fields) {
+      if (IsBlank(f)) continue;
+      ++fields;
+      DateParts parts;
+      if (ParseImportNumber(f, DecimalMark::kPoint) || ParseImportNumber(f, DecimalMark::kComma) ||
+          ReadDateParts(f, DateOrder::kDayMonth, parts) || ReadDateParts(f, DateOrder::kMonthDay, parts))
+        ++values;
+    }
+    if (fields > 0 && 2 * values >= fields) {
+      header.restOffset = header.rowOffset;
+      header.restLine = header.rowLine;
+      header.line = 0;
+      for (std::string& f : header.fields) f.clear();
+      for (std::string& f : header.folded) f.clear();
+    }
   }
   source.headerLine = header.line;
   source.delimiter = delimiter;
@@ -296,25 +352,31 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   for (size_t i = 0; i < header.fields.size(); ++i) {
     ImportColumn& column = source.columns[i];
     column.header = FieldToCodePage(AsciiTrimmed(header.fields[i]), utf8);
-    const LayoutColumn* known = FindLayoutColumn(layout, header.folded[i]);
-    const std::string unit = HeaderUnit(ToUtf8(header.fields[i], utf8));
-    if (!known || known->meaning == ColumnMeaning::kIgnored) continue;
-    const int m = static_cast<int>(known->meaning);
-    column.distanceUnit = known->distance ? known->distance : DistanceUnitNamed(unit);
-    column.volumeUnit = known->volume ? known->volume : VolumeUnitNamed(unit);
+    const HeaderName name = ReadHeaderName(layout, ToUtf8(header.fields[i], utf8));
+    const LayoutColumn* known = name.known;
+    column.named = known || name.byUnit;
+    if (name.meaning == ColumnMeaning::kIgnored) continue;
+    const int m = static_cast<int>(name.meaning);
+    column.distanceUnit = known && known->distance ? known->distance : DistanceUnitNamed(name.unit);
+    column.volumeUnit = known && known->volume ? known->volume : VolumeUnitNamed(name.unit);
+    if (!column.volumeUnit && name.meaning == ColumnMeaning::kUnitPrice) {
+      // "€/gal": the price's unit is the file's volume unit.
+      const size_t slash = name.unit.rfind('/');
+      if (slash != std::string::npos) column.volumeUnit = VolumeUnitNamed(AsciiTrimmed(name.unit.substr(slash + 1)));
+    }
     if (taken[m]) continue;  // each meaning to its first column (Drivvo's second fuel)
     taken[m] = true;
-    source.guess.meanings[i] = known->meaning;
-    if (known->meaning == ColumnMeaning::kOdometer && !column.distanceUnit)
+    source.guess.meanings[i] = name.meaning;
+    if (name.meaning == ColumnMeaning::kOdometer && !column.distanceUnit)
       column.distanceUnit = fileDistance;
-    if (known->meaning == ColumnMeaning::kVolume) {
+    if (name.meaning == ColumnMeaning::kVolume) {
       // The header's unit is tank 1's; the vehicle row's codes the others'.
       if (!column.volumeUnit && !source.tankUnits.empty()) column.volumeUnit = source.tankUnits[0];
       if (column.volumeUnit && !source.tankUnits.empty()) source.tankUnits[0] = column.volumeUnit;
     }
     // A column named only "price" (a layout's own name for a column says
     // what it holds).
-    if (source.priceColumn < 0 && known->onlyPrice) source.priceColumn = static_cast<int>(i);
+    if (source.priceColumn < 0 && name.onlyPrice) source.priceColumn = static_cast<int>(i);
   }
 
   // The rows under the header row, in one buffer.
@@ -386,22 +448,38 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
     if (point != comma) column.decimalMark = point > comma ? DecimalMark::kPoint : DecimalMark::kComma;
   }
 
+  GuessMeaningsFromValues(source);
   DecideChoices(source, source.guess);
   return source;
 }
 
 }  // namespace
 
-ImportSource ReadImportSource(std::string_view bytes, const ImportLocale& locale, ImportProgress* progress) {
-  return ReadOwned(std::string(bytes), locale, progress);
+ImportSource ReadImportSource(std::string_view bytes, const ImportLocale& locale, ImportProgress* progress,
+                              std::optional<TextEncoding> encoding) {
+  return ReadOwned(std::string(bytes), locale, progress, encoding);
 }
 
 ImportSource ReadImportSourceFile(const std::string& path, const ImportLocale& locale,
-                                  ImportProgress* progress) {
+                                  ImportProgress* progress, std::optional<TextEncoding> encoding) {
   std::string bytes;
   ImportSource source;
   if (!ReadImportFileBytes(path, bytes, source.error)) return source;
-  return ReadOwned(std::move(bytes), locale, progress);
+  return ReadOwned(std::move(bytes), locale, progress, encoding);
+}
+
+const char* TextEncodingName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf8:
+      return "UTF-8";
+    case TextEncoding::kGb18030:
+      return "GB18030";
+    case TextEncoding::kWindows1252:
+      return "Windows-1252";
+    case TextEncoding::kIso885915:
+      return "ISO-8859-15";
+  }
+  return "UTF-8";
 }
 
 }  // namespace kelvo

@@ -57,7 +57,43 @@ bool ImportText::HasBadLine(int first, int last) const {
   return it != badLines.end() && *it <= last;
 }
 
-void DecodeImportText(std::string_view bytes, ImportText& result) {
+size_t UnlikelyCharacters(std::string_view bytes, TextEncoding encoding) {
+  constexpr size_t kEvidenceBytes = 1 << 18;
+  bytes = bytes.substr(0, kEvidenceBytes);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = p + bytes.size();
+  size_t unlikely = 0;
+  switch (encoding) {
+    case TextEncoding::kUtf8:
+      while ((p = AsciiRunEnd(p, end)) < end) {
+        const size_t n = Utf8SequenceLength(p, end);
+        if (n == 0) ++unlikely;
+        p += n ? n : 1;
+      }
+      break;
+    case TextEncoding::kGb18030:
+      while ((p = AsciiRunEnd(p, end)) < end) {
+        const size_t n = Gb18030SequenceLength(p, end);
+        // GB2312's block (A1..F7, A1..FE) holds the characters of ordinary text.
+        if (n != 2 || p[0] < 0xA1 || p[0] > 0xF7 || p[1] < 0xA1) ++unlikely;
+        p += n ? n : 1;
+      }
+      break;
+    case TextEncoding::kWindows1252:
+    case TextEncoding::kIso885915:
+      for (const unsigned char* q = p; q < end; ++q) {
+        if (*q < 0x80) continue;
+        const bool undefined = encoding == TextEncoding::kWindows1252
+                                   ? (*q == 0x81 || *q == 0x8D || *q == 0x8F || *q == 0x90 || *q == 0x9D)
+                                   : *q < 0xA0;
+        if (undefined || (q > p && q[-1] >= 0x80)) ++unlikely;
+      }
+      break;
+  }
+  return unlikely;
+}
+
+void DecodeImportText(std::string_view bytes, ImportText& result, std::optional<TextEncoding> encoding) {
   // "Unicode text" of spreadsheet programs: UTF-16 with its byte-order mark.
   const bool le = bytes.substr(0, 2) == "\xFF\xFE", be = bytes.substr(0, 2) == "\xFE\xFF";
   if (le || be) {
@@ -66,6 +102,27 @@ void DecodeImportText(std::string_view bytes, ImportText& result) {
   }
   const bool bom = le || be || bytes.substr(0, 3) == "\xEF\xBB\xBF";
   if (bom && !le && !be) bytes.remove_prefix(3);
+  if (bom) encoding = TextEncoding::kUtf8;
+  if (encoding == TextEncoding::kWindows1252 || encoding == TextEncoding::kIso885915) {
+    // Every byte is a character (or U+FFFD, where Windows-1252 has none).
+    result.converted =
+        EncodingToUtf8(bytes, encoding == TextEncoding::kWindows1252 ? "WINDOWS-1252" : "ISO-8859-15");
+    result.text = result.converted;
+    result.encoding = *encoding;
+    return;
+  }
+  auto gbBadLines = [&] {
+    return BadLines(bytes, [](const unsigned char* p, const unsigned char* end) {
+      return Gb18030SequenceLength(p, end);
+    });
+  };
+  if (encoding == TextEncoding::kGb18030) {
+    result.utf8 = false;
+    result.encoding = TextEncoding::kGb18030;
+    result.text = bytes;
+    result.badLines = gbBadLines();
+    return;
+  }
   // Most files are well-formed UTF-8, which one quick pass shows; lines are
   // counted only in files that are not. Lambdas rather than the functions
   // themselves, so that each check is inlined.
@@ -73,12 +130,12 @@ void DecodeImportText(std::string_view bytes, ImportText& result) {
   if (!IsUtf8(bytes))
     utf8Bad = BadLines(
         bytes, [](const unsigned char* p, const unsigned char* end) { return Utf8SequenceLength(p, end); });
-  if (!bom && !utf8Bad.empty()) {
-    std::vector<int> gbBad = BadLines(bytes, [](const unsigned char* p, const unsigned char* end) {
-      return Gb18030SequenceLength(p, end);
-    });
+  if (!encoding && !utf8Bad.empty()) {
+    result.undecided = true;
+    std::vector<int> gbBad = gbBadLines();
     if (gbBad.size() <= utf8Bad.size()) {
       result.utf8 = false;
+      result.encoding = TextEncoding::kGb18030;
       result.text = bytes;
       result.badLines = std::move(gbBad);
       return;

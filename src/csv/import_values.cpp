@@ -288,10 +288,13 @@ std::optional<bool> ParseImportFlag(std::string_view text) {
   for (const std::string_view no : {"0", "no", "n", "false", "nein", "nao", "non"})
     if (l == no) return false;
   // Compared after the ASCII lowering above: other letters as written, in both cases.
-  static const std::array<std::string, 5> yesCp{Utf8ToCodePage("是"), Utf8ToCodePage("sí"), Utf8ToCodePage("sì"),
-                                                 Utf8ToCodePage("да"), Utf8ToCodePage("Да")};
-  static const std::array<std::string, 5> noCp{Utf8ToCodePage("否"), Utf8ToCodePage("não"), Utf8ToCodePage("nÃo"),
-                                                Utf8ToCodePage("нет"), Utf8ToCodePage("Нет")};
+  // Chinese apps also write whether the pump clicked off (已跳枪) or the tank was filled.
+  static const std::array<std::string, 8> yesCp{Utf8ToCodePage("是"),  Utf8ToCodePage("sí"),     Utf8ToCodePage("sì"),
+                                                 Utf8ToCodePage("да"), Utf8ToCodePage("Да"),     Utf8ToCodePage("已跳枪"),
+                                                 Utf8ToCodePage("加满"), Utf8ToCodePage("已加满")};
+  static const std::array<std::string, 7> noCp{Utf8ToCodePage("否"),     Utf8ToCodePage("não"), Utf8ToCodePage("nÃo"),
+                                                Utf8ToCodePage("нет"),    Utf8ToCodePage("Нет"), Utf8ToCodePage("未跳枪"),
+                                                Utf8ToCodePage("未加满")};
   for (const std::string& yes : yesCp)
     if (l == yes) return true;
   for (const std::string& no : noCp)

@@ -55,7 +55,7 @@ DateResult MakeImportDate(const DateParts& parts, Time32& date, LocalTimeMaker& 
 DateResult ParseImportDate(std::string_view text, DateOrder order, Time32& date, LocalTimeMaker& dates);
 
 // Yes or no: 是/否, yes/no, y/n, true/false, 1/0, ja/nein, sim/não, oui/non,
-// sí/no (any case). Nothing for any other text, the empty one included.
+// sí/no (any case), 已跳枪/未跳枪 and 加满/未加满. Nothing for any other text, the empty one included.
 std::optional<bool> ParseImportFlag(std::string_view text);
 
 // The grade named by a text (one of the grade names, or 90, 93, 97 with or

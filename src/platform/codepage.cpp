@@ -304,6 +304,12 @@ std::string CodePageToUtf8(std::string_view cp) {
   return out;
 }
 
+std::string EncodingToUtf8(std::string_view bytes, const char* iconvName) {
+  std::string out;
+  Convert("UTF-8", iconvName, bytes, "\xEF\xBF\xBD", false, out);
+  return out;
+}
+
 CodePageToUtf8Converter::CodePageToUtf8Converter() : m_cd(iconv_open("UTF-8", "GB18030")) {}
 
 CodePageToUtf8Converter::~CodePageToUtf8Converter() {

@@ -53,6 +53,10 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 // GB18030 bytes -> UTF-8 (iconv). Bytes that do not decode become U+FFFD.
 std::string CodePageToUtf8(std::string_view cp);
 
+// Bytes in an encoding iconv knows by the name given ("WINDOWS-1252",
+// "ISO-8859-15") -> UTF-8. Bytes that do not decode become U+FFFD.
+std::string EncodingToUtf8(std::string_view bytes, const char* iconvName);
+
 // GB18030 -> UTF-8 for many short texts: one converter for all of them,
 // ASCII copied as it is. Bytes that do not decode become U+FFFD.
 class CodePageToUtf8Converter {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "csv/import_pipeline.h"
+#include "csv/import_preview.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "support/guards.h"
@@ -76,6 +77,37 @@ TEST_F(CsvImportOtherApps, FuelioUnitsAsItsHeaderNamesThem) {
   ASSERT_EQ(coded.lines.size(), 1u);
   EXPECT_EQ(coded.records[0].m_odometer, 1609u);
   EXPECT_DOUBLE_EQ(coded.records[0].m_volume, 45.46);
+}
+
+// Fuelio writes Full = 2 on rows whose level it worked out itself: no flag
+// word, so the row is kept as not full (it used to be refused), and the
+// preview counts those rows and names the value.
+TEST_F(CsvImportOtherApps, FuelioFullLevelsAreKeptAsNotFull) {
+  const ImportFile file = ReadImportFile(test::TestDataDir() + "/csv/fuelio_full_levels.csv");
+  ASSERT_EQ(file.error, "");
+  ASSERT_EQ(file.lines.size(), 5u);
+  const int full[] = {1, 0, 1, 0, 0};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(file.lines[i].reason, "") << i;
+    EXPECT_EQ(file.records[i].m_full, full[i]) << i;
+  }
+  EXPECT_EQ(file.records[1].m_odometer, 41810u);
+  EXPECT_EQ(file.records[1].m_volume, 20.0);
+  EXPECT_EQ(file.records[1].m_amount, 34.18);
+  const ImportPreview preview = MakeImportPreview({}, file);
+  EXPECT_EQ(preview.toAdd.size(), 5u);
+  EXPECT_EQ(preview.fullCount, 2);
+  EXPECT_EQ(preview.oddFullCount, 2);
+  EXPECT_EQ(preview.oddFullValues, std::vector<std::string>{"2"});
+
+  // A partial column's odd value is not full either; a layout's own codes
+  // (Spritmonitor's types, below) keep their meanings.
+  const ImportFile partial = ReadImportBytes("date,odometer,volume,partial\n2024-01-02,100,10,?\n");
+  ASSERT_EQ(partial.lines.size(), 1u);
+  EXPECT_EQ(partial.lines[0].reason, "");
+  EXPECT_EQ(partial.records[0].m_full, 0);
+  EXPECT_TRUE(partial.lines[0].oddFull);
+  EXPECT_EQ(partial.oddFullValues, std::vector<std::string>{"?"});
 }
 
 TEST_F(CsvImportOtherApps, SpritmonitorTypesFullPartialFirstAndInvalid) {

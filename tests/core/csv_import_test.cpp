@@ -103,7 +103,6 @@ TEST_F(CsvImport, EachLineIsCheckedAgainstTheLogsLimits) {
       {"before the log's dates", "1901-12-01 08:00,100,10,70,7,是,,",
        "日期超出日志能保存的范围：1901-12-01 08:00"},
       {"no date", ",100,10,70,7,是,,", "缺少日期"},
-      {"unknown full flag", "2024-03-01,100,10,70,7,maybe,,", "加满一栏无法识别：maybe"},
       {"station too long", "2024-03-01,100,10,70,7,是," + station256 + ",", "加油站名称超过255字节"},
       {"bytes that are no UTF-8", "2024-03-01,100,10,70,7,是,\xFF\xFE,", "含有不是UTF-8文字的字节"},
       {"quote never closed", "2024-03-01,100,10,70,7,是,,\"open", "引号没有结束"},

@@ -122,9 +122,9 @@ TEST(CsvImportValues, Dates) {
 }
 
 TEST(CsvImportValues, Flags) {
-  for (const char* yes : {"是", "yes", "Y", "TRUE", "True", "1", "ja", "Sim", "oui", "sí", "sì", "x", "Да"})
+  for (const char* yes : {"是", "yes", "Y", "TRUE", "True", "1", "ja", "Sim", "oui", "sí", "sì", "x", "Да", "已跳枪", "加满"})
     EXPECT_EQ(ParseImportFlag(Utf8ToCodePage(yes)), true) << yes;
-  for (const char* no : {"否", "no", "N", "false", "0", "Nein", "não", "NÃO", "Nao", "non", "Нет"})
+  for (const char* no : {"否", "no", "N", "false", "0", "Nein", "não", "NÃO", "Nao", "non", "Нет", "未跳枪", "未加满"})
     EXPECT_EQ(ParseImportFlag(Utf8ToCodePage(no)), false) << no;
   for (const char* other : {"", " ", "maybe", "2"})
     EXPECT_EQ(ParseImportFlag(Utf8ToCodePage(other)), std::nullopt) << other;

@@ -179,7 +179,7 @@ void CsvChartCommandsTest::importAddsNothingUntilThePreviewIsConfirmed() {
   dlg.OnImportCsv();
   QVERIFY(boxes.texts.empty());
   QCOMPARE(summary,
-           U("将添加2条记录。\n1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。\n1行无法使用："));
+           U("将添加2条记录。\n其中1条按加满保存，1条按未加满保存。\n1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。\n1行无法使用："));
   QCOMPARE(problems, (QStringList{QStringLiteral("5"), U("日期无法识别：2024-02-31")}));
   QCOMPARE(changed.count(), 1);
   // Recalculated, listed and summed as after Add.

@@ -115,6 +115,8 @@ class CsvImportPreviewTest : public QObject {
   void aFileOverTheSizeLimitIsRefused();
   void thePreviewsKeepTheirButtonsInOrderOnEveryDesktop_data();
   void thePreviewsKeepTheirButtonsInOrderOnEveryDesktop();
+  void theEncodingIsShownAndCanBeChanged();
+  void meaningsReadFromTheValuesAreMarkedGuessed();
 };
 
 void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
@@ -129,7 +131,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
              "日期,里程表读数,油量,价格,X\n"
              "05/03/2024,1000,10,30,0\n"
              "06/04/2024,1400,12,36,1\n"
-             "13/05/2024,1800,8,24,0\n"
+             "13/05/2024,1800,8,24,2\n"
              "08/06/2024,abc,9,27,1\n");
   ChooserStub chooser(csv);
   MessageBoxRecorder boxes;
@@ -147,7 +149,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(x->currentText(), MeaningText(ColumnMeaning::kIgnored));
     QCOMPARE(order->currentText(), U("日在前（日/月/年）"));
     QCOMPARE(price->currentText(), U("总价"));
-    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加3条记录。\n1行无法使用："));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加3条记录。\n其中3条按加满保存，0条按未加满保存。\n1行无法使用："));
     QCOMPARE(RowTexts(records, 0), (QStringList{QStringLiteral("2"), QStringLiteral("2024-03-05 00:00:00"),
                                                 QStringLiteral("1000"), QStringLiteral("10.00"),
                                                 QStringLiteral("30.00"), QStringLiteral("3.00"), U("是")}));
@@ -167,9 +169,13 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(x->currentText(), MeaningText(ColumnMeaning::kIgnored));
     QCOMPARE(Control<QComboBox>(&d, "meaning0")->currentText(), MeaningText(ColumnMeaning::kDate));
 
-    // The unknown column holds the full flag.
+    // The unknown column holds the full flag; a value that is no flag word
+    // (2) keeps its row, as not full, and the summary names it.
     QVERIFY(Choose(x, MeaningText(ColumnMeaning::kFull)));
     QCOMPARE(ColumnTexts(records, 6), (QStringList{U("否"), U("是"), U("否")}));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(),
+             U("将添加3条记录。\n其中1条按加满保存，2条按未加满保存。\n"
+               "1条记录的加满一栏不是“是”或“否”（2），按未加满保存。\n1行无法使用："));
 
     // The price is the unit price after all: the amounts follow the volumes.
     QVERIFY(Choose(price, U("单价")));
@@ -182,7 +188,7 @@ void CsvImportPreviewTest::choicesInThePreviewChangeTheRecordsBeforeImport() {
     QCOMPARE(ColumnTexts(records, 1),
              (QStringList{QStringLiteral("2024-05-03 00:00:00"), QStringLiteral("2024-06-04 00:00:00")}));
     QCOMPARE(ColumnTexts(problems, 0), (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
-    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n2行无法使用："));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n其中1条按加满保存，1条按未加满保存。\n2行无法使用："));
 
     // A meaning belongs to one column: the odometer given to X leaves its
     // old column ignored, and "abc" is no longer read.
@@ -276,7 +282,7 @@ void CsvImportPreviewTest::aColumnTheGuessMissedIsGivenItsMeaning() {
     QCOMPARE(Control<QTableView>(&d, "records")->model()->rowCount(), 0);
 
     QVERIFY(Choose(Control<QComboBox>(&d, "meaning1"), MeaningText(ColumnMeaning::kOdometer)));
-    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。"));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加2条记录。\n其中2条按加满保存，0条按未加满保存。"));
     QCOMPARE(ColumnTexts(Control<QTableView>(&d, "records"), 2),
              (QStringList{QStringLiteral("1000"), QStringLiteral("1400")}));
     QVERIFY(import->isEnabled());
@@ -336,6 +342,76 @@ void CsvImportPreviewTest::thePreviewsKeepTheirButtonsInOrderOnEveryDesktop() {
   check(preview, "import", "cancel");
   CConflictCopyDlg copy(U("zav.sync-conflict.dat"), MakeImportPreviewUnder(log, source, source.guess), "");
   check(copy, "merge", "decline");
+void CsvImportPreviewTest::theEncodingIsShownAndCanBeChanged() {
+  TempStartDir dir;
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  // Windows-1252: the euro sign is 0x80, ü 0xFC.
+  WriteBytes(csv, "Datum;Kilometerstand;Menge;Betrag (\x80);Notiz\n05.03.2024;1000;40,5;70,10;M\xFCnchen\n"
+                 "19.03.2024;1500;38,2;66,30;\n");
+  ChooserStub chooser(csv);
+  MessageBoxRecorder boxes;
+  DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
+    QComboBox* encoding = Control<QComboBox>(&d, "encoding");
+    QTableWidget* columns = Control<QTableWidget>(&d, "columns");
+    QVERIFY(encoding && columns);
+    QCOMPARE(encoding->currentText(), QStringLiteral("Windows-1252"));
+    QCOMPARE(columns->item(3, 0)->text(), U("Betrag (€)"));
+    QCOMPARE(columns->item(4, 1)->text(), U("München"));
+
+    // Read as GB18030 the names and values change, and the choice says
+    // the user made it; back in Windows-1252 all is as it was.
+    QVERIFY(Choose(encoding, QStringLiteral("GB18030")));
+    QVERIFY(columns->item(4, 1)->text() != U("München"));
+    QVERIFY(Control<QLabel>(&d, "summary")->text().startsWith(U("将添加2条记录。")));
+    QVERIFY(Choose(encoding, QStringLiteral("Windows-1252")));
+    QCOMPARE(columns->item(4, 1)->text(), U("München"));
+    QCOMPARE(Control<QComboBox>(&d, "meaning3")->currentText(), MeaningText(ColumnMeaning::kAmount));
+    QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
+  });
+  dlg.OnImportCsv();
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(dlg.m_records.size(), size_t(2));
+  QCOMPARE(FromCodePage(dlg.m_records[0].m_notes), U("München"));
+}
+
+void CsvImportPreviewTest::meaningsReadFromTheValuesAreMarkedGuessed() {
+  TempStartDir dir;
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  const QString csv = dir.Path() + QStringLiteral("/in.csv");
+  // No header row: date, volume, amount, odometer.
+  WriteBytes(csv,
+            "2024-01-05,42.15,321.18,23150\n2024-01-19,38.70,294.89,23588\n2024-02-02,40.02,308.55,24021\n"
+            "2024-02-16,41.33,318.65,24470\n");
+  ChooserStub chooser(csv);
+  MessageBoxRecorder boxes;
+  DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
+    QTableWidget* columns = Control<QTableWidget>(&d, "columns");
+    QCOMPARE(Control<QLabel>(&d, "layout")->text(), U("文件没有表头：各栏的含义都是按内容推测的，请检查。"));
+    const ColumnMeaning meanings[] = {ColumnMeaning::kDate, ColumnMeaning::kVolume, ColumnMeaning::kAmount,
+                                      ColumnMeaning::kOdometer};
+    for (int c = 0; c < 4; ++c) {
+      QCOMPARE(Control<QComboBox>(&d, QStringLiteral("meaning%1").arg(c).toLatin1().constData())->currentText(),
+               MeaningText(meanings[c]));
+      QCOMPARE(columns->item(c, 4)->text(), U("按内容推测"));
+    }
+    QCOMPARE(columns->item(3, 4)->toolTip(), U("数值随日期增加，且至少是每次增量的20倍：是里程表读数"));
+    QCOMPARE(Control<QLabel>(&d, "summary")->text(), U("将添加4条记录。\n其中4条按加满保存，0条按未加满保存。"));
+
+    // The user says otherwise: the mark goes, the rows follow.
+    QVERIFY(Choose(Control<QComboBox>(&d, "meaning2"), MeaningText(ColumnMeaning::kIgnored)));
+    QCOMPARE(columns->item(2, 4)->text(), QString());
+    QCOMPARE(columns->item(1, 4)->text(), U("按内容推测"));
+    QCOMPARE(ColumnTexts(Control<QTableView>(&d, "records"), 4),
+             (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00"),
+                          QStringLiteral("0.00")}));
+    QTest::mouseClick(Control<QPushButton>(&d, "cancel"), Qt::LeftButton);
+  });
+  dlg.OnImportCsv();
+  QVERIFY(boxes.texts.empty());
+  QVERIFY(dlg.m_records.empty());
 }
 
 KELVO_GUI_TEST(CsvImportPreviewTest)

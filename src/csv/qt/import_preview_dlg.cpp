@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,6 +49,17 @@ QString SourceNote(ChoiceSource source) {
   return {};
 }
 
+QString LayoutText(const ImportSource& source) {
+  if (source.headerLine == 0)
+    return QCoreApplication::translate("CImportPreviewDlg", "文件没有表头：各栏的含义都是按内容推测的，请检查。");
+  const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
+  return source.section.empty()
+             ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
+                   .arg(layoutName, QString::number(source.headerLine))
+             : QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，读取“%2”部分，表头在第%3行")
+                   .arg(layoutName, FromCodePage(source.section), QString::number(source.headerLine));
+}
+
 }  // namespace
 
 std::string ImportSummaryText(const ImportPreview& preview, const std::string& missing) {
@@ -55,6 +67,16 @@ std::string ImportSummaryText(const ImportPreview& preview, const std::string& m
     return FillArgs(WindowText("CImportPreviewDlg", "%1\n请在上面为所缺的一栏选择含义。"), {missing});
   std::string text = FillArgs(WindowText("CImportPreviewDlg", "将添加%1条记录。"),
                               {FormatInt(static_cast<std::int32_t>(preview.toAdd.size()))});
+  const auto toAdd = static_cast<std::int32_t>(preview.toAdd.size());
+  text += "\n" + FillArgs(WindowText("CImportPreviewDlg", "其中%1条按加满保存，%2条按未加满保存。"),
+                          {FormatInt(preview.fullCount), FormatInt(toAdd - preview.fullCount)});
+  if (preview.oddFullCount > 0) {
+    std::string values;
+    for (const std::string& v : preview.oddFullValues) values += (values.empty() ? "" : CP("、")) + v;
+    text += "\n" + FillArgs(WindowText("CImportPreviewDlg",
+                                       "%1条记录的加满一栏不是“是”或“否”（%2），按未加满保存。"),
+                            {FormatInt(preview.oddFullCount), values});
+  }
   if (preview.alreadyInLog > 0)
     text += "\n" + FillArgs(WindowText("CImportPreviewDlg",
                                        "%1条记录已在日志中（日期、里程表读数和加油量相同），将跳过。"),
@@ -72,23 +94,21 @@ std::string ImportSummaryText(const ImportPreview& preview, const std::string& m
 
 CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordArray& log,
                                      ImportPreview preview, const QString& fileName, QWidget* pParent)
-    : QDialog(pParent), m_source(source), m_log(log), m_choices(source.guess), m_preview(std::move(preview)) {
+    : QDialog(pParent),
+      m_source(&source),
+      m_fileName(fileName),
+      m_log(log),
+      m_choices(source.guess),
+      m_preview(std::move(preview)) {
   setWindowTitle(QCoreApplication::translate("CImportPreviewDlg", "导入CSV"));
   setFont(DialogFont());
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
       PreviewLabel(QCoreApplication::translate("CImportPreviewDlg", "文件：%1").arg(fileName), this));
-  const QString layoutName = QCoreApplication::translate("CImportPreviewDlg", source.layout->name);
-  const QString recognised =
-      source.section.empty()
-          ? QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，表头在第%2行")
-                .arg(layoutName, QString::number(source.headerLine))
-          : QCoreApplication::translate("CImportPreviewDlg", "识别的格式：%1，读取“%2”部分，表头在第%3行")
-                .arg(layoutName, FromCodePage(source.section), QString::number(source.headerLine));
-  QLabel* lblLayout = PreviewLabel(recognised, this);
-  lblLayout->setObjectName(QStringLiteral("layout"));
-  layout->addWidget(lblLayout);
+  m_lblLayout = PreviewLabel(LayoutText(source), this);
+  m_lblLayout->setObjectName(QStringLiteral("layout"));
+  layout->addWidget(m_lblLayout);
 
   CreateColumnTable();
   QLabel* lblColumns = PreviewLabel(
@@ -134,6 +154,11 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
       addChoice(2, 0, QCoreApplication::translate("CImportPreviewDlg", "“价格”一栏是："), "priceReading",
                 {QCoreApplication::translate("CImportPreviewDlg", "单价"),
                  QCoreApplication::translate("CImportPreviewDlg", "总价")});
+  QStringList encodings;
+  for (int e = 0; e < kTextEncodingCount; ++e)
+    encodings << QString::fromLatin1(TextEncodingName(static_cast<TextEncoding>(e)));
+  m_cboEncoding = addChoice(2, 1, QCoreApplication::translate("CImportPreviewDlg", "文字编码："), "encoding",
+                            encodings);
   m_cboPriceReading->setEnabled(source.priceColumn >= 0);
   choices->setColumnStretch(2, 1);
   choices->setColumnStretch(5, 1);
@@ -152,9 +177,11 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   choose(m_cboDecimalMark, &ImportChoices::decimalMark);
   choose(m_cboDistanceUnit, &ImportChoices::distanceUnit);
   choose(m_cboVolumeUnit, &ImportChoices::volumeUnit);
+  connect(m_cboEncoding, &QComboBox::activated, this,
+          [this](int index) { ReadAgainIn(static_cast<TextEncoding>(index)); });
   connect(m_cboPriceReading, &QComboBox::activated, this, [this](int index) {
     ImportChoices next = m_choices;
-    SetPriceReading(m_source, next, static_cast<PriceReading>(index));
+    SetPriceReading(*m_source, next, static_cast<PriceReading>(index));
     Apply(std::move(next));
   });
 
@@ -186,21 +213,31 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
 }
 
 void CImportPreviewDlg::CreateColumnTable() {
-  m_tblColumns = new QTableWidget(static_cast<int>(m_source.columns.size()), 4, this);
+  m_tblColumns = new QTableWidget(0, 5, this);
   m_tblColumns->setObjectName(QStringLiteral("columns"));
   m_tblColumns->setHorizontalHeaderLabels({QCoreApplication::translate("CImportPreviewDlg", "表头"),
                                            QCoreApplication::translate("CImportPreviewDlg", "示例"),
                                            QCoreApplication::translate("CImportPreviewDlg", "示例"),
-                                           QCoreApplication::translate("CImportPreviewDlg", "含义")});
+                                           QCoreApplication::translate("CImportPreviewDlg", "含义"),
+                                           QCoreApplication::translate("CImportPreviewDlg", "依据")});
   m_tblColumns->verticalHeader()->hide();
   m_tblColumns->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tblColumns->setSelectionMode(QAbstractItemView::NoSelection);
   m_tblColumns->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+  m_tblColumns->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
+  FillColumnTable();
+  m_tblColumns->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CImportPreviewDlg::FillColumnTable() {
+  m_tblColumns->setRowCount(0);
+  m_cboMeanings.clear();
+  m_tblColumns->setRowCount(static_cast<int>(m_source->columns.size()));
   QStringList meanings;
   for (int m = 0; m < kColumnMeaningCount; ++m)
     meanings << FromCodePage(ColumnMeaningText(static_cast<ColumnMeaning>(m)));
-  for (int c = 0; c < static_cast<int>(m_source.columns.size()); ++c) {
-    const ImportColumn& column = m_source.columns[static_cast<size_t>(c)];
+  for (int c = 0; c < static_cast<int>(m_source->columns.size()); ++c) {
+    const ImportColumn& column = m_source->columns[static_cast<size_t>(c)];
     m_tblColumns->setItem(c, 0, new QTableWidgetItem(FromCodePage(column.header)));
     m_tblColumns->setItem(c, 1, new QTableWidgetItem(FromCodePage(column.samples[0])));
     m_tblColumns->setItem(c, 2, new QTableWidgetItem(FromCodePage(column.samples[1])));
@@ -212,16 +249,16 @@ void CImportPreviewDlg::CreateColumnTable() {
     combo->setAccessibleDescription(
         QCoreApplication::translate("CImportPreviewDlg", "“%1”栏的含义").arg(FromCodePage(column.header)));
     m_tblColumns->setCellWidget(c, 3, combo);
+    m_tblColumns->setItem(c, 4, new QTableWidgetItem);
     m_cboMeanings.push_back(combo);
     connect(combo, &QComboBox::activated, this, [this, c](int index) {
       ImportChoices next = m_choices;
-      SetColumnMeaning(m_source, next, c, static_cast<ColumnMeaning>(index));
+      SetColumnMeaning(*m_source, next, c, static_cast<ColumnMeaning>(index));
       Apply(std::move(next));
     });
   }
   m_tblColumns->resizeColumnsToContents();
   m_tblColumns->resizeRowsToContents();
-  m_tblColumns->horizontalHeader()->setStretchLastSection(true);
 }
 
 bool CImportPreviewDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -256,7 +293,7 @@ void CImportPreviewDlg::Apply(ImportChoices next) {
   ImportProgress progress;
   const bool done = RunImportWork(
       this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
-        preview = MakeImportPreviewUnder(m_log, m_source, next, &progress);
+        preview = MakeImportPreviewUnder(m_log, *m_source, next, &progress);
         ImportStep();
       });
   if (done) {
@@ -267,20 +304,57 @@ void CImportPreviewDlg::Apply(ImportChoices next) {
   if (done) ShowPreview();
 }
 
+void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
+  ImportSource source;
+  ImportPreview preview;
+  ImportProgress progress;
+  const std::string path = QFile::encodeName(m_fileName).toStdString();
+  const bool done = RunImportWork(
+      this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
+        source = ReadImportSourceFile(path, m_source->locale, &progress, encoding);
+        ImportStep();
+        if (progress.cancel || !source.error.empty()) return;
+        preview = MakeImportPreviewUnder(m_log, source, source.guess, &progress);
+        ImportStep();
+      });
+  // A file gone meanwhile, or the work cancelled: the preview stays as it was.
+  if (done && source.error.empty() && !source.cancelled) {
+    m_reread = std::move(source);
+    m_source = &m_reread;
+    m_choices = m_reread.guess;
+    m_preview = std::move(preview);
+    m_lblLayout->setText(LayoutText(*m_source));
+    m_cboPriceReading->setEnabled(m_source->priceColumn >= 0);
+    FillColumnTable();
+    ShowPreview();
+  }
+  ShowChoices();
+}
+
 void CImportPreviewDlg::ShowChoices() {
-  for (size_t c = 0; c < m_cboMeanings.size(); ++c)
+  for (size_t c = 0; c < m_cboMeanings.size(); ++c) {
     m_cboMeanings[c]->setCurrentIndex(c < m_choices.meanings.size() ? static_cast<int>(m_choices.meanings[c])
                                                                     : 0);
+    // A meaning read from the values is marked so while it stands, with why.
+    const ImportColumn& column = m_source->columns[c];
+    const bool guessed = !column.guessReason.empty() && c < m_choices.meanings.size() &&
+                         m_choices.meanings[c] == m_source->guess.meanings[c];
+    QTableWidgetItem* how = m_tblColumns->item(static_cast<int>(c), 4);
+    how->setText(guessed ? QCoreApplication::translate("CImportPreviewDlg", "按内容推测") : QString());
+    how->setToolTip(guessed ? FromCodePage(column.guessReason) : QString());
+    m_cboMeanings[c]->setToolTip(how->toolTip());
+  }
   m_cboDateOrder->setCurrentIndex(static_cast<int>(m_choices.dateOrder.value));
   m_cboDecimalMark->setCurrentIndex(static_cast<int>(m_choices.decimalMark.value));
   m_cboDistanceUnit->setCurrentIndex(static_cast<int>(m_choices.distanceUnit.value));
   m_cboVolumeUnit->setCurrentIndex(static_cast<int>(m_choices.volumeUnit.value));
   m_cboPriceReading->setCurrentIndex(static_cast<int>(m_choices.priceReading.value));
-  const ChoiceSource sources[] = {m_choices.dateOrder.source, m_choices.decimalMark.source,
+  m_cboEncoding->setCurrentIndex(static_cast<int>(m_source->encoding.value));
+  const ChoiceSource sources[] = {m_choices.dateOrder.source,    m_choices.decimalMark.source,
                                   m_choices.distanceUnit.source, m_choices.volumeUnit.source,
-                                  m_choices.priceReading.source};
+                                  m_choices.priceReading.source, m_source->encoding.source};
   for (size_t i = 0; i < m_lblSources.size(); ++i) m_lblSources[i]->setText(SourceNote(sources[i]));
-  m_lblSources[4]->setVisible(m_source.priceColumn >= 0);
+  m_lblSources[4]->setVisible(m_source->priceColumn >= 0);
 }
 
 void CImportPreviewDlg::ShowPreview() {

@@ -44,13 +44,19 @@ class CImportPreviewDlg : public QDialog {
 
  private:
   void CreateColumnTable();
+  void FillColumnTable();  // one row per column of the source
+  // The file read again in encoding (chosen in the preview): every choice
+  // is guessed again from what it reads.
+  void ReadAgainIn(TextEncoding encoding);
   // A change made in the preview: the rows are read again under next. When
   // the user cancels that, the choices stay as they were.
   void Apply(ImportChoices next);
   void ShowChoices();  // the drop-downs and their notes from m_choices
   void ShowPreview();  // the summary, the lists and 导入
 
-  const ImportSource& m_source;
+  const ImportSource* m_source;  // the caller's, or m_reread once read again
+  ImportSource m_reread;
+  QString m_fileName;
   const CRecordArray& m_log;
   ImportChoices m_choices;
   ImportPreview m_preview;
@@ -62,7 +68,9 @@ class CImportPreviewDlg : public QDialog {
   QComboBox* m_cboDistanceUnit = nullptr;
   QComboBox* m_cboVolumeUnit = nullptr;
   QComboBox* m_cboPriceReading = nullptr;
-  std::vector<QLabel*> m_lblSources;  // what decided each of the five, in that order
+  QComboBox* m_cboEncoding = nullptr;
+  std::vector<QLabel*> m_lblSources;  // what decided each of the six, in that order
+  QLabel* m_lblLayout = nullptr;
   QLabel* m_lblSummary = nullptr;
   QTableView* m_viewRecords = nullptr;
   QTableView* m_viewProblems = nullptr;
