@@ -135,8 +135,12 @@ TEST_F(CsvImportGuess, HeaderSpellings) {
     EXPECT_EQ(name.meaning, c.meaning);
     EXPECT_EQ(name.onlyPrice, c.onlyPrice);
     EXPECT_EQ(name.byUnit, c.byUnit);
-    if (c.distance) EXPECT_EQ(DistanceUnitNamed(name.unit), c.distance);
-    if (c.volume) EXPECT_EQ(VolumeUnitNamed(name.unit), c.volume);
+    if (c.distance) {
+      EXPECT_EQ(DistanceUnitNamed(name.unit), c.distance);
+    }
+    if (c.volume) {
+      EXPECT_EQ(VolumeUnitNamed(name.unit), c.volume);
+    }
   }
 
   // Read whole: a unit names the file's units, and a file whose names are

@@ -342,6 +342,8 @@ void CsvImportPreviewTest::thePreviewsKeepTheirButtonsInOrderOnEveryDesktop() {
   check(preview, "import", "cancel");
   CConflictCopyDlg copy(U("zav.sync-conflict.dat"), MakeImportPreviewUnder(log, source, source.guess), "");
   check(copy, "merge", "decline");
+}
+
 void CsvImportPreviewTest::theEncodingIsShownAndCanBeChanged() {
   TempStartDir dir;
   CFuelLogDlg dlg;
