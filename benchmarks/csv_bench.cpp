@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench_env.h"
 #include "csv/csv_export.h"
@@ -41,8 +42,9 @@ void BM_ExportCsv(benchmark::State& state) {
 
 // The CSV is the generated log's own export; it is imported into an empty
 // log as the import command (OnImportCsv) runs it: the file read, the preview
-// under the guessed choices, the records inserted as OpenLog::Import inserts
-// them (Insertion, then ApplyChange), then Recalculate.
+// under the guessed choices, the file and the preview released, the records
+// inserted as OpenLog::Import inserts them (Insertion, then ApplyChange), then
+// Recalculate.
 void BM_ImportCsv(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string path = NewScratchDir("import") + "/in.csv";
@@ -59,13 +61,18 @@ void BM_ImportCsv(benchmark::State& state) {
   }
   for (auto _ : state) {
     FuelLogData log;
-    ImportProgress progress;
-    const ImportSource source = ReadImportSourceFile(path, {}, &progress);
-    ImportPreview preview = MakeImportPreviewUnder(log.m_records, source, source.guess, &progress);
-    const int lines = static_cast<int>(preview.toAdd.size() + preview.problems.size()) + preview.alreadyInLog;
-    if (lines != n) state.SkipWithError("lines lost");
-    state.counters["refused"] = static_cast<double>(preview.problems.size());
-    RecordChange change = Insertion(std::move(preview.toAdd));
+    std::vector<RefuelRecord> toAdd;
+    {
+      // As the command: the file and its preview go before the insertion.
+      ImportProgress progress;
+      const ImportSource source = ReadImportSourceFile(path, {}, &progress);
+      ImportPreview preview = MakeImportPreviewUnder(log.m_records, source, source.guess, &progress);
+      const int lines = static_cast<int>(preview.toAdd.size() + preview.problems.size()) + preview.alreadyInLog;
+      if (lines != n) state.SkipWithError("lines lost");
+      state.counters["refused"] = static_cast<double>(preview.problems.size());
+      toAdd = std::move(preview.toAdd);
+    }
+    RecordChange change = Insertion(std::move(toAdd));
     ApplyChange(log.m_records, change);
     log.Recalculate();
     benchmark::DoNotOptimize(log.m_totalVolume);

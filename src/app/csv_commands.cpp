@@ -72,34 +72,40 @@ void CFuelLogDlg::OnImportCsv() {
   const std::string name = ToCodePage(*chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
   const ImportLocale locale = SystemImportLocale();
-  // The work reads a copy: the window's records stay the window's thread's.
-  const CRecordArray log = m_records;
-  ImportSource source;
-  ImportPreview guessed;
-  ImportProgress progress;
-  const bool done = RunImportWork(
-      this, QCoreApplication::translate("CFuelLogDlg", "正在读取%1……").arg(*chosen), progress, [&] {
-        source = ReadImportSourceFile(path, locale, &progress);
-        ImportStep();
-        if (progress.cancel || !source.error.empty()) return;
-        guessed = MakeImportPreviewUnder(log, source, source.guess, &progress);
-        ImportStep();
-      });
-  if (!done) return;  // cancelled: nothing changes
-  if (!source.error.empty()) {
-    AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "无法导入%1：%2"), {name, source.error}), MB_ICONERROR);
-    return;
+  std::vector<RefuelRecord> toAdd;
+  {
+    // The work reads a copy: the window's records stay the window's thread's.
+    const CRecordArray log = m_records;
+    ImportSource source;
+    ImportPreview guessed;
+    ImportProgress progress;
+    const bool done = RunImportWork(
+        this, QCoreApplication::translate("CFuelLogDlg", "正在读取%1……").arg(*chosen), progress, [&] {
+          source = ReadImportSourceFile(path, locale, &progress);
+          ImportStep();
+          if (progress.cancel || !source.error.empty()) return;
+          guessed = MakeImportPreviewUnder(log, source, source.guess, &progress);
+          ImportStep();
+        });
+    if (!done) return;  // cancelled: nothing changes
+    if (!source.error.empty()) {
+      AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "无法导入%1：%2"), {name, source.error}), MB_ICONERROR);
+      return;
+    }
+    // The file is read; what it lacks (a column without a meaning) the user
+    // can put right in the preview.
+    CImportPreviewDlg dlg(source, log, std::move(guessed), *chosen, this);
+    if (ExecDialog(dlg) != QDialog::Accepted) return;
+    toAdd = std::move(dlg.Preview().toAdd);  // under the choices made there
   }
-  // The file is read; what it lacks (a column without a meaning) the user
-  // can put right in the preview.
-  CImportPreviewDlg dlg(source, log, std::move(guessed), *chosen, this);
-  if (ExecDialog(dlg) != QDialog::Accepted) return;
-  ImportPreview& preview = dlg.Preview();  // under the choices made there
-  if (preview.toAdd.empty()) return;
+  // The file's text, its rows and the dialog are gone before the insertion
+  // makes the log's and the undo step's copies, which reuse their memory
+  // rather than touch fresh pages (this serves the "CSV import" bench row).
+  if (toAdd.empty()) return;
 
   // One command, ending as Add ends; each record goes where InsertRecord
   // would put it.
-  m_log.Import(std::move(preview.toAdd));
+  m_log.Import(std::move(toAdd));
 }
 
 }  // namespace kelvo

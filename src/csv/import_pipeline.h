@@ -222,6 +222,12 @@ const char* TextEncodingName(TextEncoding encoding);
 ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choices,
                           ImportProgress* progress = nullptr);
 
+// The same, each row handed to sink as it is read; no ImportFile is made.
+// False when the work was cancelled through progress (the rows up to there
+// are handed on); a source with error has no rows.
+bool ReadImportLines(const ImportSource& source, const ImportChoices& choices, ImportLineSink& sink,
+                     ImportProgress* progress = nullptr);
+
 // What is missing for any record to be made under choices ("找不到里程表读数一栏"),
 // else empty: the preview shows it in place of the rows' reasons.
 std::string MissingColumnsText(const ImportChoices& choices);

@@ -4,6 +4,8 @@
 
 #pragma once
 // What an import would do, worked out before anything changes, and doing it.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,5 +35,11 @@ struct ImportPreview {
 // A record counts as already there when one has the same date to the minute,
 // the same odometer reading and the same volume (to the hundredth litre).
 ImportPreview MakeImportPreview(const CRecordArray& log, ImportFile file);
+
+// The same preview, the file's lines (at most `lines` of them) handed one
+// by one to the sink that read is given, with no ImportFile beside it. Empty
+// when read returns false (cancelled).
+ImportPreview MakeImportPreview(const CRecordArray& log, size_t lines,
+                                const std::function<bool(ImportLineSink&)>& read);
 
 }  // namespace kelvo

@@ -4,8 +4,6 @@
 
 #include "csv/import_preview_choices.h"
 
-#include <utility>
-
 #include "csv/import_choices.h"
 
 namespace kelvo {
@@ -41,9 +39,9 @@ void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceRe
 ImportPreview MakeImportPreviewUnder(const CRecordArray& log, const ImportSource& source,
                                      const ImportChoices& choices, ImportProgress* progress) {
   if (!MissingColumnsText(choices).empty()) return {};
-  ImportFile file = MakeImportRows(source, choices, progress);
-  if (file.cancelled) return {};
-  return MakeImportPreview(log, std::move(file));
+  return MakeImportPreview(log, source.rows.rows.size(), [&](ImportLineSink& sink) {
+    return ReadImportLines(source, choices, sink, progress);
+  });
 }
 
 }  // namespace kelvo

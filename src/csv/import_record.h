@@ -5,6 +5,7 @@
 #pragma once
 // What the row function reads a line into, and how that becomes a record
 // within the log's limits.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,26 @@ struct ImportFile {
     records.reserve(count);
   }
 };
+
+// Where the lines of a file go one by one as they are read (see
+// ReadImportLines), for a caller that keeps less than a whole ImportFile.
+class ImportLineSink {
+ public:
+  virtual ~ImportLineSink() = default;
+  // The record (default) that line is read into.
+  virtual RefuelRecord& NextRecord(int line) = 0;
+  // How that line went: reason (code page) empty when its record is usable;
+  // oddFull the full value that was no flag word (ImportLine::oddFull), else
+  // empty.
+  virtual void LineRead(int line, std::string reason, bool missed, std::string_view oddFull) = 0;
+};
+
+// Adds value to the first few full values that were no flag word, each once.
+inline void NoteOddFullValue(std::vector<std::string>& values, std::string_view value) {
+  constexpr size_t kNamedValues = 5;
+  if (values.size() < kNamedValues && std::find(values.begin(), values.end(), value) == values.end())
+    values.emplace_back(value);
+}
 
 // The values of one line, in the log's units (km, litres, yuan).
 struct ImportValues {

@@ -4,7 +4,6 @@
 
 // The pipeline's last step: every row through one row function, to a record
 // within the log's limits or a reason.
-#include <algorithm>
 #include <cmath>
 
 #include "csv/import_choices.h"
@@ -270,40 +269,50 @@ std::string ColumnMeaningText(ColumnMeaning meaning) {
   return WindowText("CImportPreviewDlg", "（不使用）");
 }
 
+bool ReadImportLines(const ImportSource& source, const ImportChoices& choices, ImportLineSink& sink,
+                     ImportProgress* progress) {
+  if (!source.error.empty()) return true;
+  RowReader reader(source, choices);
+  const std::vector<ImportRows::Row>& rows = source.rows.rows;
+  if (progress) progress->total = rows.size();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (progress && i % kProgressStep == 0) {
+      progress->done = i;
+      if (progress->cancel) return false;
+    }
+    const int line = rows[i].firstLine;
+    bool missed = false;
+    std::string_view oddFull;
+    std::string reason = reader.Read(rows[i], sink.NextRecord(line), missed, oddFull);
+    if (!reason.empty()) oddFull = {};
+    sink.LineRead(line, std::move(reason), missed, oddFull);
+  }
+  if (progress) progress->done = rows.size();
+  return true;
+}
+
 ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choices,
                           ImportProgress* progress) {
+  struct FileSink final : ImportLineSink {
+    ImportFile& file;
+    explicit FileSink(ImportFile& f) : file(f) {}
+    RefuelRecord& NextRecord(int line) override { return file.AddLine(line); }
+    void LineRead(int, std::string reason, bool missed, std::string_view oddFull) override {
+      ImportLine& line = file.lines.back();
+      line.reason = std::move(reason);
+      line.missed = missed;
+      line.oddFull = !oddFull.empty();
+      if (line.oddFull) NoteOddFullValue(file.oddFullValues, oddFull);
+    }
+  };
   ImportFile file;
   if (!source.error.empty()) {
     file.error = source.error;
     return file;
   }
-  RowReader reader(source, choices);
-  const std::vector<ImportRows::Row>& rows = source.rows.rows;
-  if (progress) progress->total = rows.size();
-  file.Reserve(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (progress && i % kProgressStep == 0) {
-      progress->done = i;
-      if (progress->cancel) {
-        file.cancelled = true;
-        return file;
-      }
-    }
-    RefuelRecord& record = file.AddLine(rows[i].firstLine);
-    bool missed = false;
-    std::string_view oddFull;
-    ImportLine& line = file.lines.back();
-    line.reason = reader.Read(rows[i], record, missed, oddFull);
-    line.missed = missed;
-    if (!oddFull.empty() && line.reason.empty()) {
-      line.oddFull = true;
-      constexpr size_t kNamedValues = 5;
-      if (file.oddFullValues.size() < kNamedValues &&
-          std::find(file.oddFullValues.begin(), file.oddFullValues.end(), oddFull) == file.oddFullValues.end())
-        file.oddFullValues.emplace_back(oddFull);
-    }
-  }
-  if (progress) progress->done = rows.size();
+  file.Reserve(source.rows.rows.size());
+  FileSink sink(file);
+  file.cancelled = !ReadImportLines(source, choices, sink, progress);
   return file;
 }
 

@@ -387,10 +387,10 @@ ImportSource ReadOwned(std::string bytes, const ImportLocale& locale, ImportProg
   const char* const baseData = base.data();
   const size_t baseSize = base.size();
   std::string copied;  // fields unquoted or converted, at offsets after base
-  // Room for them all in most files (Chinese text is shorter in GB18030 than
-  // in UTF-8, unquoted shorter than quoted): no copies as it grows. That
-  // served the "CSV import" bench row.
-  copied.reserve(rest.size());
+  // Left to grow as it needs, not reserved for the whole text: the room it
+  // never fills would lie untouched inside the heap, and the import's later
+  // arrays, placed there, would each page fault on it. That serves the "CSV
+  // import" bench row.
   const size_t lines = static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
   rows.rows.reserve(lines);
   rows.fields.reserve(lines * header.fields.size());

@@ -7,6 +7,7 @@
 
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
+#include "csv/import_preview_choices.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "support/guards.h"
@@ -99,6 +100,13 @@ TEST_F(CsvImportOtherApps, FuelioFullLevelsAreKeptAsNotFull) {
   EXPECT_EQ(preview.fullCount, 2);
   EXPECT_EQ(preview.oddFullCount, 2);
   EXPECT_EQ(preview.oddFullValues, std::vector<std::string>{"2"});
+  // The same read line by line, as the preview dialog reads.
+  const ImportSource source = ReadImportSourceFile(test::TestDataDir() + "/csv/fuelio_full_levels.csv", {});
+  const ImportPreview byLine = MakeImportPreviewUnder({}, source, source.guess);
+  EXPECT_EQ(byLine.toAdd, preview.toAdd);
+  EXPECT_EQ(byLine.fullCount, 2);
+  EXPECT_EQ(byLine.oddFullCount, 2);
+  EXPECT_EQ(byLine.oddFullValues, preview.oddFullValues);
 
   // A partial column's odd value is not full either; a layout's own codes
   // (Spritmonitor's types, below) keep their meanings.

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
+#include "csv/import_preview_choices.h"
 #include "log/fuel_log_data.h"
 #include "log/record_change.h"
 #include "platform/codepage.h"
@@ -205,15 +207,30 @@ TEST_F(CsvImport, PreviewCountsNewRecordsDuplicatesAndProblems) {
       "2024-01-19 08:30:00,23588,38.70,294.89\r\n"
       "2024-01-19 08:30:00,23588,38.70,294.89\r\n"  // the line before once more
       "2024-01-20 08:30:00,23588,38.71,294.89\r\n"  // another volume: a record of its own
-      "2024-01-21,23600,bad,1\r\n";
-  const ImportPreview preview = MakeImportPreview(log, ReadImportBytes(csv));
-  ASSERT_EQ(preview.toAdd.size(), 2u);
-  EXPECT_EQ(preview.toAdd[0].m_volume, 38.70);
-  EXPECT_EQ(preview.toAdd[1].m_volume, 38.71);
-  EXPECT_EQ(preview.alreadyInLog, 2);
-  ASSERT_EQ(preview.problems.size(), 1u);
-  EXPECT_EQ(preview.problems[0].line, 6);
-  EXPECT_EQ(CodePageToUtf8(preview.problems[0].reason), "加油量不是数字：bad");
+      "2024-01-21,23600,bad,1\r\n"
+      "2024-01-22,23700,40.00,300\r\n"
+      "2024-01-22,23700,40.00,300\r\n";  // the line before, after the refused one
+  const ImportSource source = ReadImportSource(csv, {});
+  // From the whole ImportFile, and read line by line as the preview dialog
+  // reads (a refused or repeated line's record making room for the next).
+  const ImportPreview previews[] = {MakeImportPreview(log, MakeImportRows(source, source.guess)),
+                                    MakeImportPreviewUnder(log, source, source.guess)};
+  for (const ImportPreview& preview : previews) {
+    ASSERT_EQ(preview.toAdd.size(), 3u);
+    EXPECT_EQ(preview.toAdd[0], MakeRecord({.date = At(2024, 1, 19, 8, 30, 0),
+                                            .odometer = 23588,
+                                            .volume = 38.70,
+                                            .fuelType = 1,
+                                            .amount = 294.89,
+                                            .full = 1}));
+    EXPECT_EQ(preview.toAdd[1].m_volume, 38.71);
+    EXPECT_EQ(preview.toAdd[2].m_odometer, 23700u);
+    EXPECT_EQ(preview.toAddLines, (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(preview.alreadyInLog, 3);
+    ASSERT_EQ(preview.problems.size(), 1u);
+    EXPECT_EQ(preview.problems[0].line, 6);
+    EXPECT_EQ(CodePageToUtf8(preview.problems[0].reason), "加油量不是数字：bad");
+  }
 }
 
 TEST_F(CsvImport, ImportingTheSameFileTwiceAddsNothing) {
