@@ -63,16 +63,17 @@ LogSync::Outside LogSync::Check(const std::string& path, const CRecordArray& our
   if (copy.LogUnreadable() || copy.m_records.empty()) return Outside::kKeepOurs;
   m_confirmed = true;
 
-  // What the outside version holds of ours it has seen.
-  if (!m_unseen.empty()) {
-    for (const RefuelRecord& r : copy.m_records) m_unseen.erase(LogLineOf(r));
-  }
   LineCounts mergedLessTheirs;
   // The same records as last read or written (a touch, the same bytes copied
   // back) are no change.
   const bool changed = MergeChangeOverBase(ours, m_pending, copy.m_records, merge, mergedLessTheirs);
   m_identity = now;
   if (!changed) return Outside::kUnchanged;
+  // What another version holds of ours, the other computer has seen (our
+  // own file touched, its mode changed, is no other version).
+  if (!m_unseen.empty()) {
+    for (const RefuelRecord& r : copy.m_records) m_unseen.erase(LogLineOf(r));
+  }
   m_pending = std::move(mergedLessTheirs);
   return Outside::kChanged;
 }

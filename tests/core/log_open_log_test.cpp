@@ -166,13 +166,26 @@ TEST_F(OpenLogTest, AVersionWrittenOverOurSaveLeavesOursAsAConflictCopy) {
   EXPECT_EQ(test::ReadFile(copies[0]), LinesOf("abd"));
   std::filesystem::remove(copies[0]);
 
-  // Seen by the other computer (its version held it), then deleted there.
-  m_log.Add(Rec('e'));
-  WriteOutside("abce");
-  m_log.MergeOutside(false);
+  // Our own file with its mode changed (a new change time) is no other
+  // version: it shows nothing as seen.
+  m_log.Add(Rec('f'));
+  std::filesystem::permissions(Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  std::filesystem::permissions(Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_FALSE(m_log.MergeOutside(false));
   WriteOutside("abc");
   EXPECT_TRUE(m_log.MergeOutside(false));
-  EXPECT_EQ(Names(), "abc");
+  copies = FindConflictCopies(Path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test::ReadFile(copies[0]), LinesOf("abcf"));
+  std::filesystem::remove(copies[0]);
+
+  // Seen by the other computer (its version held it), then deleted there.
+  m_log.Add(Rec('e'));
+  WriteOutside("abceg");
+  m_log.MergeOutside(false);
+  WriteOutside("abcg");
+  EXPECT_TRUE(m_log.MergeOutside(false));
+  EXPECT_EQ(Names(), "abcg");
   EXPECT_TRUE(FindConflictCopies(Path()).empty());
 }
 
