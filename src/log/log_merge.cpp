@@ -69,11 +69,13 @@ RecordChange ChangeTo(std::unordered_map<std::string_view, long>& delta, const C
 
 #ifdef KELVO_PLANTED_FAULTS
 // The soak test's proof that it sees a lost record: with KELVO_PLANTED_FAULT=merge
-// every merge of an outside change that gains records drops one of them.
-void PlantedMergeFault(RecordChange& change) {
+// every merge of an outside change also drops the first record of ours, which
+// both copies hold and no one deleted.
+void PlantedMergeFault(RecordChange& change, const CRecordArray& ours) {
   const char* fault = std::getenv("KELVO_PLANTED_FAULT");
-  if (fault == nullptr || std::strcmp(fault, "merge") != 0 || change.added.empty()) return;
-  change.added.erase(change.added.begin());
+  if (fault == nullptr || std::strcmp(fault, "merge") != 0 || change.Empty() || ours.empty()) return;
+  if (!change.removed.empty() && change.removed.front().index == 0) return;
+  change.removed.insert(change.removed.begin(), {0, ours[0]});
 }
 #endif
 
@@ -130,7 +132,7 @@ bool MergeChangeOverBase(const CRecordArray& ours, const LineCounts& oursLessBas
   }
   change = ChangeTo(delta, ours, ourLines, theirs, theirLines);
 #ifdef KELVO_PLANTED_FAULTS
-  PlantedMergeFault(change);
+  PlantedMergeFault(change, ours);
 #endif
   return true;
 }
