@@ -88,6 +88,10 @@ std::vector<std::string> LogSync::RemovedUnseen(const RecordChange& merge) const
   return lines;
 }
 
+void LogSync::KeepOurs(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Add(m_pending, line, +1);
+}
+
 void LogSync::Saved(const FileIdentity& written) {
   for (const auto& [line, n] : m_pending) {
     if (n > 0) Add(m_unseen, line, n);

@@ -52,6 +52,8 @@ class LogSync {
   // had them, so it cannot have deleted them: its version was written over
   // ours (a sync client that looked at the file just before our save and
   // renamed its own over it after). The caller keeps ours as a conflict copy.
+  // Lines a merge keeps after all (see RemovedUnseen): ours beyond the file.
+  void KeepOurs(const std::vector<std::string>& lines);
   // The records of merge.removed that are such, as log lines.
   std::vector<std::string> RemovedUnseen(const RecordChange& merge) const;
 

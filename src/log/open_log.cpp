@@ -4,6 +4,7 @@
 
 #include "log/open_log.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -165,7 +166,16 @@ bool OpenLog::MergeOutside(bool tell) {
   // Ours, whole, beside the log, to be offered as the sync client's copies
   // are; unless the sync client saw the conflict and left such a copy itself.
   const std::vector<std::string> unseen = m_sync.RemovedUnseen(change);
-  if (!unseen.empty() && !ACopyHolds(RealLogPath(), unseen)) KeepAsConflictCopy(RealLogPath(), m_data.m_records);
+  if (!unseen.empty() && !ACopyHolds(RealLogPath(), unseen) &&
+      KeepAsConflictCopy(RealLogPath(), m_data.m_records).empty()) {
+    // No copy could be written (the folder unwritable for a moment): those
+    // records stay in the window, and the next save writes them again.
+    std::erase_if(change.removed, [&](const PlacedRecord& p) {
+      return std::find(unseen.begin(), unseen.end(), LogLineOf(p.record)) != unseen.end();
+    });
+    m_sync.KeepOurs(unseen);
+    if (change.Empty()) return false;
+  }
   ApplyChange(m_data.m_records, change);
   const size_t added = change.added.size(), removed = change.removed.size();
   // Unlike a command's change (or a conflict copy's merge), this one is not

@@ -8,6 +8,8 @@
 // records, and a merge during an undo is no step of its own.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -187,6 +189,23 @@ TEST_F(OpenLogTest, AVersionWrittenOverOurSaveLeavesOursAsAConflictCopy) {
   EXPECT_TRUE(m_log.MergeOutside(false));
   EXPECT_EQ(Names(), "abcg");
   EXPECT_TRUE(FindConflictCopies(Path()).empty());
+}
+
+// Where that copy cannot be written (the folder unwritable for a moment),
+// our records stay in the window and the next save writes them.
+TEST_F(OpenLogTest, OursStayWhenTheirConflictCopyCannotBeWritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  Open("ab");
+  m_log.Add(Rec('h'));
+  WriteOutside("abc");
+  std::filesystem::permissions(m_dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  m_log.MergeOutside(false);
+  std::filesystem::permissions(m_dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_EQ(Names(), "abch");
+  EXPECT_TRUE(m_log.HasPending());
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+  EXPECT_TRUE(m_log.Save(false));
+  EXPECT_EQ(OnDisk(), LinesOf("abch"));
 }
 
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {
