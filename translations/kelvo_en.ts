@@ -619,6 +619,24 @@ Reason: %2</translation>
         <source>保存时它一再被其他程序替换</source>
         <translation>another program kept replacing it while it was saved</translation>
     </message>
+    <message>
+        <source>车辆设置(&amp;U)...</source>
+        <translation>Vehicle &amp;Units...</translation>
+    </message>
+    <message>
+        <source>无法读取车辆设置文件 %1：%2。
+本车辆暂按公里、升和元显示；在“车辆设置”中保存设置会重写该文件。</source>
+        <translation>The vehicle settings file %1 cannot be read: %2.
+This vehicle is shown in km, litres and 元 for now; saving the settings in Vehicle Units rewrites the file.</translation>
+    </message>
+    <message>
+        <source>无法保存车辆设置：%1</source>
+        <translation>Cannot save the vehicle settings: %1</translation>
+    </message>
+    <message>
+        <source>导入的文件以%1和%2记录。是否将本车辆的单位也设为%1和%2？</source>
+        <translation>The imported file is in %1 and %2. Set this vehicle's units to %1 and %2 as well?</translation>
+    </message>
 </context>
 <context>
     <name>CImportPreviewDlg</name>
@@ -1153,6 +1171,10 @@ Please choose above what the missing column is.</translation>
         <comment>amount</comment>
         <translation> </translation>
     </message>
+    <message>
+        <source>加油量（%1）：</source>
+        <translation>Volume (%1):</translation>
+    </message>
 </context>
 <context>
     <name>CReportDlg</name>
@@ -1247,6 +1269,183 @@ Please choose above what the missing column is.</translation>
     <message>
         <source>创建报告文件失败！请检查文件权限。</source>
         <translation>Cannot create the report file. Please check the permissions.</translation>
+    </message>
+</context>
+<context>
+    <name>CVehicleSettingsDlg</name>
+    <message>
+        <source>车辆设置</source>
+        <translation>Vehicle Units</translation>
+    </message>
+    <message>
+        <source>公里</source>
+        <translation>kilometres</translation>
+    </message>
+    <message>
+        <source>英里</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>升</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>美制加仑</source>
+        <translation>US gallons</translation>
+    </message>
+    <message>
+        <source>英制加仑</source>
+        <translation>imperial gallons</translation>
+    </message>
+    <message>
+        <source>升/百公里</source>
+        <translation>L/100 km</translation>
+    </message>
+    <message>
+        <source>公里/升</source>
+        <translation>km/L</translation>
+    </message>
+    <message>
+        <source>英里/美制加仑</source>
+        <translation>mpg (US)</translation>
+    </message>
+    <message>
+        <source>英里/英制加仑</source>
+        <translation>mpg (imperial)</translation>
+    </message>
+    <message>
+        <source>里程单位(&amp;D)：</source>
+        <translation>&amp;Distance:</translation>
+    </message>
+    <message>
+        <source>油量单位(&amp;V)：</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>油耗单位(&amp;C)：</source>
+        <translation>&amp;Consumption:</translation>
+    </message>
+    <message>
+        <source>货币符号(&amp;M)：</source>
+        <translation>Currency sy&amp;mbol:</translation>
+    </message>
+    <message>
+        <source>最大金额(&amp;A)：</source>
+        <translation>Largest &amp;amount:</translation>
+    </message>
+    <message>
+        <source>最大单价(&amp;P)：</source>
+        <translation>Largest unit &amp;price:</translation>
+    </message>
+    <message>
+        <source>日志、报表和导出的CSV文件始终以公里、升和元记录。</source>
+        <translation>The log, the reports and the exported CSV files always keep kilometres, litres and 元.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>最大单价（每%1）(&amp;P)：</source>
+        <translation>Largest unit &amp;price (per %1):</translation>
+    </message>
+    <message>
+        <source>请填入货币的符号或代码（1到%1个字符，不含%）。</source>
+        <translation>Please enter the currency&apos;s symbol or code (1 to %1 characters, no %).</translation>
+    </message>
+    <message>
+        <source>请填入一个大于0且不超过%1的金额。</source>
+        <translation>Please enter an amount above 0 and at most %1.</translation>
+    </message>
+    <message>
+        <source>请填入一个大于0且不超过%1的单价。</source>
+        <translation>Please enter a unit price above 0 and at most %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1年%2月：%3</source>
+        <translation>%1-%2: %3</translation>
+    </message>
+    <message>
+        <source>%1（越高越好）</source>
+        <translation>%1 (higher is better)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%.2f元/%1</source>
+        <translation>%.2f /%1</translation>
+    </message>
+    <message>
+        <source>英里</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>公里</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>升</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>加仑</source>
+        <translation>gal</translation>
+    </message>
+    <message>
+        <source>公里/升</source>
+        <translation>km/L</translation>
+    </message>
+    <message>
+        <source>英里/加仑</source>
+        <translation>mpg</translation>
+    </message>
+    <message>
+        <source>升/百公里</source>
+        <translation>L/100 km</translation>
+    </message>
+    <message>
+        <source>元/%1</source>
+        <translation>/%1</translation>
+    </message>
+    <message>
+        <source>%d英里</source>
+        <translation>%d mi</translation>
+    </message>
+    <message>
+        <source>%.2f英里/天</source>
+        <translation>%.2f mi/day</translation>
+    </message>
+    <message>
+        <source>%.2f加仑</source>
+        <translation>%.2f gal</translation>
+    </message>
+    <message>
+        <source>%.2f公里/升</source>
+        <translation>%.2f km/L</translation>
+    </message>
+    <message>
+        <source>%.2f英里/加仑</source>
+        <translation>%.2f mpg</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSettings</name>
+    <message>
+        <source>内容无法识别</source>
+        <translation>its contents are not understood</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,9 @@ namespace kelvo {
 void CFuelLogDlg::OnChart() {
   auto* window = findChild<CChartWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (window == nullptr) {
-    window = new CChartWindow(m_records, this);
+    window = new CChartWindow(m_records, this, &m_vehicle);
     connect(this, &CFuelLogDlg::recordsChanged, window, &CChartWindow::Refresh);
+    connect(this, &CFuelLogDlg::vehicleChanged, window, &CChartWindow::Refresh);
     // Closing the main window closes it too.
     connect(this, &QDialog::finished, window, &QWidget::close);
   }

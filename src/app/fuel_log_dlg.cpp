@@ -42,6 +42,7 @@
 #include "platform/qt/dialog_template.h"
 #include "platform/start_dir.h"
 #include "platform/window_text.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 
@@ -137,7 +138,7 @@ void CFuelLogDlg::SetUpList() {
   m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
 
-  m_listModel = new RecordListModel(m_records, this);
+  m_listModel = new RecordListModel(m_records, this, &m_vehicle);
   m_list->setModel(m_listModel);
 
   QHeaderView* header = m_list->horizontalHeader();
@@ -172,6 +173,8 @@ bool CFuelLogDlg::OnInitDialog() {
   connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
   QAction* importCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导入CSV(&I)..."));
   connect(importCsv, &QAction::triggered, this, [this] { OnImportCsv(); });
+  QAction* vehicle = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "车辆设置(&U)..."));
+  connect(vehicle, &QAction::triggered, this, [this] { OnVehicleSettings(); });
   m_sysMenu->addSeparator();
   SetUpUndo();
 
@@ -179,6 +182,7 @@ bool CFuelLogDlg::OnInitDialog() {
   SetUpList();
 
   m_log.Load();  // LoadLog, and what the file was as it was read
+  ReadVehicle(false);
   Recalculate();
   FillList();
   UpdateSummary();
@@ -189,6 +193,7 @@ bool CFuelLogDlg::OnInitDialog() {
   // No one should type records into a session that cannot keep them.
   {
     const StartBoxScope startBoxes;
+    if (m_vehicleUnreadable) TellVehicleUnreadable();
     if (LogUnreadable()) {
       AfxMessageBox(LogUnreadableMessage(StartDirPath(kLogFileName), LoadError()));
       return true;
@@ -290,7 +295,9 @@ int CFuelLogDlg::SelectedRow() const {
 void CFuelLogDlg::UpdateSummary() {
   if (m_valTotalDistance == nullptr) return;
   const SummaryTexts texts =
-      MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount, WindowFormats());
+      m_vehicle.IsDefault()
+          ? MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount, WindowFormats())
+          : MakeSummaryTexts(m_totalDistance, m_days, m_totalVolume, m_totalAmount, WindowUnitFormats(m_vehicle));
   m_valTotalDistance->setText(FromCodePage(texts.totalDistance));
   m_valDays->setText(FromCodePage(texts.days));
   m_valDailyDistance->setText(FromCodePage(texts.dailyDistance));

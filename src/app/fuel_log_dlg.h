@@ -13,6 +13,7 @@
 
 #include "log/fuel_log_data.h"
 #include "log/open_log.h"
+#include "vehicle/vehicle_settings.h"
 
 class QAction;
 class QFileSystemWatcher;
@@ -70,6 +71,7 @@ class CFuelLogDlg : public QDialog, public FuelLogData, private OpenLogView {
   void OnImportCsv();               // records from a CSV file, after a preview
   void OnUndo();                    // Ctrl+Z: the last step undone, as a command
   void OnRedo();                    // Ctrl+Shift+Z: the last undone step made again
+  void OnVehicleSettings();         // the vehicle's units and currency
   void OnCancel();                  // Exit, Escape: SaveLog, then end
   void OnClose();                   // the window's close button: SaveLog, then the default (which cancels)
   // A termination signal or the end of the desktop session: the dialogs open
@@ -110,6 +112,8 @@ class CFuelLogDlg : public QDialog, public FuelLogData, private OpenLogView {
  Q_SIGNALS:
   // The records changed: a command, a merge, an undo step.
   void recordsChanged();
+  // The vehicle's units or currency changed: every figure shows anew.
+  void vehicleChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -140,6 +144,14 @@ class CFuelLogDlg : public QDialog, public FuelLogData, private OpenLogView {
   void OnLogChangedOutside();
   // A change seen while the window was busy is merged once it is idle again.
   void MergeSeenChangeLater();
+  // Reads the vehicle's settings beside the log again; the window follows a
+  // change. With tell, a file that became unreadable is told in a box.
+  void ReadVehicle(bool tell);
+  void SetVehicle(const VehicleSettings& vehicle);
+  void TellVehicleUnreadable();
+  // Writes the vehicle's settings file and shows them; false (the user told) when it cannot be written.
+  bool SaveVehicle(const VehicleSettings& vehicle);
+  void OfferFileUnits(const Units& units);
 
   // Marks a command as running for the life of the object; a change seen
   // outside meanwhile is merged when the last one ends.
@@ -182,6 +194,10 @@ class CFuelLogDlg : public QDialog, public FuelLogData, private OpenLogView {
   QTimer* m_watchDelay = nullptr;
   int m_commands = 0;  // commands running (CommandScope)
   std::set<std::string> m_offeredCopies;  // conflict copies offered in this run (ConflictCopyKey)
+  VehicleSettings m_vehicle;              // the units and currency the window shows
+  bool m_vehicleUnreadable = false;       // the settings file could not be read when last tried
+  std::string m_vehicleReason;            // why (code page)
+  bool m_vehicleWaits = false;            // the folder changed while the window was busy
 };
 
 }  // namespace kelvo

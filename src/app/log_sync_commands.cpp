@@ -32,7 +32,7 @@ CFuelLogDlg::CommandScope::~CommandScope() {
 }
 
 void CFuelLogDlg::MergeSeenChangeLater() {
-  if (m_log.ChangeWaiting()) QTimer::singleShot(0, this, [this] { OnLogChangedOutside(); });
+  if (m_log.ChangeWaiting() || m_vehicleWaits) QTimer::singleShot(0, this, [this] { OnLogChangedOutside(); });
 }
 
 bool CFuelLogDlg::IsIdle() const {
@@ -69,9 +69,12 @@ void CFuelLogDlg::WatchLog() {
 void CFuelLogDlg::OnLogChangedOutside() {
   if (!IsIdle()) {
     m_log.ChangeWaits();  // merged by the next save, or when the command ends
+    m_vehicleWaits = true;
     return;
   }
   WatchLog();
+  // The vehicle's settings beside the log may have come with it.
+  ReadVehicle(true);
   {
     const CommandScope command(*this);
     m_log.FollowOutside();

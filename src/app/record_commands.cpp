@@ -20,7 +20,7 @@ void CFuelLogDlg::OnOK() {
   const CommandScope command(*this);
   RefuelRecord record;
   // The main window owns the dialog, so it opens modal over it and centred on it.
-  CRefuelDlg dlg(this);
+  CRefuelDlg dlg(this, m_vehicle);
   CRefuelDlg::MergeStationNames(m_records);
   if (dlg.DoModal() != IDOK) return;
   dlg.FieldsToRecord(record);
@@ -37,7 +37,7 @@ void CFuelLogDlg::OnModify() {
 
   const CommandScope command(*this);
   const RefuelRecord old = m_records[static_cast<size_t>(k)];
-  CRefuelDlg dlg(this);
+  CRefuelDlg dlg(this, m_vehicle);
   CRefuelDlg::MergeStationNames(m_records);
   dlg.RecordToFields(old);
   if (dlg.DoModal() != IDOK) return;

@@ -11,6 +11,7 @@
 #include "platform/bytestring.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/numbers.h"
 
 namespace kelvo {
 
@@ -22,15 +23,23 @@ Time32 CurrentRecordTime() {
       std::clamp<std::int64_t>(now, std::numeric_limits<Time32>::min(), std::numeric_limits<Time32>::max()));
 }
 
-RefuelFields::RefuelFields() : m_tmDate(CurrentRecordTime()) {}
+RefuelFields::RefuelFields(const Units& units) : m_units(units), m_tmDate(CurrentRecordTime()) {}
 
 void RefuelFields::RecordToFields(const RefuelRecord& record) {
   m_tmDate = record.m_date;
   m_nFullIndex = record.m_full == 0 ? 1 : 0;
-  m_uOdometer = record.m_odometer;
+  m_uOdometer = WholeOdometerIn(record.m_odometer, m_units.distance);
   m_dAmount = record.m_amount;
-  m_dVolume = record.m_volume;
-  m_dUnitPrice = record.m_volume > 1e-6 ? RoundTo(record.m_amount / record.m_volume, 100) : 0.0;
+  // Litres show as stored; another unit to the field's two decimals.
+  m_dVolume = m_units.volume == FuelUnit::kLitre
+                  ? record.m_volume
+                  : ParseStrtod(FormatFixed2(VolumeIn(record.m_volume, m_units.volume)).c_str());
+  m_dUnitPrice = m_dVolume > 1e-6 ? RoundTo(record.m_amount / m_dVolume, 100) : 0.0;
+  m_loaded = true;
+  m_loadedOdometer = record.m_odometer;
+  m_loadedVolume = record.m_volume;
+  m_shownOdometer = m_uOdometer;
+  m_shownVolume = m_dVolume;
   m_nFuelType = record.m_fuelType;
   m_strStation = record.m_station;
   m_strNotes = record.m_notes.empty() ? NotesTemplate() : record.m_notes;
@@ -41,12 +50,19 @@ void RefuelFields::FieldsToRecord(RefuelRecord& record) {
   Trim(m_strNotes);
   record.m_date = m_tmDate;
   record.m_full = m_nFullIndex == 0 ? 1 : 0;
-  record.m_odometer = m_uOdometer;
-  record.m_volume = m_dVolume;
+  const bool sameOdometer = m_loaded && m_uOdometer == m_shownOdometer;
+  const bool sameVolume = m_loaded && m_dVolume == m_shownVolume;
+  record.m_odometer = sameOdometer ? m_loadedOdometer : OdometerFrom(m_uOdometer, m_units.distance);
+  record.m_volume = sameVolume ? m_loadedVolume : VolumeFrom(m_dVolume, m_units.volume);
   record.m_amount = m_dAmount;
   record.m_fuelType = m_nFuelType;
   record.m_station = m_strStation;
   record.m_notes = m_strNotes == NotesTemplate() ? std::string() : m_strNotes;
+}
+
+double RefuelFields::VolumeToCheck(double litreMax) const {
+  if (!m_loaded || m_dVolume != m_shownVolume) return m_dVolume;
+  return m_loadedVolume >= 0.0 && m_loadedVolume <= litreMax ? 0.0 : m_dVolume;
 }
 
 }  // namespace kelvo

@@ -13,6 +13,7 @@
 #include "platform/local_date.h"
 #include "platform/numbers.h"
 #include "platform/window_text.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 
@@ -76,6 +77,55 @@ std::string SpendingTip(const MonthAmount& month) {
   return FillArgs(WindowText("CChartWindow", "%1年%2月：%3元"),
                   {FormatInt(month.year), (month.month < 10 ? "0" : "") + FormatInt(month.month),
                    FormatFixed2(month.amount)});
+}
+
+ChartSeries SeriesInUnits(ChartSeries series, const Units& units) {
+  std::vector<ChartPoint> consumption;
+  consumption.reserve(series.consumption.size());
+  for (const ChartPoint& p : series.consumption) {
+    if (const std::optional<double> v = ConsumptionIn(p.value, units.consumption)) consumption.push_back({p.date, *v});
+  }
+  series.consumption = std::move(consumption);
+  for (ChartPoint& p : series.unitPrice) p.value = PricePerVolumeIn(p.value, units.volume);
+  return series;
+}
+
+std::string ConsumptionTip(const ChartPoint& point, const VehicleSettings& vehicle) {
+  if (vehicle.IsDefault()) return ConsumptionTip(point);
+  const UnitFormats& uf = WindowUnitFormats(vehicle);
+  return FillArgs(WindowText("Units", "%1：%2"), {FormatLocalDate(point.date, WindowFormats().date),
+                                                 PutNumber(uf.formats.consumption, FormatFixed2(point.value))});
+}
+
+std::string UnitPriceTip(const ChartPoint& point, const VehicleSettings& vehicle) {
+  if (vehicle.IsDefault()) return UnitPriceTip(point);
+  const UnitFormats& uf = WindowUnitFormats(vehicle);
+  return FillArgs(WindowText("Units", "%1：%2"), {FormatLocalDate(point.date, WindowFormats().date),
+                                                 PutNumber(uf.formats.perLitre, FormatFixed2(point.value))});
+}
+
+std::string SpendingTip(const MonthAmount& month, const VehicleSettings& vehicle) {
+  if (vehicle.currency == VehicleSettings().currency) return SpendingTip(month);
+  return FillArgs(WindowText("Units", "%1年%2月：%3"),
+                  {FormatInt(month.year), (month.month < 10 ? "0" : "") + FormatInt(month.month),
+                   PutNumber(MoneyFormat(vehicle.currency), FormatFixed2(month.amount))});
+}
+
+std::string ConsumptionAxisTitle(const VehicleSettings& vehicle) {
+  const ConsumptionUnit unit = vehicle.units.consumption;
+  if (!HigherIsBetter(unit)) return WindowText("CChartWindow", "升/百公里");
+  return FillArgs(WindowText("Units", "%1（越高越好）"), {ConsumptionUnitName(unit)});
+}
+
+std::string SpendingAxisTitle(const VehicleSettings& vehicle) {
+  if (vehicle.currency == VehicleSettings().currency) return WindowText("CChartWindow", "元");
+  return vehicle.currency;
+}
+
+std::string UnitPriceAxisTitle(const VehicleSettings& vehicle) {
+  if (vehicle.currency == VehicleSettings().currency && vehicle.units.volume == FuelUnit::kLitre)
+    return WindowText("CChartWindow", "元/升");
+  return PerVolumeUnitText(vehicle.currency, vehicle.units.volume);
 }
 
 std::string MonthLabel(const MonthAmount& month) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "log/refuel_record.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace kelvo {
 
@@ -44,6 +45,23 @@ ChartSeries MakeChartSeries(const CRecordArray& records);
 std::string ConsumptionTip(const ChartPoint& point);
 std::string UnitPriceTip(const ChartPoint& point);
 std::string SpendingTip(const MonthAmount& month);
+// The series in a vehicle's units: each stretch's consumption converted (one
+// that cannot be shown in the unit, 0 in mpg, is left out) and the unit
+// prices per the vehicle's volume unit; the money spent stays as it is.
+ChartSeries SeriesInUnits(ChartSeries series, const Units& units);
+
+// The tooltips of a vehicle's series, with its units and currency; those of
+// a vehicle in metric 元 are the ones above.
+std::string ConsumptionTip(const ChartPoint& point, const VehicleSettings& vehicle);
+std::string UnitPriceTip(const ChartPoint& point, const VehicleSettings& vehicle);
+std::string SpendingTip(const MonthAmount& month, const VehicleSettings& vehicle);
+
+// The axes' titles: the consumption's unit (a unit where higher is better
+// says so), the money spent's currency, the unit price's unit.
+std::string ConsumptionAxisTitle(const VehicleSettings& vehicle);
+std::string SpendingAxisTitle(const VehicleSettings& vehicle);
+std::string UnitPriceAxisTitle(const VehicleSettings& vehicle);
+
 // "2024-01", the bar's label.
 std::string MonthLabel(const MonthAmount& month);
 

@@ -55,4 +55,33 @@ std::string ListCellText(const RefuelRecord& record, int row, int column, const 
   }
 }
 
+std::string ListCellText(const RefuelRecord& record, int row, int column, const UnitFormats& uf) {
+  const TextFormats& f = uf.formats;
+  switch (column) {
+    case 2:
+      return PutNumber(f.km, FormatInt(static_cast<std::int32_t>(WholeOdometerIn(record.m_odometer, uf.units.distance))));
+    case 3:
+      if (record.m_distance == 0) return f.unknown;
+      return PutNumber(f.km, FormatInt(WholeDistanceIn(record.m_distance, uf.units.distance)));
+    case 4:
+      return PutNumber(f.litres, FormatFixed2(VolumeIn(record.m_volume, uf.units.volume)));
+    case 8:
+      return ConsumptionText(record.m_consumption, uf);
+    default:
+      return ListCellText(record, row, column, f);
+  }
+}
+
+std::string ListHeadingText(int column, const VehicleSettings& vehicle) {
+  if (column < 0 || column >= kListColumnCount) return {};
+  const std::string heading = WindowText("CFuelLogDlg", kListColumns[static_cast<size_t>(column)].heading);
+  const Units& u = vehicle.units;
+  std::string unit;
+  if ((column == 2 || column == 3) && u.distance != LengthUnit::kKm) unit = LengthUnitName(u.distance);
+  if (column == 4 && u.volume != FuelUnit::kLitre) unit = FuelUnitName(u.volume);
+  if (column == 6 && vehicle.currency != VehicleSettings().currency) unit = vehicle.currency;
+  if (column == 8 && u.consumption != ConsumptionUnit::kLitresPer100Km) unit = ConsumptionUnitName(u.consumption);
+  return unit.empty() ? heading : FillArgs(WindowText("Units", "%1（%2）"), {heading, unit});
+}
+
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 
 #include "log/record_texts.h"
 #include "log/refuel_record.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 
@@ -33,5 +34,12 @@ extern const std::array<ListColumn, kListColumnCount> kListColumns;
 // record's index in the log. Column 9 is the station name exactly as stored.
 std::string ListCellText(const RefuelRecord& record, int row, int column,
                          const TextFormats& formats = ChineseFormats());
+
+// The same in a vehicle's units and currency (vehicle/unit_texts.h).
+std::string ListCellText(const RefuelRecord& record, int row, int column, const UnitFormats& uf);
+
+// The window's heading of a column; one in a unit other than metric 元
+// names its unit: "里程表读数（英里）".
+std::string ListHeadingText(int column, const VehicleSettings& vehicle);
 
 }  // namespace kelvo

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "log/conflict_copies.h"
+#include "log/log_leftovers.h"
 #include "platform/codepage.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -91,4 +93,27 @@ TEST(VehicleSettings, AFolderInItsPlaceIsUnreadable) {
   const VehicleSettingsRead read = ReadVehicleSettings(path);
   EXPECT_TRUE(read.unreadable);
   EXPECT_TRUE(read.settings.IsDefault());
+}
+
+// The file, a sync client's conflict copy of it and a killed write's new file
+// beside it are none of the log's: no conflict copy is offered and no
+// leftover sweep removes them.
+TEST(VehicleSettings, NeverTakenForTheLogsConflictCopyOrLeftover) {
+  TempDir dir;
+  const std::string log = (dir / "zav.dat").string();
+  const char* const names[] = {
+      "zav.dat.kelvo-units",
+      "zav.dat.sync-conflict-20261201-101530-ABCDEFG.kelvo-units",
+      "zav.dat (conflicted copy 2026-12-01 101530).kelvo-units",
+      "zav.dat.kelvo-units.new-0123456789ab",
+  };
+  ASSERT_TRUE(WriteFile(log, ""));
+  for (const char* name : names) {
+    EXPECT_FALSE(IsConflictCopyName(name, "zav.dat")) << name;
+    ASSERT_TRUE(WriteFile(dir / name, "distance=mi\n"));
+  }
+  EXPECT_TRUE(FindConflictCopies(log).empty());
+  EXPECT_EQ(SweepLeftoversBeside(log), "");
+  RemoveSaveLeftovers(dir.str());
+  for (const char* name : names) EXPECT_EQ(ReadFile(dir / name), "distance=mi\n") << name;
 }

@@ -23,6 +23,7 @@
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_template.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 namespace {
@@ -82,18 +83,22 @@ constexpr DialogControl kRefuelControls[] = {
      CRefuelDlg::IDC_FUEL_TYPE},
     {ControlKind::kStatic, 0, 7, 73, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "单价："),
      CRefuelDlg::IDC_UNIT_PRICE},
-    {ControlKind::kStatic, 0, 7, 93, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "加油量："),
-     CRefuelDlg::IDC_VOLUME},
+    {ControlKind::kStatic, CRefuelDlg::IDC_VOLUME_LABEL, 7, 93, 56, 8, kStyleNone,
+     QT_TRANSLATE_NOOP("CRefuelDlg", "加油量："), CRefuelDlg::IDC_VOLUME},
     {ControlKind::kStatic, 0, 7, 113, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "金额："),
      CRefuelDlg::IDC_AMOUNT},
     {ControlKind::kStatic, 0, 7, 133, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "是否加满："),
      CRefuelDlg::IDC_FULL},
     {ControlKind::kStatic, 0, 7, 154, 56, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "加油站："),
      CRefuelDlg::IDC_STATION},
-    {ControlKind::kStatic, 0, 126, 33, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "公里")},
-    {ControlKind::kStatic, 0, 126, 73, 20, 8, kStyleNone, kUnitPriceYuan[0], 0, nullptr, kUnitPriceYuan[1]},
-    {ControlKind::kStatic, 0, 126, 93, 20, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "升")},
-    {ControlKind::kStatic, 0, 126, 113, 20, 8, kStyleNone, kAmountYuan[0], 0, nullptr, kAmountYuan[1]},
+    {ControlKind::kStatic, CRefuelDlg::IDC_ODOMETER_UNIT, 126, 33, 20, 8, kStyleNone,
+     QT_TRANSLATE_NOOP("CRefuelDlg", "公里")},
+    {ControlKind::kStatic, CRefuelDlg::IDC_UNIT_PRICE_UNIT, 126, 73, 20, 8, kStyleNone, kUnitPriceYuan[0], 0,
+     nullptr, kUnitPriceYuan[1]},
+    {ControlKind::kStatic, CRefuelDlg::IDC_VOLUME_UNIT, 126, 93, 20, 8, kStyleNone,
+     QT_TRANSLATE_NOOP("CRefuelDlg", "升")},
+    {ControlKind::kStatic, CRefuelDlg::IDC_AMOUNT_UNIT, 126, 113, 20, 8, kStyleNone, kAmountYuan[0], 0, nullptr,
+     kAmountYuan[1]},
     {ControlKind::kStatic, 0, 173, 10, 40, 8, kStyleNone, QT_TRANSLATE_NOOP("CRefuelDlg", "备注："),
      CRefuelDlg::IDC_NOTES},
 };
@@ -101,7 +106,29 @@ constexpr DialogTemplate kRefuelTemplate{"CRefuelDlg", 327, 194, true, kRefuelCo
 
 }  // namespace
 
-CRefuelDlg::CRefuelDlg(QWidget* pParent) : CDdxDialog(pParent) { CreateControls(); }
+CRefuelDlg::CRefuelDlg(QWidget* pParent, const VehicleSettings& vehicle)
+    : CDdxDialog(pParent), RefuelFields(vehicle.units), m_vehicle(vehicle) {
+  CreateControls();
+  ShowVehicleUnits();
+}
+
+void CRefuelDlg::ShowVehicleUnits() {
+  const Units& units = m_vehicle.units;
+  const bool yuan = m_vehicle.currency == VehicleSettings().currency;
+  auto label = [this](int id) { return DialogItem<QLabel>(*this, id); };
+  if (units.distance != LengthUnit::kKm)
+    label(IDC_ODOMETER_UNIT)->setText(FromCodePage(LengthUnitName(units.distance)));
+  if (units.volume != FuelUnit::kLitre) {
+    const QString unit = FromCodePage(FuelUnitName(units.volume));
+    label(IDC_VOLUME_UNIT)->setText(unit);
+    label(IDC_VOLUME_LABEL)->setText(QCoreApplication::translate("CRefuelDlg", "加油量（%1）：").arg(unit));
+  }
+  if (!yuan || units.volume != FuelUnit::kLitre) {
+    const QString perUnit = FromCodePage(PerVolumeUnitText(m_vehicle.currency, units.volume));
+    label(IDC_UNIT_PRICE_UNIT)->setText(perUnit);
+  }
+  if (!yuan) label(IDC_AMOUNT_UNIT)->setText(FromCodePage(m_vehicle.currency));
+}
 
 CRefuelDlg::~CRefuelDlg() = default;
 
@@ -148,13 +175,14 @@ void CRefuelDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_DateTimeCtrl(pDX, m_date, m_tmDate);
   DDX_CBIndex(pDX, m_full, m_nFullIndex);
   DDX_Text(pDX, m_odometer, m_uOdometer);
-  DDV_MinMaxUInt(pDX, m_uOdometer, 0, kOdometerMax);
+  // The stored ranges in the vehicle's units, rounded down; its currency's own bounds.
+  DDV_MinMaxUInt(pDX, m_uOdometer, 0, OdometerBoundIn(kOdometerMax, m_units.distance));
   DDX_Text(pDX, m_amount, m_dAmount);
-  DDV_MinMaxDouble(pDX, m_dAmount, 0.0, kAmountMax);
+  DDV_MinMaxDouble(pDX, m_dAmount, 0.0, m_vehicle.largestAmount);
   DDX_Text(pDX, m_volume, m_dVolume);
-  DDV_MinMaxDouble(pDX, m_dVolume, 0.0, kVolumeMax);
+  DDV_MinMaxDouble(pDX, VolumeToCheck(kVolumeMax), 0.0, VolumeBoundIn(kVolumeMax, m_units.volume));
   DDX_Text(pDX, m_unitPrice, m_dUnitPrice);
-  DDV_MinMaxDouble(pDX, m_dUnitPrice, 0.0, kUnitPriceMax);
+  DDV_MinMaxDouble(pDX, m_dUnitPrice, 0.0, m_vehicle.largestUnitPrice);
   DDX_CBIndex(pDX, m_fuelType, m_nFuelType);
   DDX_CBString(pDX, m_cbStation, m_strStation);
   DDV_MaxChars(pDX, m_strStation, kStationMaxBytes);
@@ -192,8 +220,9 @@ void CRefuelDlg::OnOK() {
 
 double CRefuelDlg::GetEditValue(int nID) const {
   const double value = ParseStrtod(ToCodePage(Edit(nID)->text()).c_str());
-  // "-0" reads as negative zero: 0 like any value at or below zero.
-  return (value <= 0.0 || value > 500.0) ? 0.0 : value;
+  // "-0" reads as negative zero: 0 like any value at or below zero. The cap
+  // is the vehicle's largest amount (500 in 元).
+  return (value <= 0.0 || value > m_vehicle.largestAmount) ? 0.0 : value;
 }
 
 void CRefuelDlg::SetEditValue(int nID, double value) {

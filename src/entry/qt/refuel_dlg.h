@@ -11,6 +11,7 @@
 #include "entry/refuel_fields.h"
 #include "entry/station_names.h"
 #include "platform/qt/ddx.h"
+#include "vehicle/vehicle_settings.h"
 
 class QComboBox;
 class QLabel;
@@ -38,10 +39,18 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
     IDC_VOLUME = 1016,
     IDC_STATION = 1018,
     IDC_NOTES = 1021,
+    // The unit labels beside the fields, and the volume's label.
+    IDC_ODOMETER_UNIT = 1101,
+    IDC_UNIT_PRICE_UNIT = 1102,
+    IDC_VOLUME_UNIT = 1103,
+    IDC_AMOUNT_UNIT = 1104,
+    IDC_VOLUME_LABEL = 1105,
   };
 
   // Sets the defaults of a new record (the current time from the clock).
-  explicit CRefuelDlg(QWidget* pParent = nullptr);
+  // The odometer, the volume, the unit price and the amount are in the
+  // vehicle's units and currency, and keep to its bounds, for the dialog's life.
+  explicit CRefuelDlg(QWidget* pParent = nullptr, const VehicleSettings& vehicle = {});
   ~CRefuelDlg() override;
 
   // Brings g_stationNames up to date with the stations of records.
@@ -73,6 +82,8 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
 
  private:
   void CreateControls();
+  // The unit labels of a vehicle that is not metric in 元.
+  void ShowVehicleUnits();
   // The control with a template identifier (1 and 2 are the buttons).
   QWidget* GetDlgItem(int nID) const;
   QLineEdit* Edit(int nID) const;
@@ -91,6 +102,7 @@ class CRefuelDlg : public CDdxDialog, public RefuelFields {
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
   bool m_initialised = false;
+  const VehicleSettings m_vehicle;
 };
 
 }  // namespace kelvo

@@ -98,8 +98,8 @@ void SetValueRange(QValueAxis* axis, const Values& values) {
 
 }  // namespace
 
-CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent)
-    : QWidget(pParent, Qt::Window), m_records(records) {
+CChartWindow::CChartWindow(const CRecordArray& records, QWidget* pParent, const VehicleSettings* vehicle)
+    : QWidget(pParent, Qt::Window), m_records(records), m_vehicle(vehicle) {
   setObjectName(QStringLiteral("chartWindow"));
   setWindowTitle(QCoreApplication::translate("CChartWindow", "油耗图表 - Kelvo"));
   setFont(DialogFont());
@@ -170,6 +170,15 @@ void CChartWindow::Redraw() {
   m_stale = false;
   m_series = MakeChartSeries(m_records);
   m_lblEmpty->setVisible(m_records.empty());
+  // A vehicle in other units or another currency: its figures and axes.
+  const bool metricYuan = m_vehicle == nullptr || m_vehicle->IsDefault();
+  if (!metricYuan) m_series = SeriesInUnits(std::move(m_series), m_vehicle->units);
+  m_consumptionY->setTitleText(metricYuan ? QCoreApplication::translate("CChartWindow", "升/百公里")
+                                          : FromCodePage(ConsumptionAxisTitle(*m_vehicle)));
+  m_spendingY->setTitleText(metricYuan ? QCoreApplication::translate("CChartWindow", "元")
+                                       : FromCodePage(SpendingAxisTitle(*m_vehicle)));
+  m_priceY->setTitleText(metricYuan ? QCoreApplication::translate("CChartWindow", "元/升")
+                                    : FromCodePage(UnitPriceAxisTitle(*m_vehicle)));
 
   auto points = [](const std::vector<ChartPoint>& from) {
     QList<QPointF> list;
@@ -205,19 +214,24 @@ void CChartWindow::Redraw() {
   SetValueRange(m_spendingY, amounts);
 }
 
+const VehicleSettings& CChartWindow::Vehicle() const {
+  static const VehicleSettings metricYuan;
+  return m_vehicle != nullptr ? *m_vehicle : metricYuan;
+}
+
 QString CChartWindow::ConsumptionTipAt(qreal x) const {
   const int i = Nearest(m_series.consumption, x);
-  return i < 0 ? QString() : FromCodePage(ConsumptionTip(m_series.consumption[static_cast<size_t>(i)]));
+  return i < 0 ? QString() : FromCodePage(ConsumptionTip(m_series.consumption[static_cast<size_t>(i)], Vehicle()));
 }
 
 QString CChartWindow::UnitPriceTipAt(qreal x) const {
   const int i = Nearest(m_series.unitPrice, x);
-  return i < 0 ? QString() : FromCodePage(UnitPriceTip(m_series.unitPrice[static_cast<size_t>(i)]));
+  return i < 0 ? QString() : FromCodePage(UnitPriceTip(m_series.unitPrice[static_cast<size_t>(i)], Vehicle()));
 }
 
 QString CChartWindow::SpendingTipAt(int index) const {
   if (index < 0 || index >= static_cast<int>(m_series.spending.size())) return {};
-  return FromCodePage(SpendingTip(m_series.spending[static_cast<size_t>(index)]));
+  return FromCodePage(SpendingTip(m_series.spending[static_cast<size_t>(index)], Vehicle()));
 }
 
 void CChartWindow::ShowTip(const QString& text, bool state) {

@@ -11,6 +11,7 @@
 
 #include "log/refuel_record.h"
 #include "mainwnd/chart_series.h"
+#include "vehicle/vehicle_settings.h"
 
 class QBarCategoryAxis;
 class QBarSeries;
@@ -29,8 +30,9 @@ class CChartWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // records: the main window's, read again at every Refresh.
-  CChartWindow(const CRecordArray& records, QWidget* pParent);
+  // records: the main window's, read again at every Refresh; vehicle: the
+  // units and currency shown, read at every Refresh too (null: metric 元).
+  CChartWindow(const CRecordArray& records, QWidget* pParent, const VehicleSettings* vehicle = nullptr);
 
   // Reads the records again (after Recalculate) and redraws; while the
   // window is hidden, only notes that it must do so when shown.
@@ -49,6 +51,7 @@ class CChartWindow : public QWidget {
 
  private:
   void Redraw();
+  const VehicleSettings& Vehicle() const;
   void ShowTip(const QString& text, bool state);
 
   // Object names: "empty" for the label, "consumption", "spending" and
@@ -68,6 +71,7 @@ class CChartWindow : public QWidget {
   QValueAxis* m_priceY = nullptr;
 
   const CRecordArray& m_records;
+  const VehicleSettings* m_vehicle;
   ChartSeries m_series;
   bool m_stale = true;
 };

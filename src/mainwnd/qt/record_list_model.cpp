@@ -11,8 +11,8 @@
 
 namespace kelvo {
 
-RecordListModel::RecordListModel(const CRecordArray& records, QObject* parent)
-    : QAbstractTableModel(parent), m_records(records) {}
+RecordListModel::RecordListModel(const CRecordArray& records, QObject* parent, const VehicleSettings* vehicle)
+    : QAbstractTableModel(parent), m_records(records), m_vehicle(vehicle) {}
 
 int RecordListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rowCount; }
 
@@ -33,8 +33,12 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
       column < 0 || column >= kListColumnCount)
     return {};
   switch (role) {
-    case Qt::DisplayRole:
-      return FromCodePage(ListCellText(m_records[static_cast<size_t>(row)], row, column, WindowFormats()));
+    case Qt::DisplayRole: {
+      const RefuelRecord& record = m_records[static_cast<size_t>(row)];
+      if (m_vehicle == nullptr || m_vehicle->IsDefault())
+        return FromCodePage(ListCellText(record, row, column, WindowFormats()));
+      return FromCodePage(ListCellText(record, row, column, WindowUnitFormats(*m_vehicle)));
+    }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(column));
     default:
@@ -46,6 +50,7 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
   if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount) return {};
   switch (role) {
     case Qt::DisplayRole:
+      if (m_vehicle != nullptr && !m_vehicle->IsDefault()) return FromCodePage(ListHeadingText(section, *m_vehicle));
       return QCoreApplication::translate("CFuelLogDlg", kListColumns[section].heading);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(section));
@@ -85,6 +90,11 @@ void RecordListModel::RefreshComputedColumns() {
   const QList<int> roles{Qt::DisplayRole};
   for (int column : {kColumnNumber, kColumnDistance, kColumnConsumption})
     Q_EMIT dataChanged(index(0, column), index(m_rowCount - 1, column), roles);
+}
+
+void RecordListModel::RefreshUnits() {
+  if (m_rowCount > 0) Q_EMIT dataChanged(index(0, 0), index(m_rowCount - 1, kListColumnCount - 1), {Qt::DisplayRole});
+  Q_EMIT headerDataChanged(Qt::Horizontal, 0, kListColumnCount - 1);
 }
 
 }  // namespace kelvo

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 
 #include "log/refuel_record.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace kelvo {
 
@@ -15,7 +16,9 @@ class RecordListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  RecordListModel(const CRecordArray& records, QObject* parent = nullptr);
+  // vehicle: the units and currency the cells and headings are shown in,
+  // read whenever they are asked for; null: metric 元.
+  RecordListModel(const CRecordArray& records, QObject* parent = nullptr, const VehicleSettings* vehicle = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,10 +32,12 @@ class RecordListModel : public QAbstractTableModel {
   void InsertRow(int index);      // a row at index; later rows move down
   void RemoveRow(int index);      // the row at index; later rows move up
   void RefreshComputedColumns();  // number, distance and estimate of every row
+  void RefreshUnits();            // every cell and heading, in the vehicle's units now
 
  private:
   const CRecordArray& m_records;
   int m_rowCount = 0;
+  const VehicleSettings* m_vehicle;
 };
 
 }  // namespace kelvo
