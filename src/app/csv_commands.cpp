@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <optional>
 
 #include "app/fuel_log_dlg.h"
 #include "csv/csv_export.h"
@@ -23,10 +24,37 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_chooser.h"
 #include "platform/window_text.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 
 namespace {
+
+// The file's units as a vehicle's: miles and gallons read as mpg of that
+// gallon; anything else keeps the vehicle's consumption unit. None when the
+// file's volume is in no unit a vehicle has.
+std::optional<Units> UnitsOfFile(const ImportChoices& choices, const Units& vehicle) {
+  Units units = vehicle;
+  units.distance = choices.distanceUnit.value == DistanceUnit::kMiles ? LengthUnit::kMile : LengthUnit::kKm;
+  switch (choices.volumeUnit.value) {
+    case VolumeUnit::kLitres:
+      units.volume = FuelUnit::kLitre;
+      break;
+    case VolumeUnit::kUsGallons:
+      units.volume = FuelUnit::kUsGallon;
+      break;
+    case VolumeUnit::kImperialGallons:
+      units.volume = FuelUnit::kImpGallon;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (units.distance == LengthUnit::kMile && units.volume == FuelUnit::kUsGallon)
+    units.consumption = ConsumptionUnit::kMpgUs;
+  if (units.distance == LengthUnit::kMile && units.volume == FuelUnit::kImpGallon)
+    units.consumption = ConsumptionUnit::kMpgImp;
+  return units;
+}
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -72,6 +100,11 @@ void CFuelLogDlg::OnImportCsv() {
   const std::string name = ToCodePage(*chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
   const ImportLocale locale = SystemImportLocale();
+  // The rows keep to the vehicle's bounds; its unit price is per its volume unit.
+  const double largestAmount = m_vehicle.largestAmount;
+  const double largestPerLitre = m_vehicle.largestUnitPrice / LitresPer(m_vehicle.units.volume);
+  const bool logWasEmpty = m_records.empty();
+  std::optional<Units> fileUnits;
   std::vector<RefuelRecord> toAdd;
   {
     // The work reads a copy: the window's records stay the window's thread's.
@@ -84,6 +117,8 @@ void CFuelLogDlg::OnImportCsv() {
           source = ReadImportSourceFile(path, locale, &progress);
           ImportStep();
           if (progress.cancel || !source.error.empty()) return;
+          source.guess.largestAmount = largestAmount;
+          source.guess.largestPricePerLitre = largestPerLitre;
           guessed = MakeImportPreviewUnder(log, source, source.guess, &progress);
           ImportStep();
         });
@@ -97,6 +132,7 @@ void CFuelLogDlg::OnImportCsv() {
     CImportPreviewDlg dlg(source, log, std::move(guessed), *chosen, this);
     if (ExecDialog(dlg) != QDialog::Accepted) return;
     toAdd = std::move(dlg.Preview().toAdd);  // under the choices made there
+    fileUnits = UnitsOfFile(dlg.Choices(), m_vehicle.units);
   }
   // The file's text, its rows and the dialog are gone before the insertion
   // makes the log's and the undo step's copies, which reuse their memory
@@ -106,6 +142,19 @@ void CFuelLogDlg::OnImportCsv() {
   // One command, ending as Add ends; each record goes where InsertRecord
   // would put it.
   m_log.Import(std::move(toAdd));
+  if (logWasEmpty && fileUnits) OfferFileUnits(*fileUnits);
+}
+
+// A first import into an empty log may set the vehicle to the file's units.
+void CFuelLogDlg::OfferFileUnits(const Units& units) {
+  if (units == m_vehicle.units) return;
+  const std::string text =
+      FillArgs(WindowText("CFuelLogDlg", "导入的文件以%1和%2记录。是否将本车辆的单位也设为%1和%2？"),
+               {LengthUnitName(units.distance), FuelUnitName(units.volume)});
+  if (AfxMessageBox(text, MB_YESNO) != IDYES) return;
+  VehicleSettings vehicle = m_vehicle;
+  vehicle.units = units;
+  SaveVehicle(vehicle);
 }
 
 }  // namespace kelvo

@@ -105,6 +105,10 @@ struct ImportChoices {
   // Mirrored in the meaning of ImportSource::priceColumn (kUnitPrice or
   // kAmount): change it through SetPriceReading (import_preview_choices.h).
   ImportChoice<PriceReading> priceReading;
+  // The vehicle's bounds, set by the caller and kept through every change:
+  // its largest amount, and its largest unit price per litre.
+  double largestAmount = 500.0;
+  double largestPricePerLitre = 100.0;
 };
 
 // What the system's locale says where the file does not: taken from the

@@ -72,15 +72,17 @@ std::string BadNumberReason(const char* what, std::string_view text) {
 }
 
 std::string VolumeAndAmount(std::optional<double> volume, std::optional<double> amount,
-                            std::optional<double> unitPrice, double litresPerUnit, ImportValues& v) {
+                            std::optional<double> unitPrice, double litresPerUnit, ImportValues& v,
+                            double largestPerLitre) {
   if (amount && *amount == 0.0 && unitPrice && *unitPrice > 0.0) amount.reset();
   v.volume.reset();
   if (volume) v.volume = *volume * litresPerUnit;
   v.amount = amount;
   if (!unitPrice || (volume && amount)) return {};
   const double perLitre = *unitPrice / litresPerUnit;
-  if (!(perLitre >= 0.0 && perLitre <= kUnitPriceMax))
-    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0", "100");
+  if (!(perLitre >= 0.0 && perLitre <= largestPerLitre))
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "单价"), "0",
+                            FormatG15(std::floor(largestPerLitre * 100.0 + 1e-9) / 100.0).c_str());
   // The total from the volume in the file's own unit, as its price is.
   if (volume)
     v.amount = std::floor(*unitPrice * *volume * 100.0 + 0.5) / 100.0;
@@ -89,7 +91,7 @@ std::string VolumeAndAmount(std::optional<double> volume, std::optional<double> 
   return {};
 }
 
-std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
+std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record, double largestAmount) {
   record = RefuelRecord{};
   record.m_date = v.date;
 
@@ -103,8 +105,8 @@ std::string MakeImportedRecord(ImportValues&& v, RefuelRecord& record) {
   const double amount = v.amount.value_or(0.0);
   if (!(volume >= 0.0 && volume <= kVolumeMax))
     return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "加油量"), "0", "100");
-  if (!(amount >= 0.0 && amount <= kAmountMax))
-    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "金额"), "0", "500");
+  if (!(amount >= 0.0 && amount <= largestAmount))
+    return OutOfRangeReason(KELVO_TR_NOOP("CImportPreviewDlg", "金额"), "0", FormatG15(largestAmount).c_str());
   record.m_volume = TwoDecimals(volume);
   record.m_amount = TwoDecimals(amount);
   record.m_fuelType = v.fuelType;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "log/record_texts.h"
 #include "log/refuel_record.h"
 #include "platform/local_date.h"
 
@@ -89,14 +90,17 @@ struct ImportValues {
 // works it out) or the volume from the total. A total of 0 beside a unit
 // price is one not written. Sets values.volume and values.amount; returns
 // the reason (code page) when the unit price is out of range, else empty.
+// largestPerLitre: the vehicle's largest unit price, per litre.
 std::string VolumeAndAmount(std::optional<double> volume, std::optional<double> amount,
-                            std::optional<double> unitPrice, double litresPerUnit, ImportValues& values);
+                            std::optional<double> unitPrice, double litresPerUnit, ImportValues& values,
+                            double largestPerLitre = kUnitPriceMax);
 
 // Checks the values against the record dialog's ranges and the log's texts
 // and builds the record (volume and amount kept to two decimals as the log
 // stores them). Returns the reason (code page) when the line cannot be used,
 // else empty.
-std::string MakeImportedRecord(ImportValues&& values, RefuelRecord& record);
+// largestAmount: the vehicle's.
+std::string MakeImportedRecord(ImportValues&& values, RefuelRecord& record, double largestAmount = kAmountMax);
 
 enum class DateResult { Ok, Unreadable, OutOfRange };
 

@@ -170,7 +170,7 @@ struct RowReader {
       return unit == VolumeUnit::kKilograms
                  ? WindowText("CImportPreviewDlg", "油量单位为千克（kg），无法换算为升")
                  : WindowText("CImportPreviewDlg", "油量单位为立方米（m³），无法换算为升");
-    if (!(reason = VolumeAndAmount(volume, amount, price, litres, v)).empty()) return reason;
+    if (!(reason = VolumeAndAmount(volume, amount, price, litres, v, choices.largestPricePerLitre)).empty()) return reason;
     const double kmPer = choices.distanceUnit.value == DistanceUnit::kMiles ? kKmPerMile : 1.0;
     v.odometer = *odometer * kmPer;
 
@@ -213,7 +213,7 @@ struct RowReader {
       if (!v.notes.empty()) v.notes += "\n";
       v.notes += MissedFillUpNote();
     }
-    return MakeImportedRecord(std::move(v), record);
+    return MakeImportedRecord(std::move(v), record, choices.largestAmount);
   }
 };
 

@@ -147,5 +147,34 @@ TEST_F(CsvImportOtherApps, SpritmonitorTypesFullPartialFirstAndInvalid) {
   EXPECT_EQ(CodePageToUtf8(file.lines[3].reason), "不是有效的加油记录（类型0）");
 }
 
+// An export in rupees: refused row by row under 元's 500 and 100, read whole
+// under the bounds of a vehicle whose largest amount is 10000.
+TEST_F(CsvImportOtherApps, RangesFollowTheVehiclesBounds) {
+  const std::string path = test::TestDataDir() + "/csv/fuelio_india_rupees.csv";
+  ImportSource source = ReadImportSourceFile(path, {});
+  ASSERT_EQ(source.error, "");
+  const ImportFile yuan = MakeImportRows(source, source.guess);
+  ASSERT_EQ(yuan.lines.size(), 3u);
+  for (const ImportLine& line : yuan.lines) EXPECT_NE(line.reason, "");
+  EXPECT_EQ(CodePageToUtf8(yuan.lines[0].reason), "金额超出范围（0至500）");
+
+  source.guess.largestAmount = 10000.0;
+  source.guess.largestPricePerLitre = 200.0;
+  const ImportFile rupees = MakeImportRows(source, source.guess);
+  ASSERT_EQ(rupees.lines.size(), 3u);
+  for (const ImportLine& line : rupees.lines) EXPECT_EQ(line.reason, "");
+  EXPECT_EQ(rupees.records[0].m_amount, 2200.0);
+  EXPECT_EQ(rupees.records[0].m_volume, 21.15);
+  EXPECT_EQ(rupees.records[2].m_amount, 2612.5);
+
+  // A bound below a row's amount still refuses it, with the vehicle's figure.
+  source.guess.largestAmount = 3000.0;
+  const ImportFile tight = MakeImportRows(source, source.guess);
+  ASSERT_EQ(tight.lines.size(), 3u);
+  EXPECT_EQ(tight.lines[0].reason, "");
+  EXPECT_EQ(tight.lines[2].reason, "");
+  EXPECT_EQ(CodePageToUtf8(tight.lines[1].reason), "金额超出范围（0至3000）");
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -309,11 +309,14 @@ void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
   ImportPreview preview;
   ImportProgress progress;
   const std::string path = QFile::encodeName(m_fileName).toStdString();
+  const ImportChoices bounds = m_choices;  // the vehicle's bounds stay
   const bool done = RunImportWork(
       this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
         source = ReadImportSourceFile(path, m_source->locale, &progress, encoding);
         ImportStep();
         if (progress.cancel || !source.error.empty()) return;
+        source.guess.largestAmount = bounds.largestAmount;
+        source.guess.largestPricePerLitre = bounds.largestPricePerLitre;
         preview = MakeImportPreviewUnder(m_log, source, source.guess, &progress);
         ImportStep();
       });

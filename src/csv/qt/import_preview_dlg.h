@@ -38,6 +38,8 @@ class CImportPreviewDlg : public QDialog {
 
   // The records to add under the choices made (for when 导入 was pressed).
   ImportPreview& Preview() { return m_preview; }
+  // The choices those records were read under (the file's units among them).
+  const ImportChoices& Choices() const { return m_choices; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
