@@ -7,7 +7,8 @@
 // other computer arrives and is merged; then both computers change the log at
 // once, Syncthing keeps one version and leaves the other as a conflict copy
 // under a name of its own making, and the window offers that copy and merges
-// it: at the end both computers hold every record of both sides.
+// it: at the end both computers hold every record of both sides. A vehicle
+// set to miles on the other computer shows miles here once its settings came.
 #include <QtTest>
 
 #include <QDir>
@@ -85,6 +86,13 @@ class AppSyncClientTest : public QObject {
     QVERIFY(WriteFile(thereLog, kLineA + kLineB));
     QTRY_COMPARE_WITH_TIMEOUT(dlg.m_records.size(), size_t(2), kSyncMs);
     QCOMPARE(LogLineOf(dlg.m_records[1]), kLineB);
+
+    // The vehicle set to miles on the other computer: its settings file comes
+    // with the folder, and the window shows miles (1000 km: 621 mi).
+    QCOMPARE(ListColumn(dlg, 2).value(0), QString::fromUtf8("1000公里"));
+    QVERIFY(WriteFile(thereLog + ".kelvo-units", "distance=mi\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(ListColumn(dlg, 2).value(0), QString::fromUtf8("621英里"), kSyncMs);
+    QCOMPARE(ReadFile(hereLog + ".kelvo-units"), std::string("distance=mi\n"));
 
     // Both computers change the log while they cannot reach each other: one
     // here through the window, one there a moment later (its version wins,
