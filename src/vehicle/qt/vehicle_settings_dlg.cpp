@@ -124,7 +124,7 @@ void CVehicleSettingsDlg::accept() {
   s.units.volume = static_cast<FuelUnit>(std::max(0, m_volume->currentIndex()));
   s.units.consumption = static_cast<ConsumptionUnit>(std::max(0, m_consumption->currentIndex()));
   s.currency = ToCodePage(m_currency->text().trimmed());
-  auto refuse = [this](QLineEdit* field, const QString& text) {
+  auto refuse = [](QLineEdit* field, const QString& text) {
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     field->setFocus();
     field->selectAll();
