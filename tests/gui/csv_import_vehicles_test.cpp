@@ -87,6 +87,12 @@ void CsvImportVehiclesTest::oneCarIntoTheLogTheOtherIntoANewVehicle() {
     QCOMPARE(cars->item(1, 0)->text(), U("Roadster"));
     QCOMPARE(cars->item(1, 1)->text(), U("3"));
     QVERIFY(!van->accessibleDescription().isEmpty());
+    // Tab goes from the last choice to each car's drop-down, then to the records.
+    QStringList tabs;
+    for (QWidget* w = Control<QComboBox>(&d, "encoding")->nextInFocusChain(); w->objectName() != QStringLiteral("records");
+         w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) tabs << w->objectName();
+    QCOMPARE(tabs, (QStringList{QStringLiteral("vehicle0"), QStringLiteral("vehicle1")}));
     QVERIFY(Control<QLabel>(&d, "vehicleNote")->text().contains(U("撤销导入不会删除新车辆")));
     // The car with the most records goes into this log; the other is left out.
     QCOMPARE(van->currentText(), U("此日志"));

@@ -182,6 +182,8 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   m_tblVehicles->verticalHeader()->hide();
   m_tblVehicles->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tblVehicles->setSelectionMode(QAbstractItemView::NoSelection);
+  // Nothing in it to select: Tab goes straight to each vehicle's drop-down.
+  m_tblVehicles->setFocusPolicy(Qt::NoFocus);
   m_tblVehicles->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(m_tblVehicles, 1);
   m_lblVehicleNote = PreviewLabel(
