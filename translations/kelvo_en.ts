@@ -624,10 +624,6 @@ Reason: %2</translation>
         <translation>Unnamed vehicle</translation>
     </message>
     <message>
-        <source>无法创建文件夹：%1</source>
-        <translation>Cannot create the folder: %1</translation>
-    </message>
-    <message>
         <source>“%1”没有可导入的记录，没有新建车辆。</source>
         <translation>&quot;%1&quot; has no records that can be imported; no new vehicle was made.</translation>
     </message>
@@ -656,6 +652,14 @@ Reason: %2</translation>
 Reason: %2
 
 The file was not changed.</translation>
+    </message>
+    <message>
+        <source>已有名为“%1”的车辆。要把记录导入该车辆，请在它的窗口中导入此文件。</source>
+        <translation>A vehicle named “%1” exists already. To import the records into that vehicle, import this file in its window.</translation>
+    </message>
+    <message>
+        <source>无法创建车辆：%1</source>
+        <translation>Cannot create the vehicle: %1</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1148,7 @@ Please choose above what the missing column is.</translation>
     </message>
     <message>
         <source>正在读取新车辆的记录……</source>
-        <translation>Reading the new vehicles' records…</translation>
+        <translation>Reading the new vehicles&apos; records…</translation>
     </message>
 </context>
 <context>

@@ -4,13 +4,10 @@
 
 #include "app/vehicle_import.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
-#include "app/data_folder.h"
+#include "app/vehicle_creation.h"
+#include "log/log_error.h"
 #include "platform/bytestring.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -31,34 +28,26 @@ std::string VehicleName(std::string name) {
   return name.empty() ? WindowText("CFuelLogDlg", "未注明车辆") : name;
 }
 
-// A new folder under the data folder named after the vehicle (with a number
-// when the name is taken), the report templates copied in.
-std::string NewVehicleFolder(const std::string& name, std::string& error) {
-  const std::string data = DataFolderPath();
-  if (data.empty() || !PrepareDataFolder(data, TemplateSourceDirs())) {
-    error = FillArgs(WindowText("CFuelLogDlg", "无法创建文件夹：%1"), {data});
-    return {};
-  }
-  const std::string base = data + "/" + CodePageToUtf8(name);
-  for (int n = 1;; ++n) {
-    std::string folder = n == 1 ? base : base + " " + FormatInt(n);
-    if (::mkdir(folder.c_str(), 0700) == 0) {
-      PrepareDataFolder(folder, TemplateSourceDirs());
-      return folder;
-    }
-    if (errno != EEXIST || n == 1000) {
-      error = FillArgs(WindowText("CFuelLogDlg", "无法创建文件夹：%1"), {folder});
-      return {};
-    }
-  }
+// Why CreateVehicle made no vehicle (code page).
+std::string NotCreatedReason(const std::string& name, VehicleListResult result, int error) {
+  if (result == VehicleListResult::kNameTaken)
+    return FillArgs(WindowText("CFuelLogDlg", "已有名为“%1”的车辆。要把记录导入该车辆，请在它的窗口中导入此文件。"),
+                    {name});
+  return FillArgs(WindowText("CFuelLogDlg", "无法创建车辆：%1"), {LogErrorText(error)});
 }
 
 }  // namespace
 
 std::string ImportAsNewVehicle(const std::string& name, std::vector<RefuelRecord> records, std::string& error) {
   error.clear();
-  const std::string folder = NewVehicleFolder(VehicleName(name), error);
-  if (folder.empty()) return {};
+  const std::string vehicle = VehicleName(name);
+  int errorNumber = 0;
+  VehicleListResult result = VehicleListResult::kDone;
+  const std::string folder = CreateVehicle(vehicle, &errorNumber, {}, &result);
+  if (folder.empty()) {
+    error = NotCreatedReason(vehicle, result, errorNumber);
+    return {};
+  }
   if (!AddToVehicleLog(folder, std::move(records), error)) return {};
   return folder;
 }

@@ -14,8 +14,9 @@
 namespace kelvo {
 
 // A new vehicle named after name (code page; a name the list cannot hold is
-// mended) holding records. Returns its folder; "" with the box's reason
-// (code page) in error when it could not be made or its log not written.
+// mended), made as 新建车辆 makes one, holding records. Returns its folder;
+// "" with the box's reason (code page) in error when it could not be made
+// (a vehicle of that name exists) or its log not written.
 std::string ImportAsNewVehicle(const std::string& name, std::vector<RefuelRecord> records, std::string& error);
 
 // Each of vehicles through ImportAsNewVehicle, then one box that says

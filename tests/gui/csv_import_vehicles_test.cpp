@@ -26,6 +26,7 @@
 #include "support/main_window_support.h"
 #include "support/test_paths.h"
 #include "support/text_literals.h"
+#include "vehicle/vehicle_list.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
@@ -60,6 +61,7 @@ class CsvImportVehiclesTest : public QObject {
 
  private Q_SLOTS:
   void oneCarIntoTheLogTheOtherIntoANewVehicle();
+  void aNameTheListHasMakesNoVehicle();
 };
 
 void CsvImportVehiclesTest::oneCarIntoTheLogTheOtherIntoANewVehicle() {
@@ -123,6 +125,7 @@ void CsvImportVehiclesTest::oneCarIntoTheLogTheOtherIntoANewVehicle() {
   vehicle.LoadLog();
   CompareFigures(vehicle, LogAlone(text, "Roadster"));
   QVERIFY(QFile::exists(folder + QStringLiteral("/template1.html")));
+  QCOMPARE(ReadVehicles(), (std::vector<Vehicle>{{"Roadster", folder.toStdString()}}));
 
   // Undo in this window takes back its own import only.
   const std::string newLog = ReadFile(folder.toStdString() + "/zav.dat");
@@ -131,6 +134,32 @@ void CsvImportVehiclesTest::oneCarIntoTheLogTheOtherIntoANewVehicle() {
   QTest::keyClick(&dlg, Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(dlg.m_records.empty());
   QCOMPARE(ReadFile(folder.toStdString() + "/zav.dat"), newLog);
+}
+
+// The file's other car has the name of a listed vehicle: no second vehicle
+// of that name is made, the box says what to do instead, and this log's
+// car is imported all the same.
+void CsvImportVehiclesTest::aNameTheListHasMakesNoVehicle() {
+  TempStartDir dir;
+  QTemporaryDir home;
+  ScopedEnv data("XDG_DATA_HOME", home.path().toStdString() + "/data");
+  ScopedEnv config("XDG_CONFIG_HOME", home.path().toStdString() + "/config");
+  const Vehicle listed{"Roadster", home.path().toStdString() + "/roadster"};
+  QCOMPARE(AddVehicle(listed), VehicleListResult::kDone);
+  CFuelLogDlg dlg;
+  dlg.OnInitDialog();
+  ChooserStub chooser(QString::fromStdString(TestDataDir() + "/csv/fuelly_two_cars.csv"));
+  MessageBoxRecorder boxes;
+  DialogScript<CImportPreviewDlg> script([&](CImportPreviewDlg& d) {
+    QVERIFY(Choose(Control<QComboBox>(&d, "vehicle1"), U("新车辆")));
+    QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
+  });
+  dlg.OnImportCsv();
+  QCOMPARE(Texts(boxes), QStringList{U("“Roadster”未能导入为新车辆：\n已有名为“Roadster”的车辆。"
+                                       "要把记录导入该车辆，请在它的窗口中导入此文件。")});
+  QCOMPARE(dlg.m_records.size(), size_t(5));
+  QCOMPARE(ReadVehicles(), std::vector<Vehicle>{listed});
+  QVERIFY(!QFile::exists(home.path() + QStringLiteral("/data/kelvo/Roadster")));
 }
 
 KELVO_GUI_TEST(CsvImportVehiclesTest)
