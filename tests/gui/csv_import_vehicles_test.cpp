@@ -101,6 +101,20 @@ void CsvImportVehiclesTest::oneCarIntoTheLogTheOtherIntoANewVehicle() {
     QCOMPARE(roadster->currentText(), U("不导入"));
     QVERIFY(summary->text().startsWith(U("将添加5条记录。")));
 
+    // Both cars into this log only when the user takes the column's meaning away.
+    QComboBox* carName = Control<QComboBox>(&d, "meaning0");
+    QVERIFY(Choose(carName, MeaningText(ColumnMeaning::kIgnored)));
+    QVERIFY(!cars->isVisible());
+    QVERIFY(summary->text().startsWith(U("将添加8条记录。")));
+    QVERIFY(Choose(carName, MeaningText(ColumnMeaning::kVehicle)));
+    QVERIFY(cars->isVisible());
+    QVERIFY(summary->text().startsWith(U("将添加5条记录。")));
+    // The list is made anew, with the choices as they were at first.
+    QTRY_COMPARE(d.findChildren<QComboBox*>(QStringLiteral("vehicle0")).size(), qsizetype(1));
+    van = Control<QComboBox>(&d, "vehicle0");
+    roadster = Control<QComboBox>(&d, "vehicle1");
+    QCOMPARE(roadster->currentText(), U("不导入"));
+
     // This log takes one car: choosing the other leaves the first out.
     QVERIFY(Choose(roadster, U("此日志")));
     QCOMPARE(van->currentText(), U("不导入"));

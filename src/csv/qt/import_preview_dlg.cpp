@@ -452,19 +452,24 @@ void CImportPreviewDlg::ShowPreview() {
   m_viewProblems->setVisible(!m_preview.problems.empty());
   m_viewRecords->resizeColumnsToContents();
   m_viewProblems->resizeColumnToContents(0);
-  bool newVehicles = false;
-  for (const ImportVehicle& v : m_vehicles.found) newVehicles = newVehicles || v.way == VehicleImport::kNewVehicle;
-  const bool any = !m_preview.toAdd.empty() || (m_vehicles.Split() && newVehicles);
+  const bool any = !m_preview.toAdd.empty() || (missing.empty() && AnyNewVehicle());
   m_btnImport->setEnabled(any);
   m_btnImport->setDefault(any);
   m_btnCancel->setDefault(!any);
+}
+
+bool CImportPreviewDlg::AnyNewVehicle() const {
+  if (!m_vehicles.Split()) return false;
+  for (const ImportVehicle& v : m_vehicles.found)
+    if (v.way == VehicleImport::kNewVehicle) return true;
+  return false;
 }
 
 void CImportPreviewDlg::OnImport() {
   std::vector<NewVehicle> made;
   ImportProgress progress;
   const CRecordArray none;  // a new vehicle's log holds nothing yet
-  const bool done = !m_vehicles.Split() ||
+  const bool done = !AnyNewVehicle() ||
                     RunImportWork(this, QCoreApplication::translate("CImportPreviewDlg", "正在读取新车辆的记录……"),
                                   progress, [&] {
                                     for (const ImportVehicle& v : m_vehicles.found) {

@@ -67,6 +67,7 @@ class CImportPreviewDlg : public QDialog {
   void FillVehicleTable();  // one row per vehicle of the file, hidden for fewer than two
   void ShowChoices();       // the drop-downs and their notes from m_choices and m_vehicles
   void ShowPreview();       // the summary, the lists and 导入
+  bool AnyNewVehicle() const;  // a vehicle of a split file is to become a new one
   // 导入: the new vehicles' records read, then the dialog ends.
   void OnImport();
 
