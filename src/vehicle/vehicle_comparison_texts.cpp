@@ -6,6 +6,7 @@
 
 #include "log/log_error.h"
 #include "log/summary_texts.h"
+#include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "platform/numbers.h"
 #include "platform/window_text.h"
@@ -36,7 +37,9 @@ std::string ComparedLogStateText(const VehicleFigures& row) {
     case ComparedLogState::kWhole:
       return {};
     case ComparedLogState::kFolderMissing:
-      return FillArgs(WindowText("CVehicleComparisonWindow", "找不到文件夹：%1"), {row.folder});
+      // File names are UTF-8 on the desktops Kelvo runs on; the text is code page.
+      return FillArgs(WindowText("CVehicleComparisonWindow", "找不到文件夹：%1"),
+                      {IsUtf8(row.folder) ? Utf8ToCodePage(row.folder) : row.folder});
     case ComparedLogState::kUnreadable:
       return FillArgs(WindowText("CVehicleComparisonWindow", "无法读取记录文件：%1"),
                       {LogErrorText(row.error)});

@@ -179,7 +179,7 @@ TEST(VehicleComparison, AMissingFolderIsShownWithItsReasonAndOtherWindowsLogsAre
   DirLock window((dir / "car").string());
   ASSERT_EQ(window.GetState(), DirLock::State::Held);
 
-  const std::string gone = (dir / "gone").string();
+  const std::string gone = (dir / "不在了").string();  // a UTF-8 file name
   const std::vector<VehicleFigures> rows =
       CompareVehicles({{"car", (dir / "car").string()}, {"gone", gone}}, kComparisonToday, NoPause);
   EXPECT_EQ(rows.at(0).state, ComparedLogState::kLinesUnread);
