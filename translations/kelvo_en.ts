@@ -1339,5 +1339,9 @@ Please choose above what the missing column is.</translation>
         <source>折线图：每辆车每段的油耗（升/百公里），按该段开始的日期，一辆车一条线</source>
         <translation>Line chart: consumption of each stretch (L/100 km) by the date the stretch starts, one line per vehicle</translation>
     </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 </TS>

@@ -52,6 +52,13 @@ std::string ComparedLogStateText(const VehicleFigures& row) {
   return {};
 }
 
+std::string ComparisonPointTip(const std::string& name, const ConsumptionPoint& point,
+                               const TextFormats& formats) {
+  return FillArgs(WindowText("CVehicleComparisonWindow", "%1 %2：%3"),
+                  {name, FormatLocalDate(point.date, formats.date),
+                   PutNumber(formats.consumption, FormatFixed2(point.value))});
+}
+
 ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const TextFormats& formats) {
   ComparisonRowTexts texts;
   texts.cells[kColVehicle] = row.name;

@@ -40,6 +40,11 @@ struct ComparisonRowTexts {
 };
 ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const TextFormats& formats);
 
+// The chart's tooltip for a vehicle's stretch (code page), e.g.
+// "高尔夫 2025年12月19日：8.00升/百公里".
+std::string ComparisonPointTip(const std::string& name, const ConsumptionPoint& point,
+                               const TextFormats& formats);
+
 // What went wrong in reading the log; "" when it read whole.
 std::string ComparedLogStateText(const VehicleFigures& row);
 

@@ -98,6 +98,8 @@ void AppVehicleComparisonTest::tableAndChartOfThreeVehicles() {
   QCOMPARE(points[1].y(), 8.0);
   QCOMPARE(points[2].x(), qreal(At(2026, 6, 1, 9)) * 1000);
   QCOMPARE(points[2].y(), 7.0);
+  // Pointing near a point names the vehicle, the date and the figure.
+  QCOMPARE(window.PointTipAt(0, points[1].x() + 3600000.0), U("高尔夫 2025年12月19日：8.00升/百公里"));
 
   // Compared again (the menu entry chosen again): the logs read anew.
   WriteFile(dir / "new" / "zav.dat", LogLine(At(2026, 11, 1, 9), 500, "30.00", 1, "240.00", 1) +

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QHeaderView>
@@ -14,9 +15,11 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "log/record_texts.h"
@@ -126,6 +129,14 @@ void CVehicleComparisonWindow::DrawChart() {
       top = std::max(top, p.value);
     }
     series->replace(points);
+    const size_t index = static_cast<size_t>(&vehicle - m_figures.data());
+    connect(series, &QLineSeries::hovered, this, [this, index](const QPointF& p, bool state) {
+      const QString tip = PointTipAt(index, p.x());
+      if (state && !tip.isEmpty())
+        QToolTip::showText(QCursor::pos(), tip, this);
+      else
+        QToolTip::hideText();
+    });
     chart->addSeries(series);
     series->attachAxis(m_dateAxis);
     series->attachAxis(m_valueAxis);
@@ -141,6 +152,18 @@ void CVehicleComparisonWindow::DrawChart() {
   m_dateAxis->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
   m_valueAxis->setRange(0.0, top > 0.0 ? top * 1.1 : 10.0);
   m_valueAxis->applyNiceNumbers();
+}
+
+QString CVehicleComparisonWindow::PointTipAt(size_t vehicle, qreal x) const {
+  if (vehicle >= m_figures.size() || m_figures[vehicle].consumption.empty()) return {};
+  const std::vector<ConsumptionPoint>& points = m_figures[vehicle].consumption;
+  auto distance = [x](const ConsumptionPoint& p) {
+    return std::abs(static_cast<qreal>(PointMsecs(p.date)) - x);
+  };
+  const auto nearest = std::min_element(
+      points.begin(), points.end(),
+      [&](const ConsumptionPoint& a, const ConsumptionPoint& b) { return distance(a) < distance(b); });
+  return FromCodePage(ComparisonPointTip(m_figures[vehicle].name, *nearest, WindowFormats()));
 }
 
 }  // namespace kelvo

@@ -31,6 +31,10 @@ class CVehicleComparisonWindow : public QWidget {
 
   const std::vector<VehicleFigures>& Figures() const { return m_figures; }
 
+  // The tooltip for the stretch of Figures()[vehicle] whose date is nearest
+  // to x (msecs since 1970); empty when it has none.
+  QString PointTipAt(size_t vehicle, qreal x) const;
+
  private:
   void FillTable();
   void DrawChart();
