@@ -24,9 +24,9 @@ constexpr int kComparedLogs = 20;
 constexpr int kComparedRecords = 10000;
 
 // Twenty folders, each with its own generated log, made once per run.
-const std::vector<ComparedVehicle>& ComparedFolders() {
-  static const std::vector<ComparedVehicle> vehicles = [] {
-    std::vector<ComparedVehicle> out;
+const std::vector<Vehicle>& ComparedFolders() {
+  static const std::vector<Vehicle> vehicles = [] {
+    std::vector<Vehicle> out;
     const std::string previous = g_startDir;
     for (int i = 0; i < kComparedLogs; ++i) {
       g_startDir = NewScratchDir("vehicle");
@@ -42,7 +42,7 @@ const std::vector<ComparedVehicle>& ComparedFolders() {
 }
 
 void BM_CompareVehicles(benchmark::State& state) {
-  const std::vector<ComparedVehicle>& vehicles = ComparedFolders();
+  const std::vector<Vehicle>& vehicles = ComparedFolders();
   for (auto _ : state) {
     const std::vector<VehicleFigures> rows = CompareVehicles(vehicles, CurrentTime());
     for (const VehicleFigures& row : rows)
@@ -53,9 +53,9 @@ void BM_CompareVehicles(benchmark::State& state) {
 }
 
 void BM_LoadComparedLogs(benchmark::State& state) {
-  const std::vector<ComparedVehicle>& vehicles = ComparedFolders();
+  const std::vector<Vehicle>& vehicles = ComparedFolders();
   for (auto _ : state) {
-    for (const ComparedVehicle& vehicle : vehicles) {
+    for (const Vehicle& vehicle : vehicles) {
       FuelLogData data;
       data.LoadLogFrom(vehicle.folder + "/" + kLogFileName);
       benchmark::DoNotOptimize(data.m_records.data());

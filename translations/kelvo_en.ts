@@ -619,6 +619,18 @@ Reason: %2</translation>
         <source>保存时它一再被其他程序替换</source>
         <translation>another program kept replacing it while it was saved</translation>
     </message>
+    <message>
+        <source>无法读取车辆列表：
+%1
+原因：%2</source>
+        <translation>Cannot read the list of vehicles:
+%1
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>车辆对比(&amp;M)...</source>
+        <translation>Co&amp;mpare vehicles...</translation>
+    </message>
 </context>
 <context>
     <name>CImportPreviewDlg</name>

@@ -76,12 +76,12 @@ TwelveMonths TwelveMonthsBefore(std::int64_t now) {
 
 void ShortRereadPause(const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
-std::vector<VehicleFigures> CompareVehicles(const std::vector<ComparedVehicle>& vehicles, std::int64_t now,
+std::vector<VehicleFigures> CompareVehicles(const std::vector<Vehicle>& vehicles, std::int64_t now,
                                             const RereadPause& pause) {
   const TwelveMonths months = TwelveMonthsBefore(now);
   std::vector<VehicleFigures> rows;
   rows.reserve(vehicles.size());
-  for (const ComparedVehicle& vehicle : vehicles) {
+  for (const Vehicle& vehicle : vehicles) {
     VehicleFigures& row = rows.emplace_back();
     row.name = vehicle.name;
     row.folder = vehicle.folder;

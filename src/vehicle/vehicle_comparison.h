@@ -13,14 +13,9 @@
 #include <vector>
 
 #include "log/refuel_record.h"
+#include "vehicle/vehicle_list.h"
 
 namespace kelvo {
-
-// A vehicle as the comparison needs it: its name (code page) and its folder.
-struct ComparedVehicle {
-  std::string name;
-  std::string folder;
-};
 
 // How a vehicle's log was read.
 enum class ComparedLogState {
@@ -81,7 +76,7 @@ void ShortRereadPause(const std::string& logPath);
 // One row per vehicle, in the order given. now: CurrentTime() (the program's
 // clock). A log that fails, leaves lines unread or changes while it is read
 // is read once more after pause, and that second reading is the one shown.
-std::vector<VehicleFigures> CompareVehicles(const std::vector<ComparedVehicle>& vehicles, std::int64_t now,
+std::vector<VehicleFigures> CompareVehicles(const std::vector<Vehicle>& vehicles, std::int64_t now,
                                             const RereadPause& pause = ShortRereadPause);
 
 }  // namespace kelvo

@@ -39,7 +39,7 @@ void NoPause(const std::string&) {}
 TEST(VehicleComparison, AHandWorkedLogAnUnreadableOneAndAnEmptyOne) {
   ScopedTimeZone tz("Asia/Shanghai");
   TempDir dir;
-  const std::vector<ComparedVehicle> vehicles = MakeThreeVehicleFolders(dir.str());
+  const std::vector<Vehicle> vehicles = MakeThreeVehicleFolders(dir.str());
   const std::vector<VehicleFigures> rows = CompareVehicles(vehicles, kComparisonToday, NoPause);
   ASSERT_EQ(rows.size(), 3u);
 

@@ -12,10 +12,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "app/fuel_log_dlg.h"
 #include "mainwnd/qt/vehicle_comparison_window.h"
+#include "platform/codepage.h"
 #include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/local_moment.h"
@@ -52,12 +54,13 @@ class AppVehicleComparisonTest : public QObject {
   void tableAndChartOfThreeVehicles();
   void figuresAreThoseOfTheVehiclesOwnSummary();
   void noVehiclesSaysSo();
+  void windowMenuComparesTheListedVehicles();
 };
 
 void AppVehicleComparisonTest::tableAndChartOfThreeVehicles() {
   TempDir dir;
   FixedClock clock(kComparisonToday);
-  const std::vector<ComparedVehicle> vehicles = MakeThreeVehicleFolders(dir.str());
+  const std::vector<Vehicle> vehicles = MakeThreeVehicleFolders(dir.str());
   CVehicleComparisonWindow window(nullptr);
   window.Compare(vehicles);
   window.show();
@@ -114,7 +117,7 @@ void AppVehicleComparisonTest::tableAndChartOfThreeVehicles() {
 void AppVehicleComparisonTest::figuresAreThoseOfTheVehiclesOwnSummary() {
   TempDir dir;
   FixedClock clock(kComparisonToday);
-  const std::vector<ComparedVehicle> vehicles = MakeThreeVehicleFolders(dir.str());
+  const std::vector<Vehicle> vehicles = MakeThreeVehicleFolders(dir.str());
   CVehicleComparisonWindow window(nullptr);
   window.Compare(vehicles);
   auto* table = Control<QTableWidget>(&window, "comparisonTable");
@@ -140,6 +143,61 @@ void AppVehicleComparisonTest::noVehiclesSaysSo() {
   QVERIFY(Control<QLabel>(&window, "noVehicles")->isVisible());
   QCOMPARE(Control<QTableWidget>(&window, "comparisonTable")->rowCount(), 0);
   QVERIFY(Control<QChartView>(&window, "comparisonChart")->chart()->series().isEmpty());
+}
+
+void AppVehicleComparisonTest::windowMenuComparesTheListedVehicles() {
+  TempDir dir;
+  FixedClock clock(kComparisonToday);
+  ScopedEnv config("XDG_CONFIG_HOME", dir.str() + "/config");
+  MessageBoxRecorder boxes;
+  // The golf's own window, with the three vehicles listed.
+  const std::vector<Vehicle> vehicles = MakeThreeVehicleFolders(dir.str());
+  for (const Vehicle& vehicle : vehicles) QCOMPARE(int(AddVehicle(vehicle)), int(VehicleListResult::kDone));
+  const std::string golfLog = ReadFile(vehicles[0].folder + "/zav.dat");
+  ScopedStartDir start(vehicles[0].folder);
+  CFuelLogDlg dlg;
+  dlg.show();
+  dlg.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  auto fromMenu = [&] {
+    QTest::keyClick(&dlg, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(Control<QMenu>(&dlg, "systemMenu")->isVisible());
+    QTest::keyClick(Control<QMenu>(&dlg, "systemMenu"), Qt::Key_M);
+    QTRY_VERIFY(!Control<QMenu>(&dlg, "systemMenu")->isVisible());
+  };
+
+  fromMenu();
+  auto* window = dlg.findChild<CVehicleComparisonWindow*>();
+  QTRY_VERIFY(window && window->isVisible());
+  QVERIFY(window->isWindow());
+  auto* table = Control<QTableWidget>(window, "comparisonTable");
+  QCOMPARE(table->rowCount(), 3);
+  QCOMPARE(table->item(0, 0)->text(), U("高尔夫"));
+  QCOMPARE(table->item(0, 9)->text(), U("64.67元"));
+  QCOMPARE(table->item(1, 10)->text(), U("无法读取记录文件：它不是普通文件"));
+
+  // Chosen again after a vehicle left the list: the same window, the list read anew.
+  QCOMPARE(int(RemoveVehicle(vehicles[1].name)), int(VehicleListResult::kDone));
+  window->close();
+  dlg.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  fromMenu();
+  QTRY_VERIFY(window->isVisible());
+  QCOMPARE(dlg.findChildren<CVehicleComparisonWindow*>().size(), 1);
+  QCOMPARE(table->rowCount(), 2);
+  QCOMPARE(table->item(1, 0)->text(), U("新车"));
+  QVERIFY(boxes.texts.empty());
+  QCOMPARE(ReadFile(vehicles[0].folder + "/zav.dat"), golfLog);
+
+  // A list that cannot be read says so and opens nothing new.
+  window->close();
+  std::filesystem::remove(VehicleListPath());
+  std::filesystem::create_directories(VehicleListPath());
+  dlg.OnCompareVehicles();
+  QCOMPARE(boxes.texts.size(), size_t(1));
+  QVERIFY2(boxes.texts[0].starts_with("无法读取车辆列表：\n" + VehicleListPath() + "\n原因："),
+           boxes.texts[0].c_str());
+  QVERIFY(!window->isVisible());
 }
 
 KELVO_GUI_TEST(AppVehicleComparisonTest)

@@ -12,7 +12,7 @@
 
 namespace kelvo::test {
 
-std::vector<ComparedVehicle> MakeThreeVehicleFolders(const std::string& parent) {
+std::vector<Vehicle> MakeThreeVehicleFolders(const std::string& parent) {
   namespace fs = std::filesystem;
   const fs::path golf = fs::path(parent) / "golf", moto = fs::path(parent) / "moto",
                  fresh = fs::path(parent) / "new";

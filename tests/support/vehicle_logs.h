@@ -20,6 +20,6 @@ inline constexpr std::int64_t kComparisonToday = 1797559200;
 
 // Makes the three folders in parent and returns them in that order, names
 // in the code page.
-std::vector<ComparedVehicle> MakeThreeVehicleFolders(const std::string& parent);
+std::vector<Vehicle> MakeThreeVehicleFolders(const std::string& parent);
 
 }  // namespace kelvo::test

@@ -85,7 +85,7 @@ CVehicleComparisonWindow::CVehicleComparisonWindow(QWidget* pParent) : QWidget(p
   resize(960, 640);
 }
 
-void CVehicleComparisonWindow::Compare(const std::vector<ComparedVehicle>& vehicles) {
+void CVehicleComparisonWindow::Compare(const std::vector<Vehicle>& vehicles) {
   m_figures = CompareVehicles(vehicles, CurrentTime());
   m_lblNoVehicles->setVisible(m_figures.empty());
   FillTable();

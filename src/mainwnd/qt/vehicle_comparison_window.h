@@ -27,7 +27,7 @@ class CVehicleComparisonWindow : public QWidget {
   explicit CVehicleComparisonWindow(QWidget* pParent);
 
   // Reads the vehicles' logs (at the program's clock) and shows them.
-  void Compare(const std::vector<ComparedVehicle>& vehicles);
+  void Compare(const std::vector<Vehicle>& vehicles);
 
   const std::vector<VehicleFigures>& Figures() const { return m_figures; }
 
