@@ -51,11 +51,15 @@ void OpenLog::KeepWhatTheLastRunSavedAlone() {
   FuelLogData noted;
   noted.LoadLogFrom(notePath);
   if (noted.LogUnreadable()) return;
+  const FileIdentity note = IdentityOf(notePath), log = IdentityOf(realLog);
+  const bool soonAfterOurSave =
+      note.exists && log.exists && log.changed.tv_sec <= note.modified.tv_sec + kOverwrittenUnseenSeconds;
   LineCounts held = CountLines(m_data.m_records);
   FuelLogData ours;
   ours.m_records = m_data.m_records;
   std::vector<std::string> missing;
   for (const RefuelRecord& record : noted.m_records) {
+    if (!soonAfterOurSave) break;
     std::string line = LogLineOf(record);
     const auto it = held.find(line);
     if (it != held.end() && it->second > 0) {
@@ -78,7 +82,11 @@ void OpenLog::KeepWhatTheLastRunSavedAlone() {
 void OpenLog::NoteOursAlone() {
   if (m_oursAlonePath.empty()) return;
   LineCounts now = m_sync.OursAlone();
-  if (now == m_oursAloneNoted) return;
+  if (now == m_oursAloneNoted) {
+    // The next run measures from the last save.
+    if (!now.empty()) TouchUnseenRecords(m_oursAlonePath);
+    return;
+  }
   if (WriteUnseenRecords(m_oursAlonePath, now)) m_oursAloneNoted = std::move(now);
 }
 

@@ -4,6 +4,8 @@
 
 #include "log/unseen_records.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,5 +34,7 @@ bool WriteUnseenRecords(const std::string& path, const LineCounts& lines) {
   errno = result.error;
   return false;
 }
+
+void TouchUnseenRecords(const std::string& path) { utimensat(AT_FDCWD, path.c_str(), nullptr, 0); }
 
 }  // namespace kelvo

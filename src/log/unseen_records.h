@@ -23,5 +23,13 @@ std::string UnseenRecordsPath(const std::string& realLogPath);
 // The note has only to outlive the process, so it is not synced. False with
 // errno set when it cannot be written.
 bool WriteUnseenRecords(const std::string& path, const LineCounts& lines);
+// The note's modification time set to now: a save that left it as it was.
+void TouchUnseenRecords(const std::string& path);
+
+// Only a version put in the log's place within this many seconds of our last
+// save can have been written over ours unseen (a sync client renames its file
+// moments after it looked at ours); one that came later may come from a
+// computer that had our records and deleted them.
+inline constexpr long kOverwrittenUnseenSeconds = 10;
 
 }  // namespace kelvo

@@ -8,6 +8,8 @@
 // records, and a merge during an undo is no step of its own.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "log/conflict_copies.h"
 #include "log/log_lines.h"
 #include "log/open_log.h"
+#include "log/unseen_records.h"
 #include "platform/clock.h"
 #include "support/files.h"
 #include "support/guards.h"
@@ -242,6 +245,16 @@ TEST_F(OpenLogTest, AVersionWrittenOverOurSaveWhileTheWindowWasGoneLeavesOursAsA
   WriteOutside("ab");
   EXPECT_EQ(nextRun('f'), "abf");
   EXPECT_EQ(nextRun(), "abf");
+  WriteOutside("ab");
+  EXPECT_EQ(nextRun(), "ab");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // A version that came long after our save may come from a computer that
+  // had our record and deleted it: no copy.
+  EXPECT_EQ(nextRun('g'), "abg");
+  const std::string note = UnseenRecordsPath(Path());
+  const timespec longAgo[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, note.c_str(), longAgo, 0), 0);
   WriteOutside("ab");
   EXPECT_EQ(nextRun(), "ab");
   EXPECT_TRUE(FindConflictCopies(Path()).empty());
