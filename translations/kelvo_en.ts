@@ -620,6 +620,64 @@ Reason: %2</translation>
         <translation>another program kept replacing it while it was saved</translation>
     </message>
     <message>
+        <source>未注明车辆</source>
+        <translation>Unnamed vehicle</translation>
+    </message>
+    <message>
+        <source>“%1”没有可导入的记录，没有新建车辆。</source>
+        <translation>&quot;%1&quot; has no records that can be imported; no new vehicle was made.</translation>
+    </message>
+    <message>
+        <source>“%1”未能导入为新车辆：
+%2</source>
+        <translation>&quot;%1&quot; could not be imported as a new vehicle:
+%2</translation>
+    </message>
+    <message>
+        <source>“%1”：%2条记录，文件夹：%3</source>
+        <translation>&quot;%1&quot;: %2 records, folder: %3</translation>
+    </message>
+    <message>
+        <source>已导入为新车辆：</source>
+        <translation>Imported as new vehicles:</translation>
+    </message>
+    <message>
+        <source>无法读取记录文件：
+%1
+原因：%2
+
+该文件没有改动。</source>
+        <translation>Cannot read the log file:
+%1
+Reason: %2
+
+The file was not changed.</translation>
+    </message>
+    <message>
+        <source>已有名为“%1”的车辆。要把记录导入该车辆，请在它的窗口中导入此文件。</source>
+        <translation>A vehicle named “%1” exists already. To import the records into that vehicle, import this file in its window.</translation>
+    </message>
+    <message>
+        <source>无法创建车辆：%1</source>
+        <translation>Cannot create the vehicle: %1</translation>
+    </message>
+    <message>
+        <source>无法读取车辆列表：
+%1
+原因：%2</source>
+        <translation>Cannot read the list of vehicles:
+%1
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>车辆对比(&amp;M)...</source>
+        <translation>Co&amp;mpare vehicles...</translation>
+    </message>
+    <message>
+        <source>导入的文件以%1和%2记录。是否将本车辆的单位也设为%1和%2？</source>
+        <translation>The imported file is in %1 and %2. Set this vehicle's units to %1 and %2 as well?</translation>
+    </message>
+    <message>
         <source>车辆设置(&amp;U)...</source>
         <translation>Vehicle &amp;Units...</translation>
     </message>
@@ -632,10 +690,6 @@ This vehicle is shown in km, litres and 元 for now; saving the settings in Vehi
     <message>
         <source>无法保存车辆设置：%1</source>
         <translation>Cannot save the vehicle settings: %1</translation>
-    </message>
-    <message>
-        <source>导入的文件以%1和%2记录。是否将本车辆的单位也设为%1和%2？</source>
-        <translation>The imported file is in %1 and %2. Set this vehicle's units to %1 and %2 as well?</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1132,54 @@ Please choose above what the missing column is.</translation>
         <source>按内容推测</source>
         <translation>Guessed from values</translation>
     </message>
+    <message>
+        <source>车辆</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>文件中有多辆车的记录。一个日志只记一辆车：请选择导入此日志的车辆，其余的车辆可以导入为新车辆，或者不导入。</source>
+        <translation>The file holds the records of several vehicles. A log keeps one vehicle: choose the vehicle to import into this log; the others can be imported as new vehicles, or left out.</translation>
+    </message>
+    <message>
+        <source>文件中的车辆</source>
+        <translation>Vehicles in the file</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>导入到</source>
+        <translation>Import into</translation>
+    </message>
+    <message>
+        <source>导入为新车辆：为它新建文件夹和记录文件，并加入车辆列表。在此窗口中撤销导入不会删除新车辆及其记录。</source>
+        <translation>Importing as a new vehicle makes a folder and a log for it and adds it to the vehicle list. Undoing the import in this window does not remove new vehicles or their records.</translation>
+    </message>
+    <message>
+        <source>此日志</source>
+        <translation>This log</translation>
+    </message>
+    <message>
+        <source>新车辆</source>
+        <translation>New vehicle</translation>
+    </message>
+    <message>
+        <source>不导入</source>
+        <translation>Leave out</translation>
+    </message>
+    <message>
+        <source>（未注明车辆）</source>
+        <translation>(no vehicle named)</translation>
+    </message>
+    <message>
+        <source>“%1”的记录导入到</source>
+        <translation>Import the records of &quot;%1&quot; into</translation>
+    </message>
+    <message>
+        <source>正在读取新车辆的记录……</source>
+        <translation>Reading the new vehicles&apos; records…</translation>
+    </message>
 </context>
 <context>
     <name>CRefuelDlg</name>
@@ -1272,6 +1374,101 @@ Please choose above what the missing column is.</translation>
     </message>
 </context>
 <context>
+    <name>CVehicleComparisonWindow</name>
+    <message>
+        <source>车辆</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>第一次加油</source>
+        <translation>First fill-up</translation>
+    </message>
+    <message>
+        <source>最近一次加油</source>
+        <translation>Last fill-up</translation>
+    </message>
+    <message>
+        <source>总里程</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>总油量</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>总油费</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>平均油耗</source>
+        <translation>Average consumption</translation>
+    </message>
+    <message>
+        <source>每公里油费</source>
+        <translation>Cost per km</translation>
+    </message>
+    <message>
+        <source>近12个月月均油费</source>
+        <translation>Money per month, last 12 months</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>找不到文件夹：%1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+    <message>
+        <source>无法读取记录文件：%1</source>
+        <translation>Cannot read the log: %1</translation>
+    </message>
+    <message>
+        <source>记录文件中有%1行无法读取，未计入</source>
+        <translation>%1 lines of the log cannot be read and are left out</translation>
+    </message>
+    <message>
+        <source>读取时记录文件正在被改写，数字可能不完整</source>
+        <translation>The log was being written while it was read; the figures may be incomplete</translation>
+    </message>
+    <message>
+        <source>车辆对比 - Kelvo</source>
+        <translation>Vehicles compared - Kelvo</translation>
+    </message>
+    <message>
+        <source>还没有车辆：在“车辆”菜单中新建或添加车辆后，这里逐一对比它们。</source>
+        <translation>No vehicles yet: once you make or add vehicles in the Vehicles menu, they are compared here.</translation>
+    </message>
+    <message>
+        <source>各车辆的数字</source>
+        <translation>Each vehicle's figures</translation>
+    </message>
+    <message>
+        <source>各车辆每段油耗（两次加满之间）</source>
+        <translation>Consumption per stretch of each vehicle (between brim-full fill-ups)</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>升/百公里</source>
+        <translation>L/100 km</translation>
+    </message>
+    <message>
+        <source>折线图：每辆车每段的油耗（升/百公里），按该段开始的日期，一辆车一条线</source>
+        <translation>Line chart: consumption of each stretch (L/100 km) by the date the stretch starts, one line per vehicle</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>CVehicleSettingsDlg</name>
     <message>
         <source>车辆设置</source>
@@ -1355,7 +1552,7 @@ Please choose above what the missing column is.</translation>
     </message>
     <message>
         <source>请填入货币的符号或代码（1到%1个字符，不含%）。</source>
-        <translation>Please enter the currency&apos;s symbol or code (1 to %1 characters, no %).</translation>
+        <translation>Please enter the currency's symbol or code (1 to %1 characters, no %).</translation>
     </message>
     <message>
         <source>请填入一个大于0且不超过%1的金额。</source>

@@ -21,6 +21,9 @@ class FileLock {
   // Tries once, without waiting. A link in the lock file's place is not
   // followed (Unsupported).
   explicit FileLock(const std::string& path);
+  // With wait, waits while another process holds it (Held or Unsupported):
+  // for short critical sections shared between processes.
+  FileLock(const std::string& path, bool wait);
 
   State GetState() const { return m_state; }
 

@@ -74,6 +74,8 @@ std::string KelvoDataFolder() {
 
 std::string XdgStateHome() { return BaseDir("XDG_STATE_HOME", "/.local/state"); }
 
+std::string XdgConfigHome() { return BaseDir("XDG_CONFIG_HOME", "/.config"); }
+
 std::string XdgRuntimeDir() {
   const char* value = std::getenv("XDG_RUNTIME_DIR");
   return value != nullptr && value[0] == '/' ? std::string(value) : std::string();

@@ -18,6 +18,8 @@ std::string UserHomeDir();
 // folder. No trailing '/'. Empty when there is no home folder.
 std::string XdgDataHome();
 std::string XdgStateHome();
+// $XDG_CONFIG_HOME (~/.config), the same way.
+std::string XdgConfigHome();
 
 // Kelvo's per-user data folder, XdgDataHome() + "/kelvo"; empty without a
 // home folder.

@@ -49,18 +49,24 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
   // A pipe or device in the file's place is refused, never waited on.
   struct stat st {};
   UniqueFd fd(OpenRegularFile(path, O_RDONLY, 0, &st));
+  // errno stays the failure's for the caller: the reason's text may be looked up.
   if (!fd.Valid()) {
-    reason = FileErrorReason(errno == EINVAL && S_ISDIR(st.st_mode) ? EISDIR : errno);
+    const int error = errno == EINVAL && S_ISDIR(st.st_mode) ? EISDIR : errno;
+    reason = FileErrorReason(error);
+    errno = error;
     return false;
   }
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
     reason = FileErrorReason(EFBIG);
+    errno = EFBIG;
     return false;
   }
   bytes.clear();
   // The file may have grown since: the read stops at the limit too.
   if (!ReadAll(fd.Get(), bytes, maxBytes)) {
-    reason = FileErrorReason(errno);
+    const int error = errno;
+    reason = FileErrorReason(error);
+    errno = error;
     return false;
   }
   return true;

@@ -21,6 +21,7 @@
 #include "csv/qt/import_preview_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "mainwnd/qt/chart_window.h"
+#include "mainwnd/qt/vehicle_comparison_window.h"
 #include "platform/codepage.h"
 #include "platform/qt/message_box_qt.h"
 #include "report/qt/report_dlg.h"
@@ -151,21 +152,27 @@ void AppAccessibilityTest::everyControlHasAName() {
   for (QWidget* view : chart.findChildren<QWidget*>())
     if (!view->accessibleName().isEmpty() && !view->accessibleDescription().isEmpty()) ++describedCharts;
 
+  CVehicleComparisonWindow comparison(nullptr);
+  comparison.Compare({{CP("高尔夫"), dir.Path().toStdString()}});
+  comparison.show();
+  unnamed << UnnamedControls(comparison);
+
   QMessageBox box;
   SetUpMessageBox(box, CP("保存日志失败。"), MB_OKCANCEL);
   box.show();
   unnamed << UnnamedControls(box);
 
-  // A price column and a line that cannot be used: every list and drop-down shows.
+  // A price column, two vehicles and a line that cannot be used: every list and drop-down shows.
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
   QFile file(csv);
   QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("日期,里程表读数,油量,价格\n2024-03-05,6000,10,30\n2024-04-06,abc,12,36\n");
+  file.write("日期,里程表读数,油量,价格,车辆\n2024-03-05,6000,10,30,A\n2024-04-06,abc,12,36,A\n2024-04-09,900,5,20,B\n");
   file.close();
   ChooserStub chooser(csv);
   DialogScript<CImportPreviewDlg> preview([&](CImportPreviewDlg& d) {
     QVERIFY(Control<QTableView>(&d, "problems")->isVisible());
     QVERIFY(Control<QComboBox>(&d, "priceReading")->isEnabled());
+    QVERIFY(Control<QComboBox>(&d, "vehicle1")->isVisible());
     unnamed << UnnamedControls(d);
   });
   window.OnImportCsv();
