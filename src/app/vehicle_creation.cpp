@@ -15,11 +15,11 @@ namespace kelvo {
 
 namespace {
 
-const char* const kTemplateNames[] = {"template1.html", "template2.html"};
+const char* const kNewVehicleTemplates[] = {"template1.html", "template2.html"};
 
 // Takes back a folder this call made: only the templates copied into it.
 void RemoveNewFolder(const std::string& folder) {
-  for (const char* name : kTemplateNames) unlink(PathIn(folder, name).c_str());
+  for (const char* name : kNewVehicleTemplates) unlink(PathIn(folder, name).c_str());
   rmdir(folder.c_str());
 }
 
