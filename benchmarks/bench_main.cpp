@@ -231,6 +231,8 @@ int main(int argc, char* argv[]) {
        10.0},
       {"Chart data, 100,000 records", "BM_ChartSeries" + large, "one Recalculate", "BM_Recalculate" + large,
        3.0},
+      {"Vehicles compared, 20 logs of 10,000 records", "BM_CompareVehicles", "LoadLog of the same logs",
+       "BM_LoadComparedLogs", 1.5},
       {"Start to window shown, empty log", "BM_StartEmptyLog", "bare Qt dialog", "BM_StartBareDialog", 1.3},
       {"Start to window shown, 100,000 records", "BM_StartFullLog", "Kelvo, empty log", "BM_StartEmptyLog",
        3.0},

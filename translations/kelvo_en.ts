@@ -655,6 +655,18 @@ The vehicle stays in the list; Manage Vehicles can remove it.</translation>
         <translation>Kelvo could not be started for the vehicle “%1”:
 %2</translation>
     </message>
+    <message>
+        <source>无法读取车辆列表：
+%1
+原因：%2</source>
+        <translation>Cannot read the list of vehicles:
+%1
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>车辆对比(&amp;M)...</source>
+        <translation>Co&amp;mpare vehicles...</translation>
+    </message>
 </context>
 <context>
     <name>CImportPreviewDlg</name>
@@ -1086,7 +1098,7 @@ Please choose above what the missing column is.</translation>
     </message>
     <message>
         <source>文件没有表头：各栏的含义都是按内容推测的，请检查。</source>
-        <translation>The file has no header row: every column's meaning was guessed from its values; please check them.</translation>
+        <translation>The file has no header row: every column&apos;s meaning was guessed from its values; please check them.</translation>
     </message>
     <message>
         <source>依据</source>
@@ -1283,6 +1295,101 @@ Please choose above what the missing column is.</translation>
     <message>
         <source>创建报告文件失败！请检查文件权限。</source>
         <translation>Cannot create the report file. Please check the permissions.</translation>
+    </message>
+</context>
+<context>
+    <name>CVehicleComparisonWindow</name>
+    <message>
+        <source>车辆</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>第一次加油</source>
+        <translation>First fill-up</translation>
+    </message>
+    <message>
+        <source>最近一次加油</source>
+        <translation>Last fill-up</translation>
+    </message>
+    <message>
+        <source>总里程</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>总油量</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>总油费</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>平均油耗</source>
+        <translation>Average consumption</translation>
+    </message>
+    <message>
+        <source>每公里油费</source>
+        <translation>Cost per km</translation>
+    </message>
+    <message>
+        <source>近12个月月均油费</source>
+        <translation>Money per month, last 12 months</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>找不到文件夹：%1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+    <message>
+        <source>无法读取记录文件：%1</source>
+        <translation>Cannot read the log: %1</translation>
+    </message>
+    <message>
+        <source>记录文件中有%1行无法读取，未计入</source>
+        <translation>%1 lines of the log cannot be read and are left out</translation>
+    </message>
+    <message>
+        <source>读取时记录文件正在被改写，数字可能不完整</source>
+        <translation>The log was being written while it was read; the figures may be incomplete</translation>
+    </message>
+    <message>
+        <source>车辆对比 - Kelvo</source>
+        <translation>Vehicles compared - Kelvo</translation>
+    </message>
+    <message>
+        <source>还没有车辆：在“车辆”菜单中新建或添加车辆后，这里逐一对比它们。</source>
+        <translation>No vehicles yet: once you make or add vehicles in the Vehicles menu, they are compared here.</translation>
+    </message>
+    <message>
+        <source>各车辆的数字</source>
+        <translation>Each vehicle&apos;s figures</translation>
+    </message>
+    <message>
+        <source>各车辆每段油耗（两次加满之间）</source>
+        <translation>Consumption per stretch of each vehicle (between brim-full fill-ups)</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>升/百公里</source>
+        <translation>L/100 km</translation>
+    </message>
+    <message>
+        <source>折线图：每辆车每段的油耗（升/百公里），按该段开始的日期，一辆车一条线</source>
+        <translation>Line chart: consumption of each stretch (L/100 km) by the date the stretch starts, one line per vehicle</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,8 @@ bool CFuelLogDlg::OnInitDialog() {
   chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   addAction(chart);  // Ctrl+G works in the main window with the menu closed
   connect(chart, &QAction::triggered, this, [this] { OnChart(); });
+  QAction* compare = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "车辆对比(&M)..."));
+  connect(compare, &QAction::triggered, this, [this] { OnCompareVehicles(); });
   QAction* exportCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导出CSV(&E)..."));
   connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
   QAction* importCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导入CSV(&I)..."));

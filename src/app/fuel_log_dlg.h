@@ -68,6 +68,9 @@ class CFuelLogDlg : public QDialog, public FuelLogData, private OpenLogView {
   void OnChart();                   // the chart window, opened or brought to the front
   void OnExportCsv();               // the records as a CSV file
   void OnImportCsv();               // records from a CSV file, after a preview
+  // The vehicles of the list side by side, their logs read anew; the
+  // window opened or brought to the front.
+  void OnCompareVehicles();
   void OnUndo();                    // Ctrl+Z: the last step undone, as a command
   void OnRedo();                    // Ctrl+Shift+Z: the last undone step made again
   void OnCancel();                  // Exit, Escape: SaveLog, then end

@@ -13,9 +13,11 @@
 #include "log/log_error.h"
 #include "log/log_lock_path.h"
 #include "log/log_file.h"
+#include "log/log_lines.h"
 #include "log/log_merge.h"
 #include "log/log_messages.h"
 #include "log/merge_messages.h"
+#include "log/unseen_records.h"
 #include "platform/file_identity.h"
 #include "platform/message_box.h"
 #include "platform/start_dir.h"
@@ -38,6 +40,46 @@ void OpenLog::Load() {
   m_data.LoadLog();
   m_sync.Loaded(before, path);
   m_loaded = true;
+  KeepWhatTheLastRunSavedAlone();
+}
+
+void OpenLog::KeepWhatTheLastRunSavedAlone() {
+  const std::string realLog = RealLogPath();
+  if (realLog.empty() || m_data.LogUnreadable()) return;  // the note waits for a run that reads the log
+  const std::string notePath = UnseenRecordsPath(realLog);
+  if (notePath.empty()) return;
+  FuelLogData noted;
+  noted.LoadLogFrom(notePath);
+  if (noted.LogUnreadable()) return;
+  LineCounts held = CountLines(m_data.m_records);
+  FuelLogData ours;
+  ours.m_records = m_data.m_records;
+  std::vector<std::string> missing;
+  for (const RefuelRecord& record : noted.m_records) {
+    std::string line = LogLineOf(record);
+    const auto it = held.find(line);
+    if (it != held.end() && it->second > 0) {
+      --it->second;
+      continue;
+    }
+    missing.push_back(std::move(line));
+    ours.InsertRecord(record);
+  }
+  // Unless that copy is written, the note stays for the next run.
+  if (!missing.empty() && !ACopyHolds(realLog, missing) && KeepAsConflictCopy(realLog, ours.m_records).empty())
+    return;
+  // Those the log holds are not noted again: the log may be the other
+  // computer's version, which has shown them.
+  m_oursAlonePath = notePath;
+  m_oursAloneNoted = CountLines(noted.m_records);
+  NoteOursAlone();
+}
+
+void OpenLog::NoteOursAlone() {
+  if (m_oursAlonePath.empty()) return;
+  LineCounts now = m_sync.OursAlone();
+  if (now == m_oursAloneNoted) return;
+  if (WriteUnseenRecords(m_oursAlonePath, now)) m_oursAloneNoted = std::move(now);
 }
 
 // ---- the commands -----------------------------------------------------------
@@ -190,6 +232,7 @@ bool OpenLog::MergeOutside(bool tell) {
     Keep(StepKind::kMerge, std::move(change));
     m_view.LogChanged({LogEvent::kMerge, m_steps.back().change});
   }
+  NoteOursAlone();
   if (tell) AfxMessageBox(LogMergedMessage(path, added, removed));
   return true;
 }
@@ -208,6 +251,8 @@ bool OpenLog::Save(bool tell) {
   // written again (a few times at most; then the box says so).
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     MergeOutside(tell);
+    // Before the save: a window killed right after it leaves the note.
+    NoteOursAlone();
     saved = m_data.SaveLog(m_sync.Expected());
     if (saved || m_data.SaveError() != kLogReplacedMeanwhile) break;
   }

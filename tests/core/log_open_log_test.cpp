@@ -208,6 +208,45 @@ TEST_F(OpenLogTest, OursStayWhenTheirConflictCopyCannotBeWritten) {
   EXPECT_EQ(OnDisk(), LinesOf("abch"));
 }
 
+// The same, with the window gone (killed just after its save) before the
+// other version came: the next run finds ours missing and keeps them as a
+// conflict copy. Ours the log still holds, or that we deleted ourselves
+// before going, are no conflict.
+TEST_F(OpenLogTest, AVersionWrittenOverOurSaveWhileTheWindowWasGoneLeavesOursAsAConflictCopy) {
+  // A run that reads the log, adds the record named (if any) and goes.
+  const auto nextRun = [](char add = 0) {
+    FuelLogData data;
+    RecordingLogView view;
+    OpenLog log(data, view);
+    log.Load();
+    if (add != 0) log.Add(Rec(add));
+    return NamesOf(data);
+  };
+  Open("ab");
+  m_log.Add(Rec('d'));
+  m_log.Add(Rec('e'));
+  m_log.Delete(3);  // e, ours, deleted by us
+  WriteOutside("abc");  // over "abd", no window watching
+  EXPECT_EQ(nextRun(), "abc");
+  std::vector<std::string> copies = FindConflictCopies(Path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test::ReadFile(copies[0]), LinesOf("abcd"));
+  std::filesystem::remove(copies[0]);
+  // Told once: the run after finds nothing more to keep.
+  EXPECT_EQ(nextRun(), "abc");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // Saved and found in place by the next run: nothing to keep, and the
+  // run after that finds the log replaced without it, as the other computer
+  // may well have deleted it by then.
+  WriteOutside("ab");
+  EXPECT_EQ(nextRun('f'), "abf");
+  EXPECT_EQ(nextRun(), "abf");
+  WriteOutside("ab");
+  EXPECT_EQ(nextRun(), "ab");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+}
+
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {
   struct Case {
     const char* name;

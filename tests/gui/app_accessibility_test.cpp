@@ -22,6 +22,7 @@
 #include "csv/qt/import_preview_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "mainwnd/qt/chart_window.h"
+#include "mainwnd/qt/vehicle_comparison_window.h"
 #include "platform/codepage.h"
 #include "platform/qt/message_box_qt.h"
 #include "report/qt/report_dlg.h"
@@ -158,6 +159,11 @@ void AppAccessibilityTest::everyControlHasAName() {
   int describedCharts = 0;
   for (QWidget* view : chart.findChildren<QWidget*>())
     if (!view->accessibleName().isEmpty() && !view->accessibleDescription().isEmpty()) ++describedCharts;
+
+  CVehicleComparisonWindow comparison(nullptr);
+  comparison.Compare({{CP("高尔夫"), dir.Path().toStdString()}});
+  comparison.show();
+  unnamed << UnnamedControls(comparison);
 
   QMessageBox box;
   SetUpMessageBox(box, CP("保存日志失败。"), MB_OKCANCEL);

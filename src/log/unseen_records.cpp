@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Kelvo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "log/unseen_records.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "log/log_backups.h"
+#include "platform/file_replace.h"
+#include "platform/directories.h"
+
+namespace kelvo {
+
+std::string UnseenRecordsPath(const std::string& realLogPath) {
+  const std::string folder = LogBackupFolder(realLogPath);
+  return folder.empty() ? std::string() : folder + "unseen-" + FileNameOf(realLogPath);
+}
+
+bool WriteUnseenRecords(const std::string& path, const LineCounts& lines) {
+  if (lines.empty()) return unlink(path.c_str()) == 0 || errno == ENOENT;
+  std::string bytes;
+  for (const auto& [line, n] : lines)
+    for (long i = 0; i < n; ++i) bytes += line;
+  ReplaceOptions options;
+  options.newFileMode = 0600;
+  options.durable = false;
+  const ReplaceResult result = ReplaceFile(path, BytesWriter(bytes), options);
+  if (result.Replaced()) return true;
+  errno = result.error;
+  return false;
+}
+
+}  // namespace kelvo
