@@ -667,6 +667,12 @@ Reason: %2</translation>
         <source>车辆对比(&amp;M)...</source>
         <translation>Co&amp;mpare vehicles...</translation>
     </message>
+    <message>
+        <source>无法新建车辆“%1”：%2
+%3</source>
+        <translation>The vehicle “%1” cannot be made: %2
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CImportPreviewDlg</name>

@@ -26,7 +26,7 @@ void RemoveNewFolder(const std::string& folder) {
 }  // namespace
 
 std::string CreateVehicle(const std::string& name, int* error, const std::string& parent,
-                          VehicleListResult* result) {
+                          VehicleListResult* result, std::string* failedPath) {
   VehicleListResult ignored;
   VehicleListResult& outcome = result != nullptr ? *result : ignored;
   int ignoredError;
@@ -48,12 +48,14 @@ std::string CreateVehicle(const std::string& name, int* error, const std::string
   if (folder.empty()) {
     outcome = VehicleListResult::kFileError;
     errorOut = base.empty() ? ENOENT : errno;
+    if (failedPath != nullptr) *failedPath = base;
     return {};
   }
   PrepareDataFolder(folder, TemplateSourceDirs());
   outcome = AddVehicle({name, folder});
   if (outcome != VehicleListResult::kDone) {
     errorOut = outcome == VehicleListResult::kFileError ? errno : EEXIST;
+    if (failedPath != nullptr) *failedPath = VehicleListPath();
     RemoveNewFolder(folder);
     return {};
   }

@@ -17,10 +17,13 @@
 #include "app/vehicle_dlgs.h"
 #include "app/vehicle_window.h"
 #include "platform/directories.h"
+#include "platform/message_box.h"
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_chooser.h"
 #include "platform/start_dir.h"
+#include "platform/whole_file.h"
+#include "platform/window_text.h"
 
 namespace kelvo {
 
@@ -54,7 +57,14 @@ void NewVehicle(QDialog& window) {
   const std::string name = ToCodePage(dlg.Name());
   int error = 0;
   VehicleListResult result = VehicleListResult::kDone;
-  const std::string folder = CreateVehicle(name, &error, QFile::encodeName(dlg.Folder()).toStdString(), &result);
+  std::string failed;
+  const std::string folder =
+      CreateVehicle(name, &error, QFile::encodeName(dlg.Folder()).toStdString(), &result, &failed);
+  if (folder.empty() && result == VehicleListResult::kFileError) {
+    AfxMessageBox(FillArgs(WindowText("CFuelLogDlg", "无法新建车辆“%1”：%2\n%3"), {name, FileErrorReason(error), failed}),
+                  MB_ICONERROR);
+    return;
+  }
   if (folder.empty()) {
     TellVehicleListResult(result, name, error);
     return;
