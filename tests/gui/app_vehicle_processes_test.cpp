@@ -135,9 +135,9 @@ class AppVehicleProcessesTest : public QObject {
 
  private Q_SLOTS:
   // From the data folder's window, before any vehicle exists: two vehicles
-  // made from the menu, each opened in a Kelvo of its own; choosing one
-  // again is answered by its window and starts no second Kelvo. Each keeps
-  // its own log.
+  // made from the menu, each opened in a Kelvo of its own; choosing one whose
+  // window is closed starts it again, choosing one whose window is open is
+  // answered by that window and starts no second Kelvo. Each keeps its own log.
   void twoVehiclesMadeFromTheMenuRunApart() {
     ProcessHome home;
     const std::string data = DataFolderPath();
@@ -164,13 +164,19 @@ class AppVehicleProcessesTest : public QObject {
       QCOMPARE(starts.count, 2);
       QCOMPARE(dlg.windowTitle(), QStringLiteral("Kelvo"));  // the data folder is still no vehicle
 
+      // Moto's window closed: choosing Moto opens it again, in a Kelvo of its own.
+      QVERIFY(RealStarts::EndKelvo(starts.pids.takeLast()));
+      ChooseFromVehicleMenu(dlg, QStringLiteral("Moto"));
+      QCOMPARE(starts.count, 3);
+      QVERIFY(WaitForWindowOf(data + "/Moto"));
+
       // Golf's window answers: nothing is started, no box is shown here.
       MessageBoxRecorder boxes;
       QElapsedTimer timer;
       timer.start();
       ChooseFromVehicleMenu(dlg, QStringLiteral("Golf"));
       QVERIFY(timer.elapsed() < 2000);
-      QCOMPARE(starts.count, 2);
+      QCOMPARE(starts.count, 3);
       QVERIFY(boxes.texts.empty());
       QTest::qWait(500);
       QCOMPARE(KelvoProcessesIn(QString::fromStdString(data + "/Golf")).size(), 1);
