@@ -5,8 +5,10 @@
 // Importing arbitrary bytes as a CSV file. Reading UTF-8 field by field gives
 // the rows that reading the text converted as a whole gives; every line ends
 // as a record within the log's limits or as a reason, under the guessed
-// choices and under choices changed as the preview changes them; the preview
-// accounts for every line, and the added records stay in date order.
+// choices and under choices changed as the preview changes them; every row
+// falls to one vehicle, and the preview of one vehicle's rows accounts for
+// each of them; the preview accounts for every line, and the added records
+// stay in date order.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
 #include "csv/import_preview_choices.h"
+#include "csv/import_vehicles.h"
 #include "fuzz_support.h"
 #include "log/record_change.h"
 #include "log/record_texts.h"
@@ -77,6 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (last & 32) choices.volumeUnit = {VolumeUnit::kImperialGallons, ChoiceSource::kUser};
     const ImportFile changed = MakeImportRows(source, choices);
     Check(changed.lines.size() == source.rows.rows.size(), "a row without its line");
+    const ImportVehicles vehicles = FindImportVehicles(source, choices);
+    size_t held = 0;
+    for (const ImportVehicle& v : vehicles.found) {
+      held += v.rows.size();
+      for (size_t k = 1; k < v.rows.size(); ++k) Check(v.rows[k - 1] < v.rows[k], "a vehicle's rows out of order");
+    }
+    Check(held == (vehicles.found.empty() ? 0 : source.rows.rows.size()), "a row of no vehicle, or of two");
+    if (vehicles.Split() && MissingColumnsText(choices).empty()) {
+      const ImportPreview one = MakeImportPreviewUnder({}, source, choices, nullptr, vehicles.LogRows());
+      Check(one.toAdd.size() + one.problems.size() + static_cast<size_t>(one.alreadyInLog) ==
+                vehicles.LogRows()->size(),
+            "the preview of one vehicle lost rows");
+    }
     for (size_t i = 0; i < changed.lines.size(); ++i) {
       if (!changed.lines[i].reason.empty()) continue;
       const RefuelRecord& r = changed.records[i];

@@ -656,6 +656,48 @@ The vehicle stays in the list; Manage Vehicles can remove it.</translation>
 %2</translation>
     </message>
     <message>
+        <source>未注明车辆</source>
+        <translation>Unnamed vehicle</translation>
+    </message>
+    <message>
+        <source>“%1”没有可导入的记录，没有新建车辆。</source>
+        <translation>&quot;%1&quot; has no records that can be imported; no new vehicle was made.</translation>
+    </message>
+    <message>
+        <source>“%1”未能导入为新车辆：
+%2</source>
+        <translation>&quot;%1&quot; could not be imported as a new vehicle:
+%2</translation>
+    </message>
+    <message>
+        <source>“%1”：%2条记录，文件夹：%3</source>
+        <translation>&quot;%1&quot;: %2 records, folder: %3</translation>
+    </message>
+    <message>
+        <source>已导入为新车辆：</source>
+        <translation>Imported as new vehicles:</translation>
+    </message>
+    <message>
+        <source>无法读取记录文件：
+%1
+原因：%2
+
+该文件没有改动。</source>
+        <translation>Cannot read the log file:
+%1
+Reason: %2
+
+The file was not changed.</translation>
+    </message>
+    <message>
+        <source>已有名为“%1”的车辆。要把记录导入该车辆，请在它的窗口中导入此文件。</source>
+        <translation>A vehicle named “%1” exists already. To import the records into that vehicle, import this file in its window.</translation>
+    </message>
+    <message>
+        <source>无法创建车辆：%1</source>
+        <translation>Cannot create the vehicle: %1</translation>
+    </message>
+    <message>
         <source>无法读取车辆列表：
 %1
 原因：%2</source>
@@ -1113,6 +1155,54 @@ Please choose above what the missing column is.</translation>
     <message>
         <source>按内容推测</source>
         <translation>Guessed from values</translation>
+    </message>
+    <message>
+        <source>车辆</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>文件中有多辆车的记录。一个日志只记一辆车：请选择导入此日志的车辆，其余的车辆可以导入为新车辆，或者不导入。</source>
+        <translation>The file holds the records of several vehicles. A log keeps one vehicle: choose the vehicle to import into this log; the others can be imported as new vehicles, or left out.</translation>
+    </message>
+    <message>
+        <source>文件中的车辆</source>
+        <translation>Vehicles in the file</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>导入到</source>
+        <translation>Import into</translation>
+    </message>
+    <message>
+        <source>导入为新车辆：为它新建文件夹和记录文件，并加入车辆列表。在此窗口中撤销导入不会删除新车辆及其记录。</source>
+        <translation>Importing as a new vehicle makes a folder and a log for it and adds it to the vehicle list. Undoing the import in this window does not remove new vehicles or their records.</translation>
+    </message>
+    <message>
+        <source>此日志</source>
+        <translation>This log</translation>
+    </message>
+    <message>
+        <source>新车辆</source>
+        <translation>New vehicle</translation>
+    </message>
+    <message>
+        <source>不导入</source>
+        <translation>Leave out</translation>
+    </message>
+    <message>
+        <source>（未注明车辆）</source>
+        <translation>(no vehicle named)</translation>
+    </message>
+    <message>
+        <source>“%1”的记录导入到</source>
+        <translation>Import the records of &quot;%1&quot; into</translation>
+    </message>
+    <message>
+        <source>正在读取新车辆的记录……</source>
+        <translation>Reading the new vehicles&apos; records…</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,12 @@
 #include <QFile>
 
 #include "app/fuel_log_dlg.h"
+#include "app/vehicle_import.h"
 #include "csv/csv_export.h"
 #include "csv/import_pipeline.h"
 #include "csv/import_preview.h"
 #include "csv/import_preview_choices.h"
+#include "csv/import_vehicles.h"
 #include "csv/qt/import_locale.h"
 #include "csv/qt/import_preview_dlg.h"
 #include "csv/qt/import_work.h"
@@ -73,6 +75,7 @@ void CFuelLogDlg::OnImportCsv() {
   const std::string path = QFile::encodeName(*chosen).toStdString();
   const ImportLocale locale = SystemImportLocale();
   std::vector<RefuelRecord> toAdd;
+  std::vector<CImportPreviewDlg::NewVehicle> newVehicles;
   {
     // The work reads a copy: the window's records stay the window's thread's.
     const CRecordArray log = m_records;
@@ -84,7 +87,9 @@ void CFuelLogDlg::OnImportCsv() {
           source = ReadImportSourceFile(path, locale, &progress);
           ImportStep();
           if (progress.cancel || !source.error.empty()) return;
-          guessed = MakeImportPreviewUnder(log, source, source.guess, &progress);
+          // A file of several vehicles: the preview opens on the one with the most records.
+          const ImportVehicles vehicles = FindImportVehicles(source, source.guess);
+          guessed = MakeImportPreviewUnder(log, source, source.guess, &progress, vehicles.LogRows());
           ImportStep();
         });
     if (!done) return;  // cancelled: nothing changes
@@ -97,15 +102,16 @@ void CFuelLogDlg::OnImportCsv() {
     CImportPreviewDlg dlg(source, log, std::move(guessed), *chosen, this);
     if (ExecDialog(dlg) != QDialog::Accepted) return;
     toAdd = std::move(dlg.Preview().toAdd);  // under the choices made there
+    newVehicles = std::move(dlg.NewVehicles());
   }
   // The file's text, its rows and the dialog are gone before the insertion
   // makes the log's and the undo step's copies, which reuse their memory
   // rather than touch fresh pages (this serves the "CSV import" bench row).
-  if (toAdd.empty()) return;
-
   // One command, ending as Add ends; each record goes where InsertRecord
   // would put it.
-  m_log.Import(std::move(toAdd));
+  if (!toAdd.empty()) m_log.Import(std::move(toAdd));
+  // The file's other vehicles, each into a log of its own.
+  if (!newVehicles.empty()) ImportNewVehicles(std::move(newVehicles));
 }
 
 }  // namespace kelvo

@@ -58,8 +58,11 @@ enum class ColumnMeaning : std::uint8_t {
   kYear,
   kHour,
   kMinute,
+  // Which vehicle the row is of (Fuelly's car_name): each vehicle's rows go
+  // to a log of its own (see import_vehicles.h), never into one together.
+  kVehicle,
 };
-inline constexpr int kColumnMeaningCount = 21;
+inline constexpr int kColumnMeaningCount = 22;
 
 // The meaning's name as the preview shows it (code page): "日期", "里程表读数", ...
 std::string ColumnMeaningText(ColumnMeaning meaning);
@@ -224,9 +227,10 @@ ImportFile MakeImportRows(const ImportSource& source, const ImportChoices& choic
 
 // The same, each row handed to sink as it is read; no ImportFile is made.
 // False when the work was cancelled through progress (the rows up to there
-// are handed on); a source with error has no rows.
+// are handed on); a source with error has no rows. only: the rows to read
+// (indices into source.rows.rows, ascending: one vehicle's), else all.
 bool ReadImportLines(const ImportSource& source, const ImportChoices& choices, ImportLineSink& sink,
-                     ImportProgress* progress = nullptr);
+                     ImportProgress* progress = nullptr, const std::vector<std::uint32_t>* only = nullptr);
 
 // What is missing for any record to be made under choices ("找不到里程表读数一栏"),
 // else empty: the preview shows it in place of the rows' reasons.

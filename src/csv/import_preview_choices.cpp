@@ -37,10 +37,11 @@ void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceRe
 }
 
 ImportPreview MakeImportPreviewUnder(const CRecordArray& log, const ImportSource& source,
-                                     const ImportChoices& choices, ImportProgress* progress) {
+                                     const ImportChoices& choices, ImportProgress* progress,
+                                     const std::vector<std::uint32_t>* only) {
   if (!MissingColumnsText(choices).empty()) return {};
-  return MakeImportPreview(log, source.rows.rows.size(), [&](ImportLineSink& sink) {
-    return ReadImportLines(source, choices, sink, progress);
+  return MakeImportPreview(log, only ? only->size() : source.rows.rows.size(), [&](ImportLineSink& sink) {
+    return ReadImportLines(source, choices, sink, progress, only);
   });
 }
 

@@ -19,8 +19,10 @@ void SetPriceReading(const ImportSource& source, ImportChoices& choices, PriceRe
 
 // The rows of source as records under choices, counted against log. Empty
 // when a column needed for any record has no meaning chosen
-// (MissingColumnsText) or the work was cancelled through progress.
+// (MissingColumnsText) or the work was cancelled through progress. only:
+// the rows to read (one vehicle's, ImportVehicles::LogRows), else all.
 ImportPreview MakeImportPreviewUnder(const CRecordArray& log, const ImportSource& source,
-                                     const ImportChoices& choices, ImportProgress* progress = nullptr);
+                                     const ImportChoices& choices, ImportProgress* progress = nullptr,
+                                     const std::vector<std::uint32_t>* only = nullptr);
 
 }  // namespace kelvo

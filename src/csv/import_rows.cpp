@@ -265,29 +265,33 @@ std::string ColumnMeaningText(ColumnMeaning meaning) {
       return WindowText("CImportPreviewDlg", "时间中的时");
     case ColumnMeaning::kMinute:
       return WindowText("CImportPreviewDlg", "时间中的分");
+    case ColumnMeaning::kVehicle:
+      return WindowText("CImportPreviewDlg", "车辆");
   }
   return WindowText("CImportPreviewDlg", "（不使用）");
 }
 
 bool ReadImportLines(const ImportSource& source, const ImportChoices& choices, ImportLineSink& sink,
-                     ImportProgress* progress) {
+                     ImportProgress* progress, const std::vector<std::uint32_t>* only) {
   if (!source.error.empty()) return true;
   RowReader reader(source, choices);
   const std::vector<ImportRows::Row>& rows = source.rows.rows;
-  if (progress) progress->total = rows.size();
-  for (size_t i = 0; i < rows.size(); ++i) {
+  const size_t count = only ? only->size() : rows.size();
+  if (progress) progress->total = count;
+  for (size_t i = 0; i < count; ++i) {
     if (progress && i % kProgressStep == 0) {
       progress->done = i;
       if (progress->cancel) return false;
     }
-    const int line = rows[i].firstLine;
+    const ImportRows::Row& row = rows[only ? (*only)[i] : i];
+    const int line = row.firstLine;
     bool missed = false;
     std::string_view oddFull;
-    std::string reason = reader.Read(rows[i], sink.NextRecord(line), missed, oddFull);
+    std::string reason = reader.Read(row, sink.NextRecord(line), missed, oddFull);
     if (!reason.empty()) oddFull = {};
     sink.LineRead(line, std::move(reason), missed, oddFull);
   }
-  if (progress) progress->done = rows.size();
+  if (progress) progress->done = count;
   return true;
 }
 

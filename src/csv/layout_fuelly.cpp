@@ -4,7 +4,7 @@
 
 // Fuelly's fuel-up export, metric or US: its trip and volume columns are
 // named by their units ("miles"/"km", "gallons"/"litres"), and "price" is the
-// unit price.
+// unit price. An account of several cars names each row's in car_name.
 #include "csv/import_layout.h"
 
 namespace kelvo {
@@ -30,7 +30,7 @@ const ImportLayout kFuellyLayout{
             {"notes", M::kNotes},
             {"brand", M::kStation},
             {"date added", M::kIgnored},
-            {"car name", M::kIgnored},
+            {"car name", M::kVehicle},
             {"model", M::kIgnored},
         },
     .decimalMark = DecimalMark::kPoint,

@@ -7,6 +7,7 @@
 // operations on them. CFuelLogDlg derives from it and adds the window half.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "log/refuel_record.h"
 #include "platform/file_identity.h"
@@ -23,7 +24,11 @@ class FuelLogData {
   // old and the new place; returns the new index.
   int ReplaceRecord(int k, const RefuelRecord& rec);
 
-  // g_startDir + "/zav.dat". No messages; the caller recalculates.
+  // The folder whose "zav.dat" LoadLog and SaveLog read and write: the
+  // start folder unless set (another vehicle's log, which an import writes).
+  void SetLogFolder(std::string folder) { m_logFolder = std::move(folder); }
+
+  // The folder's "zav.dat". No messages; the caller recalculates.
   void LoadLog();
   // The same from another file of the log's format (a copy of the log).
   void LoadLogFrom(const std::string& path);
@@ -79,6 +84,10 @@ class FuelLogData {
   std::string m_dailyCopyDay;   // the day whose copy of the log is made, "YYYY-MM-DD"
   std::string m_dailyCopyTold;  // the day whose failed copy was told
   std::string m_dailyCopyNote;
+
+ private:
+  std::string LogPath() const;
+  std::string m_logFolder;  // empty: the start folder
 };
 
 }  // namespace kelvo

@@ -225,7 +225,11 @@ bool IsCompleteLogFile(const std::string& path) {
   return complete && any;
 }
 
-void FuelLogData::LoadLog() { LoadLogFrom(StartDirPath(kLogFileName)); }
+std::string FuelLogData::LogPath() const {
+  return m_logFolder.empty() ? StartDirPath(kLogFileName) : m_logFolder + "/" + kLogFileName;
+}
+
+void FuelLogData::LoadLog() { LoadLogFrom(LogPath()); }
 
 void FuelLogData::LoadLogFrom(const std::string& path) {
   // A pipe or a device in the log's place cannot hang the start; such a file

@@ -13,9 +13,11 @@
 
 namespace kelvo {
 
-std::string RealLogPath() {
+std::string RealLogPath() { return RealLogPathIn(g_startDir); }
+
+std::string RealLogPathIn(const std::string& folder) {
   std::string real;
-  if (!ResolveLinks(StartDirPath(kLogFileName), real)) return {};
+  if (!ResolveLinks(folder + "/" + kLogFileName, real)) return {};
   return CanonicalFilePath(real);
 }
 

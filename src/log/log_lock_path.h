@@ -12,6 +12,8 @@ namespace kelvo {
 // a folder named without links or "..". Two start folders that link one file
 // give the same path. "" when the links loop.
 std::string RealLogPath();
+// The same for the log in another folder (another vehicle's).
+std::string RealLogPathIn(const std::string& folder);
 
 // The lock file for the log at realLogPath, named by a hash of that path:
 // in $XDG_RUNTIME_DIR/kelvo/, else in $XDG_STATE_HOME/kelvo/ (the folder made

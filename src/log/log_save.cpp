@@ -27,7 +27,6 @@
 #include "platform/codepage.h"
 #include "platform/directories.h"
 #include "platform/file_replace.h"
-#include "platform/start_dir.h"
 #include "platform/user_dirs.h"
 #include "platform/window_text.h"
 
@@ -107,7 +106,7 @@ bool FuelLogData::SaveLog(const FileIdentity* expected) {
   // A log that could not be read at start still holds records we never saw.
   if (m_logUnreadable) return false;
 
-  const std::string real = RealLogPath();
+  const std::string real = m_logFolder.empty() ? RealLogPath() : RealLogPathIn(m_logFolder);
   if (!real.empty()) {
     // The log as it was before the day's first save. A copy that cannot be
     // made does not hold the save up (the log itself is still replaced
@@ -138,7 +137,7 @@ bool FuelLogData::SaveLog(const FileIdentity* expected) {
   options.identify = true;
   options.expected = expected;
   const ReplaceResult result = ReplaceFile(
-      StartDirPath(kLogFileName),
+      LogPath(),
       [this](int fd, ContentHasher* hasher) { return WriteRecords(fd, m_records, hasher); }, options);
   m_savedIdentity = result.identity;
   if (result.Ok()) return true;

@@ -123,7 +123,7 @@ TEST_F(CsvImportGuess, HeaderSpellings) {
       {"Full?", M::kFull},
       {"Notizen", M::kNotes},
       {"Remarks", M::kNotes},
-      {"Vehicle", M::kIgnored},
+      {"Vehicle", M::kVehicle},
       {"miles / gallon", M::kIgnored},  // a consumption
       {"km/l", M::kIgnored},
       {"PPL", M::kIgnored},  // pence per litre in a UK sheet: out of any range, left to the user
@@ -190,7 +190,7 @@ TEST_F(CsvImportGuess, FilesTheNamesAloneMissed) {
   {
     SCOPED_TRACE("a Chinese app: 时间 holds the date, the total under a name no list has");
     const ImportSource source = ReadImportSourceFile(dir + "chinese_app_export.csv", {});
-    EXPECT_EQ(Meanings(source), (std::vector<M>{M::kIgnored, M::kDateTime, M::kOdometer, M::kVolume,
+    EXPECT_EQ(Meanings(source), (std::vector<M>{M::kVehicle, M::kDateTime, M::kOdometer, M::kVolume,
                                                 M::kUnitPrice, M::kAmount, M::kGrade, M::kNotes}));
     EXPECT_EQ(Guessed(source), (std::vector<bool>{false, true, false, false, false, true, false, false}));
     ExpectStored(MakeImportRows(source, source.guess), {{At(2024, 1, 5, 8, 12), 23150, 42.15, 321.18, 1},

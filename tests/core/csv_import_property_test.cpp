@@ -4,7 +4,8 @@
 
 // Logs made at random, written as other people's files would be (columns in
 // any order, with or without a header row, in several languages, encodings,
-// units and flag words), read back equal to what was made.
+// units and flag words), read back equal to what was made; a file of two
+// vehicles splits into each vehicle's rows, read as the whole file reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <random>
 
 #include "csv/import_pipeline.h"
+#include "csv/import_preview_choices.h"
+#include "csv/import_vehicles.h"
 #include "platform/codepage.h"
 #include "support/guards.h"
 #include "support/local_moment.h"
@@ -36,15 +39,21 @@ struct Language {
   const char* yes;
   const char* no;
   char delimiter;
-  bool comma;  // decimal comma
+  bool comma;            // decimal comma
+  const char* vehicle;   // UTF-8: the vehicle column's name
+  const char* cars[2];   // UTF-8: two vehicles' names
 };
 
 const Language kLanguages[] = {
-    {{"日期", "里程表读数", "加油量", "金额", "单价", "加满"}, "是", "否", ',', false},
-    {{"Date", "Odometer", "Volume", "Total", "Price per litre", "Full"}, "Y", "N", ',', false},
-    {{"Datum", "Kilometerstand", "Menge", "Betrag", "Literpreis", "Vollgetankt"}, "ja", "nein", ';', true},
-    {{"Date", "Kilométrage", "Quantité", "Montant", "Prix au litre", "Plein"}, "oui", "non", ';', true},
-    {{"Fecha", "Kilometraje", "Cantidad", "Importe", "Precio por litro", "Lleno"}, "sí", "no", ';', true},
+    {{"日期", "里程表读数", "加油量", "金额", "单价", "加满"}, "是", "否", ',', false, "车辆", {"我的车", "摩托"}},
+    {{"Date", "Odometer", "Volume", "Total", "Price per litre", "Full"}, "Y", "N", ',', false, "Vehicle",
+     {"Family Van", "Roadster"}},
+    {{"Datum", "Kilometerstand", "Menge", "Betrag", "Literpreis", "Vollgetankt"}, "ja", "nein", ';', true,
+     "Fahrzeug", {"Golf", "Käfer"}},
+    {{"Date", "Kilométrage", "Quantité", "Montant", "Prix au litre", "Plein"}, "oui", "non", ';', true, "Véhicule",
+     {"Clio", "Mobylette"}},
+    {{"Fecha", "Kilometraje", "Cantidad", "Importe", "Precio por litro", "Lleno"}, "sí", "no", ';', true,
+     "Vehículo", {"Seat", "Moto"}},
 };
 
 std::string Number(double v, int decimals, bool comma) {
@@ -65,13 +74,14 @@ TEST(CsvImportProperty, RandomLogsReadBackAsMade) {
     const bool imperial = header && random() % 2 == 0;  // miles and US gallons, named in the header
     const bool withPrice = random() % 2 == 0;
     const int encoding = static_cast<int>(random() % 3);  // UTF-8, GB18030, Windows-1252
+    const bool vehicles = header && random() % 2 == 0;      // a column says which of two vehicles
     const bool chinese = lang.names[0] == kLanguages[0].names[0];
     const TextEncoding enc = encoding == 1 || (encoding == 2 && chinese) ? TextEncoding::kGb18030
                              : encoding == 2                             ? TextEncoding::kWindows1252
                                                                          : TextEncoding::kUtf8;
     SCOPED_TRACE(testing::Message() << "run " << run << " language " << lang.names[0] << " header " << header
                                     << " imperial " << imperial << " price " << withPrice << " encoding "
-                                    << TextEncodingName(enc));
+                                    << TextEncodingName(enc) << " vehicles " << vehicles);
 
     // The log.
     const int rows = 8 + static_cast<int>(random() % 20);
@@ -98,6 +108,9 @@ TEST(CsvImportProperty, RandomLogsReadBackAsMade) {
     // The file: columns shuffled.
     std::vector<int> columns = {0, 1, 2, 3, 5};
     if (withPrice) columns.push_back(4);
+    if (vehicles) columns.push_back(6);
+    std::vector<int> car;  // each row's vehicle
+    for (int i = 0; i < rows; ++i) car.push_back(static_cast<int>(random() % 2));
     std::shuffle(columns.begin(), columns.end(), random);
     std::string text;
     auto add = [&](const std::string& field, size_t i) {
@@ -106,14 +119,15 @@ TEST(CsvImportProperty, RandomLogsReadBackAsMade) {
     };
     if (header) {
       for (size_t i = 0; i < columns.size(); ++i) {
-        std::string name = lang.names[columns[i]];
+        std::string name = columns[i] == 6 ? lang.vehicle : lang.names[columns[i]];
         if (imperial && columns[i] == 1) name += " (mi)";
         if (imperial && columns[i] == 2) name += " [gal]";
         add(name, i);
       }
       text += "\r\n";
     }
-    for (const Made& r : made) {
+    for (size_t row = 0; row < made.size(); ++row) {
+      const Made& r = made[row];
       for (size_t i = 0; i < columns.size(); ++i) {
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
@@ -123,6 +137,7 @@ TEST(CsvImportProperty, RandomLogsReadBackAsMade) {
           case 2: add(Number(r.volume, 2, lang.comma), i); break;
           case 3: add(Number(r.amount, 2, lang.comma), i); break;
           case 4: add(Number(r.price, 3, lang.comma), i); break;
+          case 6: add(lang.cars[car[row]], i); break;
           default: add(r.full ? lang.yes : lang.no, i); break;
         }
       }
@@ -153,6 +168,30 @@ TEST(CsvImportProperty, RandomLogsReadBackAsMade) {
       EXPECT_NEAR(got.m_volume, r.volume * (imperial ? 3.785411784 : 1), 0.0051);
       EXPECT_NEAR(got.m_amount, r.amount, 0.0051);
       EXPECT_EQ(got.m_full, r.full ? 1 : 0);
+    }
+
+    // Each row falls to the vehicle it names, and reads there as in the whole file.
+    const ImportVehicles split = FindImportVehicles(source, source.guess);
+    if (!vehicles) {
+      EXPECT_FALSE(split.Split());
+      continue;
+    }
+    std::vector<std::string> names;
+    for (const int c : car)
+      if (std::find(names.begin(), names.end(), lang.cars[c]) == names.end()) names.push_back(lang.cars[c]);
+    ASSERT_EQ(split.found.size(), names.size());
+    for (size_t v = 0; v < names.size(); ++v) {
+      const ImportVehicle& vehicle = split.found[v];
+      EXPECT_EQ(CodePageToUtf8(vehicle.name), names[v]);
+      std::vector<RefuelRecord> expected;
+      std::vector<std::uint32_t> rowsOf;
+      for (size_t i = 0; i < made.size(); ++i) {
+        if (lang.cars[car[i]] != names[v]) continue;
+        expected.push_back(file.records[i]);
+        rowsOf.push_back(static_cast<std::uint32_t>(i));
+      }
+      EXPECT_EQ(vehicle.rows, rowsOf);
+      EXPECT_EQ(MakeImportPreviewUnder({}, source, source.guess, nullptr, &vehicle.rows).toAdd, expected);
     }
   }
 }

@@ -170,16 +170,17 @@ void AppAccessibilityTest::everyControlHasAName() {
   box.show();
   unnamed << UnnamedControls(box);
 
-  // A price column and a line that cannot be used: every list and drop-down shows.
+  // A price column, two vehicles and a line that cannot be used: every list and drop-down shows.
   const QString csv = dir.Path() + QStringLiteral("/in.csv");
   QFile file(csv);
   QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("日期,里程表读数,油量,价格\n2024-03-05,6000,10,30\n2024-04-06,abc,12,36\n");
+  file.write("日期,里程表读数,油量,价格,车辆\n2024-03-05,6000,10,30,A\n2024-04-06,abc,12,36,A\n2024-04-09,900,5,20,B\n");
   file.close();
   ChooserStub chooser(csv);
   DialogScript<CImportPreviewDlg> preview([&](CImportPreviewDlg& d) {
     QVERIFY(Control<QTableView>(&d, "problems")->isVisible());
     QVERIFY(Control<QComboBox>(&d, "priceReading")->isEnabled());
+    QVERIFY(Control<QComboBox>(&d, "vehicle1")->isVisible());
     unnamed << UnnamedControls(d);
   });
   window.OnImportCsv();

@@ -43,8 +43,6 @@ using namespace kelvo::test;
 
 namespace {
 
-QString MeaningText(ColumnMeaning meaning) { return FromCodePage(ColumnMeaningText(meaning)); }
-
 // Holds the import's work at each of its steps until Cancel has been pressed
 // on the progress dialog over window, which a timer on the window's thread
 // does as soon as the dialog shows: the work is slow whatever the machine.

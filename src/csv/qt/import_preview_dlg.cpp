@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "csv/import_choices.h"
 #include "csv/import_layout.h"
 #include "csv/import_preview_choices.h"
 #include "csv/qt/import_preview_models.h"
@@ -99,7 +100,8 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
       m_fileName(fileName),
       m_log(log),
       m_choices(source.guess),
-      m_preview(std::move(preview)) {
+      m_preview(std::move(preview)),
+      m_vehicles(FindImportVehicles(source, source.guess)) {
   setWindowTitle(QCoreApplication::translate("CImportPreviewDlg", "导入CSV"));
   setFont(DialogFont());
 
@@ -164,6 +166,35 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   choices->setColumnStretch(5, 1);
   layout->addLayout(choices);
 
+  // A file of several vehicles: where each one's records go.
+  m_lblVehicles = PreviewLabel(
+      QCoreApplication::translate("CImportPreviewDlg",
+                                  "文件中有多辆车的记录。一个日志只记一辆车：请选择导入此日志的车辆，"
+                                  "其余的车辆可以导入为新车辆，或者不导入。"),
+      this);
+  layout->addWidget(m_lblVehicles);
+  m_tblVehicles = new QTableWidget(0, 3, this);
+  m_tblVehicles->setObjectName(QStringLiteral("vehicles"));
+  m_tblVehicles->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "文件中的车辆"));
+  m_tblVehicles->setHorizontalHeaderLabels({QCoreApplication::translate("CImportPreviewDlg", "车辆"),
+                                            QCoreApplication::translate("CImportPreviewDlg", "记录数"),
+                                            QCoreApplication::translate("CImportPreviewDlg", "导入到")});
+  m_tblVehicles->verticalHeader()->hide();
+  m_tblVehicles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_tblVehicles->setSelectionMode(QAbstractItemView::NoSelection);
+  // Nothing in it to select: Tab goes straight to each vehicle's drop-down.
+  m_tblVehicles->setFocusPolicy(Qt::NoFocus);
+  m_tblVehicles->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(m_tblVehicles, 1);
+  m_lblVehicleNote = PreviewLabel(
+      QCoreApplication::translate("CImportPreviewDlg",
+                                  "导入为新车辆：为它新建文件夹和记录文件，并加入车辆列表。"
+                                  "在此窗口中撤销导入不会删除新车辆及其记录。"),
+      this);
+  m_lblVehicleNote->setObjectName(QStringLiteral("vehicleNote"));
+  layout->addWidget(m_lblVehicleNote);
+  FillVehicleTable();
+
   // Each drop-down's items are its choice's values in order.
   auto choose = [this](QComboBox* combo, auto ImportChoices::*choice) {
     connect(combo, &QComboBox::activated, this, [this, choice](int index) {
@@ -202,7 +233,7 @@ CImportPreviewDlg::CImportPreviewDlg(const ImportSource& source, const CRecordAr
   m_btnCancel = new QPushButton(QCoreApplication::translate("CImportPreviewDlg", "取消"), this);
   m_btnCancel->setObjectName(QStringLiteral("cancel"));
   layout->addLayout(PreviewButtonRow({m_btnImport, m_btnCancel}));
-  connect(m_btnImport, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_btnImport, &QPushButton::clicked, this, &CImportPreviewDlg::OnImport);
   connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   ShowChoices();
@@ -261,13 +292,53 @@ void CImportPreviewDlg::FillColumnTable() {
   m_tblColumns->resizeRowsToContents();
 }
 
+void CImportPreviewDlg::FillVehicleTable() {
+  m_tblVehicles->setRowCount(0);
+  m_cboVehicles.clear();
+  const bool split = m_vehicles.Split();
+  m_lblVehicles->setVisible(split);
+  m_tblVehicles->setVisible(split);
+  m_lblVehicleNote->setVisible(split);
+  if (!split) return;
+  const QStringList ways = {QCoreApplication::translate("CImportPreviewDlg", "此日志"),
+                            QCoreApplication::translate("CImportPreviewDlg", "新车辆"),
+                            QCoreApplication::translate("CImportPreviewDlg", "不导入")};
+  m_tblVehicles->setRowCount(static_cast<int>(m_vehicles.found.size()));
+  for (int v = 0; v < static_cast<int>(m_vehicles.found.size()); ++v) {
+    const ImportVehicle& vehicle = m_vehicles.found[static_cast<size_t>(v)];
+    const QString name = vehicle.name.empty()
+                             ? QCoreApplication::translate("CImportPreviewDlg", "（未注明车辆）")
+                             : FromCodePage(vehicle.name);
+    m_tblVehicles->setItem(v, 0, new QTableWidgetItem(name));
+    auto* count = new QTableWidgetItem(QString::number(vehicle.rows.size()));
+    count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_tblVehicles->setItem(v, 1, count);
+    auto* combo = new QComboBox(m_tblVehicles);
+    combo->setObjectName(QStringLiteral("vehicle%1").arg(v));
+    combo->addItems(ways);
+    combo->installEventFilter(this);
+    combo->setAccessibleDescription(
+        QCoreApplication::translate("CImportPreviewDlg", "“%1”的记录导入到").arg(name));
+    m_tblVehicles->setCellWidget(v, 2, combo);
+    m_cboVehicles.push_back(combo);
+    connect(combo, &QComboBox::activated, this, [this, v](int index) {
+      ImportVehicles next = m_vehicles;
+      next.SetWay(static_cast<size_t>(v), static_cast<VehicleImport>(index));
+      Apply(m_choices, std::move(next));
+    });
+  }
+  m_tblVehicles->resizeColumnsToContents();
+  m_tblVehicles->resizeRowsToContents();
+}
+
 bool CImportPreviewDlg::eventFilter(QObject* watched, QEvent* event) {
   // A column's meaning changes only by a choice from its list: taking a
   // meaning takes it from the column that had it, so stepping through the
-  // meanings would strip the other columns on the way. The wheel scrolls the
-  // list of columns, as over the rest of it; the arrow keys open the list.
+  // meanings would strip the other columns on the way (and this log's
+  // vehicle likewise). The wheel scrolls the list the drop-down lies in, as
+  // over the rest of it; the arrow keys open the list.
   if (event->type() == QEvent::Wheel) {
-    QCoreApplication::sendEvent(m_tblColumns->viewport(), event);
+    QCoreApplication::sendEvent(static_cast<QWidget*>(watched)->parentWidget(), event);
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
@@ -288,17 +359,26 @@ bool CImportPreviewDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void CImportPreviewDlg::Apply(ImportChoices next) {
+void CImportPreviewDlg::Apply(ImportChoices next, std::optional<ImportVehicles> vehicles) {
+  // Another vehicle column groups the rows anew, and each vehicle goes where
+  // it goes by default.
+  const bool find =
+      !vehicles && ColumnOf(next, ColumnMeaning::kVehicle) != ColumnOf(m_choices, ColumnMeaning::kVehicle);
+  ImportVehicles found;
+  const ImportVehicles& use = vehicles ? *vehicles : find ? found : m_vehicles;
   ImportPreview preview;
   ImportProgress progress;
   const bool done = RunImportWork(
       this, QCoreApplication::translate("CImportPreviewDlg", "正在按新的设置重新读取……"), progress, [&] {
-        preview = MakeImportPreviewUnder(m_log, *m_source, next, &progress);
+        if (find) found = FindImportVehicles(*m_source, next);
+        preview = MakeImportPreviewUnder(m_log, *m_source, next, &progress, use.LogRows());
         ImportStep();
       });
   if (done) {
     m_choices = std::move(next);
     m_preview = std::move(preview);
+    if (vehicles || find) m_vehicles = std::move(vehicles ? *vehicles : found);
+    if (find) FillVehicleTable();
   }
   ShowChoices();
   if (done) ShowPreview();
@@ -306,6 +386,7 @@ void CImportPreviewDlg::Apply(ImportChoices next) {
 
 void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
   ImportSource source;
+  ImportVehicles vehicles;
   ImportPreview preview;
   ImportProgress progress;
   const std::string path = QFile::encodeName(m_fileName).toStdString();
@@ -314,7 +395,8 @@ void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
         source = ReadImportSourceFile(path, m_source->locale, &progress, encoding);
         ImportStep();
         if (progress.cancel || !source.error.empty()) return;
-        preview = MakeImportPreviewUnder(m_log, source, source.guess, &progress);
+        vehicles = FindImportVehicles(source, source.guess);
+        preview = MakeImportPreviewUnder(m_log, source, source.guess, &progress, vehicles.LogRows());
         ImportStep();
       });
   // A file gone meanwhile, or the work cancelled: the preview stays as it was.
@@ -323,9 +405,11 @@ void CImportPreviewDlg::ReadAgainIn(TextEncoding encoding) {
     m_source = &m_reread;
     m_choices = m_reread.guess;
     m_preview = std::move(preview);
+    m_vehicles = std::move(vehicles);
     m_lblLayout->setText(LayoutText(*m_source));
     m_cboPriceReading->setEnabled(m_source->priceColumn >= 0);
     FillColumnTable();
+    FillVehicleTable();
     ShowPreview();
   }
   ShowChoices();
@@ -355,6 +439,8 @@ void CImportPreviewDlg::ShowChoices() {
                                   m_choices.priceReading.source, m_source->encoding.source};
   for (size_t i = 0; i < m_lblSources.size(); ++i) m_lblSources[i]->setText(SourceNote(sources[i]));
   m_lblSources[4]->setVisible(m_source->priceColumn >= 0);
+  for (size_t v = 0; v < m_cboVehicles.size() && v < m_vehicles.found.size(); ++v)
+    m_cboVehicles[v]->setCurrentIndex(static_cast<int>(m_vehicles.found[v].way));
 }
 
 void CImportPreviewDlg::ShowPreview() {
@@ -366,9 +452,38 @@ void CImportPreviewDlg::ShowPreview() {
   m_viewProblems->setVisible(!m_preview.problems.empty());
   m_viewRecords->resizeColumnsToContents();
   m_viewProblems->resizeColumnToContents(0);
-  m_btnImport->setEnabled(!m_preview.toAdd.empty());
-  m_btnImport->setDefault(!m_preview.toAdd.empty());
-  m_btnCancel->setDefault(m_preview.toAdd.empty());
+  const bool any = !m_preview.toAdd.empty() || (missing.empty() && AnyNewVehicle());
+  m_btnImport->setEnabled(any);
+  m_btnImport->setDefault(any);
+  m_btnCancel->setDefault(!any);
+}
+
+bool CImportPreviewDlg::AnyNewVehicle() const {
+  if (!m_vehicles.Split()) return false;
+  for (const ImportVehicle& v : m_vehicles.found)
+    if (v.way == VehicleImport::kNewVehicle) return true;
+  return false;
+}
+
+void CImportPreviewDlg::OnImport() {
+  std::vector<NewVehicle> made;
+  ImportProgress progress;
+  const CRecordArray none;  // a new vehicle's log holds nothing yet
+  const bool done = !AnyNewVehicle() ||
+                    RunImportWork(this, QCoreApplication::translate("CImportPreviewDlg", "正在读取新车辆的记录……"),
+                                  progress, [&] {
+                                    for (const ImportVehicle& v : m_vehicles.found) {
+                                      if (v.way != VehicleImport::kNewVehicle) continue;
+                                      ImportPreview records =
+                                          MakeImportPreviewUnder(none, *m_source, m_choices, &progress, &v.rows);
+                                      if (progress.cancel) return;
+                                      made.push_back({v.name, std::move(records.toAdd)});
+                                      ImportStep();
+                                    }
+                                  });
+  if (!done) return;  // cancelled: the preview stays open
+  m_newVehicles = std::move(made);
+  accept();
 }
 
 }  // namespace kelvo

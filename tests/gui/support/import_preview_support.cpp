@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include "platform/qt/codepage_qt.h"
+
 namespace kelvo::test {
 
 namespace {
@@ -35,5 +37,7 @@ bool Choose(QComboBox* combo, const QString& item) {
   ChooseIn(combo, item, ok);
   return ok;
 }
+
+QString MeaningText(ColumnMeaning meaning) { return FromCodePage(ColumnMeaningText(meaning)); }
 
 }  // namespace kelvo::test

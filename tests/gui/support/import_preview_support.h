@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "csv/import_pipeline.h"
 #include "support/controls.h"
 #include "support/table_texts.h"
 
@@ -20,5 +21,8 @@ namespace kelvo::test {
 // F4, moves to the item with the arrow keys and takes it with Enter.
 // False (after a failed check) when it could not.
 bool Choose(QComboBox* combo, const QString& item);
+
+// A column meaning as its drop-down shows it.
+QString MeaningText(ColumnMeaning meaning);
 
 }  // namespace kelvo::test
