@@ -26,6 +26,7 @@
 #include "app/main_layout.h"
 #include "app/program_icon.h"
 #include "app/start_boxes.h"
+#include "app/vehicle_menu.h"
 #include "log/log_file.h"
 #include "log/log_lock_path.h"
 #include "log/log_messages.h"
@@ -174,6 +175,7 @@ bool CFuelLogDlg::OnInitDialog() {
   connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
   QAction* importCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导入CSV(&I)..."));
   connect(importCsv, &QAction::triggered, this, [this] { OnImportCsv(); });
+  AddVehicleMenu(*this, *m_sysMenu);
   m_sysMenu->addSeparator();
   SetUpUndo();
 
