@@ -126,8 +126,6 @@ void FillVehicleMenu(QDialog& window, QMenu& menu) {
                    [&window] { AddFolderAsVehicle(window); });
   QObject::connect(menu.addAction(QCoreApplication::translate("CFuelLogDlg", "管理车辆...")), &QAction::triggered, &window,
                    [&window] { ManageVehicles(window); });
-  // The comparison of the vehicles' logs (车辆对比(&M)...) comes here, and
-  // after it the entry of this vehicle's units and currency.
 }
 
 }  // namespace
