@@ -620,6 +620,42 @@ Reason: %2</translation>
         <translation>another program kept replacing it while it was saved</translation>
     </message>
     <message>
+        <source>添加文件夹为车辆</source>
+        <translation>Add a Folder as a Vehicle</translation>
+    </message>
+    <message>
+        <source>新建车辆(&amp;N)...</source>
+        <translation>&amp;New Vehicle...</translation>
+    </message>
+    <message>
+        <source>添加文件夹为车辆...</source>
+        <translation>Add a Folder as a Vehicle...</translation>
+    </message>
+    <message>
+        <source>管理车辆...</source>
+        <translation>Manage Vehicles...</translation>
+    </message>
+    <message>
+        <source>车辆(&amp;V)</source>
+        <translation>&amp;Vehicles</translation>
+    </message>
+    <message>
+        <source>车辆“%1”的文件夹无法打开（%2）：
+%3
+
+它仍在车辆列表中，可在“管理车辆”中移除。</source>
+        <translation>The folder of the vehicle “%1” cannot be opened (%2):
+%3
+
+The vehicle stays in the list; Manage Vehicles can remove it.</translation>
+    </message>
+    <message>
+        <source>无法为车辆“%1”启动Kelvo：
+%2</source>
+        <translation>Kelvo could not be started for the vehicle “%1”:
+%2</translation>
+    </message>
+    <message>
         <source>未注明车辆</source>
         <translation>Unnamed vehicle</translation>
     </message>
@@ -672,6 +708,12 @@ Reason: %2</translation>
     <message>
         <source>车辆对比(&amp;M)...</source>
         <translation>Co&amp;mpare vehicles...</translation>
+    </message>
+    <message>
+        <source>无法新建车辆“%1”：%2
+%3</source>
+        <translation>The vehicle “%1” cannot be made: %2
+%3</translation>
     </message>
     <message>
         <source>导入的文件以%1和%2记录。是否将本车辆的单位也设为%1和%2？</source>
@@ -1122,7 +1164,7 @@ Please choose above what the missing column is.</translation>
     </message>
     <message>
         <source>文件没有表头：各栏的含义都是按内容推测的，请检查。</source>
-        <translation>The file has no header row: every column's meaning was guessed from its values; please check them.</translation>
+        <translation>The file has no header row: every column&apos;s meaning was guessed from its values; please check them.</translation>
     </message>
     <message>
         <source>依据</source>
@@ -1445,7 +1487,7 @@ Please choose above what the missing column is.</translation>
     </message>
     <message>
         <source>各车辆的数字</source>
-        <translation>Each vehicle's figures</translation>
+        <translation>Each vehicle&apos;s figures</translation>
     </message>
     <message>
         <source>各车辆每段油耗（两次加满之间）</source>
@@ -1466,6 +1508,125 @@ Please choose above what the missing column is.</translation>
     <message>
         <source>%1 %2：%3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CVehicleDlg</name>
+    <message>
+        <source>已有名为“%1”的车辆，请换一个名称。</source>
+        <translation>There is already a vehicle named “%1”. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>车辆名称不能为空，也不能含有“/”、制表符或换行。</source>
+        <translation>A vehicle&apos;s name must not be empty and must not hold “/”, a tab or a line break.</translation>
+    </message>
+    <message>
+        <source>此文件夹已是另一辆车的文件夹。</source>
+        <translation>This folder is already another vehicle&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>车辆“%1”已不在车辆列表中（可能已在另一个窗口中更改）。</source>
+        <translation>The vehicle “%1” is no longer in the list of vehicles (another window may have changed it).</translation>
+    </message>
+    <message>
+        <source>无法更改车辆列表：%1
+%2</source>
+        <translation>The list of vehicles cannot be changed: %1
+%2</translation>
+    </message>
+    <message>
+        <source>新建车辆</source>
+        <translation>New Vehicle</translation>
+    </message>
+    <message>
+        <source>添加文件夹为车辆</source>
+        <translation>Add a Folder as a Vehicle</translation>
+    </message>
+    <message>
+        <source>重命名车辆</source>
+        <translation>Rename Vehicle</translation>
+    </message>
+    <message>
+        <source>车辆名称(&amp;M)：</source>
+        <translation>Vehicle na&amp;me:</translation>
+    </message>
+    <message>
+        <source>车辆名称</source>
+        <translation>Vehicle name</translation>
+    </message>
+    <message>
+        <source>选择位置(&amp;F)...</source>
+        <translation>Choose &amp;Folder...</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>文件夹：%1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>（车辆名称）</source>
+        <translation>(vehicle name)</translation>
+    </message>
+    <message>
+        <source>将新建文件夹：%1</source>
+        <translation>New folder: %1</translation>
+    </message>
+    <message>
+        <source>新车辆的文件夹建在哪里</source>
+        <translation>Where the new vehicle&apos;s folder is made</translation>
+    </message>
+    <message>
+        <source>管理车辆</source>
+        <translation>Manage Vehicles</translation>
+    </message>
+    <message>
+        <source>车辆(&amp;V)：</source>
+        <translation>&amp;Vehicles:</translation>
+    </message>
+    <message>
+        <source>车辆</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>移除车辆只是把它从列表中去掉，它的文件夹和记录都保留。</source>
+        <translation>Removing a vehicle only takes it off the list: its folder and its records stay.</translation>
+    </message>
+    <message>
+        <source>重命名(&amp;R)...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>移除(&amp;D)</source>
+        <translation>Remove from &amp;List</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>从车辆列表中移除“%1”？
+
+它的文件夹和其中的记录都不会被删除：
+%2</source>
+        <translation>Remove “%1” from the list of vehicles?
+
+Its folder and the records in it are not deleted:
+%2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 // The window menu's chart command (Ctrl+G): one chart window beside the
 // main window, following every change of the records.
 #include "app/fuel_log_dlg.h"
+#include "app/vehicle_caption.h"
 #include "mainwnd/qt/chart_window.h"
 
 namespace kelvo {
@@ -17,6 +18,7 @@ void CFuelLogDlg::OnChart() {
     connect(this, &CFuelLogDlg::vehicleChanged, window, &CChartWindow::Refresh);
     // Closing the main window closes it too.
     connect(this, &QDialog::finished, window, &QWidget::close);
+    UpdateVehicleCaptions(*this);
   }
   window->show();
   window->raise();

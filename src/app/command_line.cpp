@@ -9,11 +9,16 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/version.h"
+#include "platform/codepage.h"
+#include "vehicle/vehicle_list.h"
 
 namespace kelvo {
 
@@ -44,17 +49,27 @@ struct Parser {
                                 QStringLiteral("Start in the per-user data folder, $XDG_DATA_HOME/kelvo\n"
                                                "(~/.local/share/kelvo), created with the report templates\n"
                                                "on first use.")};
+  QCommandLineOption vehicle{QStringLiteral("vehicle"),
+                             QStringLiteral("Start in the folder of the vehicle named NAME (see\n"
+                                            "--list-vehicles), as DIR would."),
+                             QStringLiteral("NAME")};
+  QCommandLineOption listVehicles{QStringLiteral("list-vehicles"),
+                                  QStringLiteral("Print the vehicles, one a line: the name, a tab and\n"
+                                                 "the folder. Nothing when there are none.")};
 
   Parser() {
     parser.setApplicationDescription(
         QStringLiteral("Kelvo keeps a car's refuelling log and works out its fuel consumption.\n"
                        "It works in its start directory: the log zav.dat and the report templates\n"
-                       "template1.html and template2.html are there."));
+                       "template1.html and template2.html are there. Each vehicle of the household\n"
+                       "is a folder of its own with a name, listed in $XDG_CONFIG_HOME/kelvo/vehicles."));
     // Qt's own options are single-dash words (-style, -platform).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataFolder);
+    parser.addOption(vehicle);
+    parser.addOption(listVehicles);
     for (const char* name : kQtValueOptions) {
       QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
       option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -94,6 +109,55 @@ QByteArray RawArgument(int argc, char* argv[], const QString& decoded) {
   return decoded.toLocal8Bit();
 }
 
+void PrintBytes(std::FILE* stream, const std::string& bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  std::fflush(stream);
+}
+
+// The list, or a message on stderr and nullopt when it cannot be read.
+std::optional<std::vector<Vehicle>> ReadVehicleList() {
+  int error = 0;
+  std::vector<Vehicle> vehicles = ReadVehicles(&error);
+  if (error == 0) return vehicles;
+  Print(stderr, QStringLiteral("%1: cannot read the list of vehicles %2: %3\n")
+                    .arg(kProgram, QFile::decodeName(VehicleListPath().c_str()),
+                         QString::fromLocal8Bit(std::strerror(error))));
+  return std::nullopt;
+}
+
+// --list-vehicles: "name<TAB>folder" lines, the name in UTF-8 and the folder
+// as the file system has it.
+int ListVehicles() {
+  const std::optional<std::vector<Vehicle>> vehicles = ReadVehicleList();
+  if (!vehicles) return kExitCannotStart;
+  std::string out;
+  for (const Vehicle& vehicle : *vehicles) out += CodePageToUtf8(vehicle.name) + '\t' + vehicle.folder + '\n';
+  PrintBytes(stdout, out);
+  return 0;
+}
+
+// --vehicle NAME: its folder becomes the current directory. The exit status
+// when it cannot.
+std::optional<int> EnterVehicleFolder(const QByteArray& name) {
+  const std::optional<std::vector<Vehicle>> vehicles = ReadVehicleList();
+  if (!vehicles) return kExitCannotStart;
+  const std::string wanted = Utf8ToCodePage(name.toStdString());
+  for (const Vehicle& vehicle : *vehicles) {
+    if (vehicle.name != wanted) continue;
+    if (chdir(vehicle.folder.c_str()) == 0) return std::nullopt;
+    const int error = errno;
+    PrintBytes(stderr, "kelvo: cannot start in the folder of the vehicle " + name.toStdString() + ", " +
+                           vehicle.folder + ": " + std::strerror(error) + "\n");
+    return kExitCannotStart;
+  }
+  std::string known;
+  for (const Vehicle& vehicle : *vehicles) known += "\n  " + CodePageToUtf8(vehicle.name);
+  PrintBytes(stderr, "kelvo: there is no vehicle named " + name.toStdString() +
+                         (known.empty() ? std::string("; there are no vehicles yet.\n")
+                                        : "; the vehicles are:" + known + "\n"));
+  return kExitUsage;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& args) {
@@ -112,9 +176,18 @@ CommandLine ParseCommandLine(const QStringList& args) {
     result.action = CommandLine::Action::Version;
     return result;
   }
+  if (p.parser.isSet(p.listVehicles)) {
+    result.action = CommandLine::Action::ListVehicles;
+    return result;
+  }
   const QStringList positional = p.parser.positionalArguments();
   result.dataFolder = p.parser.isSet(p.dataFolder);
-  if (positional.size() > 1) {
+  if (p.parser.isSet(p.vehicle)) result.vehicle = p.parser.value(p.vehicle);
+  if (result.vehicle && (!positional.isEmpty() || result.dataFolder)) {
+    result.action = CommandLine::Action::UsageError;
+    result.error = positional.isEmpty() ? QStringLiteral("--vehicle and --data-folder exclude each other.")
+                                        : QStringLiteral("--vehicle and DIR exclude each other.");
+  } else if (positional.size() > 1) {
     result.action = CommandLine::Action::UsageError;
     result.error = QStringLiteral("Only one DIR may be given.");
   } else if (positional.size() == 1 && result.dataFolder) {
@@ -142,12 +215,19 @@ StartCommand ReadCommandLine(int argc, char* argv[]) {
       Print(stdout, QStringLiteral("Kelvo %1\n").arg(QString::fromLatin1(ProgramVersion())) + kLicenceLines);
       next.exitStatus = 0;
       return next;
+    case CommandLine::Action::ListVehicles:
+      next.exitStatus = ListVehicles();
+      return next;
     case CommandLine::Action::UsageError:
       Print(stderr, kProgram + QStringLiteral(": ") + line.error + QLatin1Char('\n') + HelpText());
       next.exitStatus = kExitUsage;
       return next;
     case CommandLine::Action::Start:
       break;
+  }
+  if (line.vehicle) {
+    next.exitStatus = EnterVehicleFolder(RawArgument(argc, argv, *line.vehicle));
+    if (next.exitStatus) return next;
   }
   if (line.dir) {
     if (chdir(RawArgument(argc, argv, *line.dir).constData()) != 0) {

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The command line: kelvo [--data-folder] [DIR], --help, --version. It is
+// The command line: kelvo [--data-folder | --vehicle NAME] [DIR], --help,
+// --version, --list-vehicles. It is
 // read before any window exists, so that the help, the version and a usage
 // error need no display.
 #include <QString>
@@ -14,13 +15,14 @@ namespace kelvo {
 
 // Exit statuses of the endings the command line decides.
 constexpr int kExitCannotStart = 1;  // DIR or the data folder cannot be entered
-constexpr int kExitUsage = 2;        // an unknown option, a second DIR
+constexpr int kExitUsage = 2;        // an unknown option, a second DIR, an unknown vehicle
 
 struct CommandLine {
-  enum class Action { Start, Help, Version, UsageError };
+  enum class Action { Start, Help, Version, ListVehicles, UsageError };
   Action action = Action::Start;
   bool dataFolder = false;     // --data-folder: the per-user data folder
   std::optional<QString> dir;  // DIR; none: the current directory
+  std::optional<QString> vehicle;  // --vehicle NAME: that vehicle's folder
   QString error;               // UsageError: what is wrong, one line
 };
 

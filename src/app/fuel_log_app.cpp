@@ -14,6 +14,7 @@
 
 #include "app/fuel_log_dlg.h"
 #include "app/start_boxes.h"
+#include "app/window_answer.h"
 #include "log/log_leftovers.h"
 #include "log/log_lock_path.h"
 #include "platform/codepage.h"
@@ -85,6 +86,9 @@ bool CFuelLogApp::InitInstance() {
 
   CFuelLogDlg dlg;
   window = &dlg;
+  // Choosing this folder's vehicle in another window brings this one to the front.
+  std::unique_ptr<WindowAnswerServer> answer;
+  if (lock.GetState() == DirLock::State::Held) answer = std::make_unique<WindowAnswerServer>(g_startDir, dlg);
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(gui, &QGuiApplication::commitDataRequest, &dlg,
                      [&dlg](QSessionManager&) { dlg.OnEndSession(); });

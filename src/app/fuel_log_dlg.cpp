@@ -26,6 +26,7 @@
 #include "app/main_layout.h"
 #include "app/program_icon.h"
 #include "app/start_boxes.h"
+#include "app/vehicle_menu.h"
 #include "log/log_file.h"
 #include "log/log_lock_path.h"
 #include "log/log_messages.h"
@@ -175,6 +176,7 @@ bool CFuelLogDlg::OnInitDialog() {
   connect(exportCsv, &QAction::triggered, this, [this] { OnExportCsv(); });
   QAction* importCsv = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "导入CSV(&I)..."));
   connect(importCsv, &QAction::triggered, this, [this] { OnImportCsv(); });
+  AddVehicleMenu(*this, *m_sysMenu);
   QAction* vehicle = m_sysMenu->addAction(QCoreApplication::translate("CFuelLogDlg", "车辆设置(&U)..."));
   connect(vehicle, &QAction::triggered, this, [this] { OnVehicleSettings(); });
   m_sysMenu->addSeparator();

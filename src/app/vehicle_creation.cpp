@@ -15,18 +15,18 @@ namespace kelvo {
 
 namespace {
 
-const char* const kTemplateNames[] = {"template1.html", "template2.html"};
+const char* const kNewVehicleTemplates[] = {"template1.html", "template2.html"};
 
 // Takes back a folder this call made: only the templates copied into it.
 void RemoveNewFolder(const std::string& folder) {
-  for (const char* name : kTemplateNames) unlink(PathIn(folder, name).c_str());
+  for (const char* name : kNewVehicleTemplates) unlink(PathIn(folder, name).c_str());
   rmdir(folder.c_str());
 }
 
 }  // namespace
 
 std::string CreateVehicle(const std::string& name, int* error, const std::string& parent,
-                          VehicleListResult* result) {
+                          VehicleListResult* result, std::string* failedPath) {
   VehicleListResult ignored;
   VehicleListResult& outcome = result != nullptr ? *result : ignored;
   int ignoredError;
@@ -48,12 +48,14 @@ std::string CreateVehicle(const std::string& name, int* error, const std::string
   if (folder.empty()) {
     outcome = VehicleListResult::kFileError;
     errorOut = base.empty() ? ENOENT : errno;
+    if (failedPath != nullptr) *failedPath = base;
     return {};
   }
   PrepareDataFolder(folder, TemplateSourceDirs());
   outcome = AddVehicle({name, folder});
   if (outcome != VehicleListResult::kDone) {
     errorOut = outcome == VehicleListResult::kFileError ? errno : EEXIST;
+    if (failedPath != nullptr) *failedPath = VehicleListPath();
     RemoveNewFolder(folder);
     return {};
   }

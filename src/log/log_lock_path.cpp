@@ -21,14 +21,25 @@ std::string RealLogPathIn(const std::string& folder) {
   return CanonicalFilePath(real);
 }
 
-std::string LogLockPath(const std::string& realLogPath) {
-  const std::string name = PathHash(realLogPath) + ".lock";
+namespace {
+
+// name in $XDG_RUNTIME_DIR/kelvo/, else in $XDG_STATE_HOME/kelvo/.
+std::string LockFolderPath(const std::string& name) {
   for (const std::string& base : {XdgRuntimeDir(), XdgStateHome()}) {
     if (base.empty()) continue;
     const std::string folder = base + "/kelvo";
     if (MakeDirectories(folder, 0700)) return folder + "/" + name;
   }
   return {};
+}
+
+}  // namespace
+
+std::string LogLockPath(const std::string& realLogPath) { return LockFolderPath(PathHash(realLogPath) + ".lock"); }
+
+std::string WindowSocketPath(const std::string& folder) {
+  const std::string real = CanonicalFolderPath(folder);
+  return real.empty() ? real : LockFolderPath(PathHash(real) + ".window");
 }
 
 }  // namespace kelvo

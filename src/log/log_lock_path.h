@@ -20,4 +20,10 @@ std::string RealLogPathIn(const std::string& folder);
 // 0700). "" when neither folder can be made.
 std::string LogLockPath(const std::string& realLogPath);
 
+// The local socket on which the window of the start folder folder answers
+// (raising itself), in the lock files' folder: named by a hash of the folder's
+// path without links or "..", so that it exists before any log does. "" when
+// the folder cannot be resolved or no such folder can be made.
+std::string WindowSocketPath(const std::string& folder);
+
 }  // namespace kelvo

@@ -68,4 +68,12 @@ std::string CanonicalFilePath(const std::string& path) {
   return result + FileNameOf(path);
 }
 
+std::string CanonicalFolderPath(const std::string& folder) {
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string result = real;
+  std::free(real);
+  return result;
+}
+
 }  // namespace kelvo

@@ -31,5 +31,8 @@ std::string PathIn(std::string_view folder, std::string_view name);
 // of the folder joined with the name, so that path itself need not exist.
 // path unchanged when the folder cannot be resolved.
 std::string CanonicalFilePath(const std::string& path);
+// An existing folder's own path, absolute and free of links and ".."; ""
+// (errno set) when it cannot be resolved.
+std::string CanonicalFolderPath(const std::string& folder);
 
 }  // namespace kelvo

@@ -120,18 +120,15 @@ int FindName(const ListFile& list, const std::string& name) {
   return -1;
 }
 
-// The same folder: one device and inode when both exist, else one path.
-bool SameFolder(const std::string& a, const std::string& b) {
-  const FileIdentity one = IdentityOf(a);
-  const FileIdentity two = IdentityOf(b);
-  if (one.exists && two.exists) return one.device == two.device && one.inode == two.inode;
-  return CanonicalFilePath(a) == CanonicalFilePath(b);
-}
-
+// folder from the root, without a trailing '/'.
 std::string Absolute(const std::string& folder) {
-  if (folder.empty() || folder.front() == '/') return folder;
-  std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
-  return cwd ? PathIn(cwd.get(), folder) : folder;
+  std::string path = folder;
+  if (!path.empty() && path.front() != '/') {
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    if (cwd) path = PathIn(cwd.get(), path);
+  }
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
 }
 
 // Runs change on the list read under the lock, and writes the list back
@@ -182,6 +179,13 @@ std::vector<Vehicle> ReadVehicles(int* error) {
   return list.vehicles;
 }
 
+bool IsSameFolder(const std::string& a, const std::string& b) {
+  const FileIdentity one = IdentityOf(a);
+  const FileIdentity two = IdentityOf(b);
+  if (one.exists && two.exists) return one.device == two.device && one.inode == two.inode;
+  return CanonicalFilePath(Absolute(a)) == CanonicalFilePath(Absolute(b));
+}
+
 bool IsValidVehicleName(const std::string& name) {
   if (name.empty() || name.find_first_of("/\t\n\r") != std::string::npos) return false;
   std::string utf8;
@@ -195,7 +199,7 @@ VehicleListResult AddVehicle(const Vehicle& vehicle) {
   return ChangeList([&added](ListFile& list) {
     if (FindName(list, added.name) >= 0) return VehicleListResult::kNameTaken;
     for (const Vehicle& other : list.vehicles) {
-      if (SameFolder(other.folder, added.folder)) return VehicleListResult::kFolderListed;
+      if (IsSameFolder(other.folder, added.folder)) return VehicleListResult::kFolderListed;
     }
     list.lines.push_back({static_cast<int>(list.vehicles.size()), {}});
     list.vehicles.push_back(added);
@@ -238,7 +242,7 @@ VehicleListResult RemoveVehicle(const std::string& name) {
 std::optional<Vehicle> VehicleOfFolder(const std::string& folder) {
   const std::string wanted = Absolute(folder);
   for (Vehicle& vehicle : ReadVehicles()) {
-    if (SameFolder(vehicle.folder, wanted)) return std::move(vehicle);
+    if (IsSameFolder(vehicle.folder, wanted)) return std::move(vehicle);
   }
   return std::nullopt;
 }

@@ -52,6 +52,10 @@ VehicleListResult RenameVehicle(const std::string& from, const std::string& to);
 // Takes the vehicle off the list; its folder and log are not touched.
 VehicleListResult RemoveVehicle(const std::string& name);
 
+// One folder, however each path names it (links, "..", another mount of it);
+// paths of folders that do not exist are compared as paths.
+bool IsSameFolder(const std::string& a, const std::string& b);
+
 // The vehicle whose folder this is, the same folder however it is named
 // (links, "..", another mount of it); nullopt when it is none.
 std::optional<Vehicle> VehicleOfFolder(const std::string& folder);

@@ -18,6 +18,7 @@
 
 #include "app/about_dlg.h"
 #include "app/fuel_log_dlg.h"
+#include "app/vehicle_dlgs.h"
 #include "csv/qt/import_preview_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "mainwnd/qt/chart_window.h"
@@ -143,6 +144,13 @@ void AppAccessibilityTest::everyControlHasAName() {
   CAboutDlg about;
   about.show();
   unnamed << UnnamedControls(about);
+
+  CVehicleNameDlg vehicleName(CVehicleNameDlg::Kind::kNew, QString(), dir.Path());
+  vehicleName.show();
+  unnamed << UnnamedControls(vehicleName);
+  CManageVehiclesDlg vehicles;
+  vehicles.show();
+  unnamed << UnnamedControls(vehicles);
 
   CChartWindow chart(window.m_records, nullptr);
   chart.show();

@@ -27,6 +27,7 @@
 #include "log/fuel_log_data.h"
 #include "log/log_lock_path.h"
 #include "platform/start_dir.h"
+#include "support/kelvo_processes.h"
 #include "support/main_window_support.h"
 #include "support/program_path.h"
 #include "support/refuel_dlg_support.h"
@@ -58,62 +59,9 @@ int RunAddChild(int argc, char** argv) {
   for (;;) pause();
 }
 
-// Waits until process holds an flock on the file or folder at path, or it
-// ended. Read from /proc/locks, so that looking never takes the lock itself:
-// a Kelvo starting while the test held it for a moment would find its
-// folder taken and stop at the second-instance box.
-bool WaitForFlock(const std::string& path, QProcess& process) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 20000) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-      QFile locks(QStringLiteral("/proc/locks"));
-      const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino)) + ' ';
-      if (locks.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : locks.readAll().split('\n'))
-          if (line.contains("FLOCK") && line.contains(inode)) return true;
-      }
-    }
-    if (process.state() == QProcess::NotRunning) return false;
-    QTest::qWait(20);
-  }
-  return false;
-}
-
-// The lock on a start folder (its window is about to run).
-bool WaitForLock(const QString& folder, QProcess& process) { return WaitForFlock(folder.toStdString(), process); }
-
 // The lock of the log whose real path is given.
 bool WaitForLogLock(const QString& realLogPath, QProcess& process) {
   return WaitForFlock(LogLockPath(realLogPath.toStdString()), process);
-}
-
-void StartKelvo(QProcess& process, const QString& folder) {
-  process.setProgram(KelvoProgram());
-  process.setWorkingDirectory(folder);
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process.start();
-}
-
-// Waits until process catches SIGTERM (its handler is installed: from then on
-// a signal is the program's to handle), or it ended.
-bool WaitForSignalHandler(QProcess& process) {
-  if (!process.waitForStarted(20000)) return false;
-  const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 20000 && process.state() == QProcess::Running) {
-    QFile file(status);
-    if (file.open(QIODevice::ReadOnly)) {
-      for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        if (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (SIGTERM - 1))) return true;
-      }
-    }
-    QTest::qWait(10);
-  }
-  return false;
 }
 
 // A folder whose zav.dat links to target.

@@ -78,6 +78,15 @@ class AppVehicleCreationTest : public QObject {
       QVERIFY2(test::Entries(kelvoData) == before, c.what);
     }
 
+    // A place where no folder can be made: nothing is listed.
+    QVERIFY(test::WriteFile(m_dir->str() + "/a-file", "x"));
+    std::string failed;
+    VehicleListResult fileResult{};
+    QVERIFY(CreateVehicle("Moto", nullptr, m_dir->str() + "/a-file", &fileResult, &failed).empty());
+    QCOMPARE(int(fileResult), int(VehicleListResult::kFileError));
+    QCOMPARE(failed, m_dir->str() + "/a-file");
+    QCOMPARE(ReadVehicles().size(), size_t(1));
+
     // A list that cannot be written: the new folder goes again.
     const std::string list = VehicleListPath();
     fs::remove(list);
@@ -86,6 +95,8 @@ class AppVehicleCreationTest : public QObject {
     QVERIFY(CreateVehicle("Moto", nullptr, {}, &result).empty());
     QCOMPARE(int(result), int(VehicleListResult::kFileError));
     QCOMPARE(test::Entries(kelvoData), before);
+    QVERIFY(CreateVehicle("Moto", nullptr, {}, &result, &failed).empty());
+    QCOMPARE(failed, VehicleListPath());
   }
 
  private:

@@ -200,7 +200,8 @@ class MainWindowFrameTest : public QObject {
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, (QStringList{QStringLiteral("关于Kelvo(&A)..."), QStringLiteral("油耗图表(&C)..."),
                                    QStringLiteral("车辆对比(&M)..."), QStringLiteral("导出CSV(&E)..."), QStringLiteral("导入CSV(&I)..."),
-                                   QStringLiteral("车辆设置(&U)..."), QStringLiteral("撤销"), QStringLiteral("重做")}));
+                                   QStringLiteral("车辆(&V)"), QStringLiteral("车辆设置(&U)..."), QStringLiteral("撤销"),
+                                   QStringLiteral("重做")}));
 
     auto rightClick = [&](QWidget* target, QPoint pos) {
       QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));

@@ -43,7 +43,9 @@ FileChooser& Chooser() {
 void SetUpFileDialog(QFileDialog& dialog, const FileChooserRequest& request) {
   const bool save = request.form == FileChooserRequest::Form::kSave;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const bool folder = request.form == FileChooserRequest::Form::kFolder;
+  dialog.setFileMode(save ? QFileDialog::AnyFile : folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::ShowDirsOnly, folder);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);

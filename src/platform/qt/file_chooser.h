@@ -18,8 +18,8 @@ namespace kelvo {
 struct FileChooserRequest {
   // Open: an existing file is chosen (desktop choosers, GTK's and the XDG
   // portal's among them, cannot name a new file in this form). Save: any
-  // name, new or existing.
-  enum class Form { kOpen, kSave };
+  // name, new or existing. Folder: an existing folder.
+  enum class Form { kOpen, kSave, kFolder };
 
   QWidget* parent = nullptr;
   Form form = Form::kOpen;
