@@ -25,14 +25,14 @@ constexpr double kHair = 1e-9;
 
 }  // namespace
 
-double KmPer(LengthUnit unit) { return unit == LengthUnit::kMile ? kKmPerMile : 1.0; }
+double KmPer(LengthUnit unit) { return unit == LengthUnit::kMile ? kMileInKm : 1.0; }
 
 double LitresPer(FuelUnit unit) {
   switch (unit) {
     case FuelUnit::kUsGallon:
-      return kLitresPerUsGallon;
+      return kUsGallonInLitres;
     case FuelUnit::kImpGallon:
-      return kLitresPerImpGallon;
+      return kImpGallonInLitres;
     case FuelUnit::kLitre:
       break;
   }
@@ -53,9 +53,9 @@ std::optional<double> ConsumptionIn(double litresPer100Km, ConsumptionUnit unit)
   const double kmPerLitre = 100.0 / litresPer100Km;
   switch (unit) {
     case ConsumptionUnit::kMpgUs:
-      return kmPerLitre * kLitresPerUsGallon / kKmPerMile;
+      return kmPerLitre * kUsGallonInLitres / kMileInKm;
     case ConsumptionUnit::kMpgImp:
-      return kmPerLitre * kLitresPerImpGallon / kKmPerMile;
+      return kmPerLitre * kImpGallonInLitres / kMileInKm;
     default:
       return kmPerLitre;
   }

@@ -15,9 +15,9 @@ enum class LengthUnit : std::uint8_t { kKm, kMile };
 enum class FuelUnit : std::uint8_t { kLitre, kUsGallon, kImpGallon };
 enum class ConsumptionUnit : std::uint8_t { kLitresPer100Km, kKmPerLitre, kMpgUs, kMpgImp };
 
-inline constexpr double kKmPerMile = 1.609344;
-inline constexpr double kLitresPerUsGallon = 3.785411784;
-inline constexpr double kLitresPerImpGallon = 4.54609;
+inline constexpr double kMileInKm = 1.609344;
+inline constexpr double kUsGallonInLitres = 3.785411784;
+inline constexpr double kImpGallonInLitres = 4.54609;
 
 struct Units {
   LengthUnit distance = LengthUnit::kKm;
