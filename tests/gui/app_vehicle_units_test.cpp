@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <string>
 #include <vector>
 
 #include "app/fuel_log_dlg.h"
+#include "csv/qt/import_preview_dlg.h"
 #include "entry/qt/refuel_dlg.h"
 #include "entry/station_names.h"
 #include "platform/codepage.h"
@@ -29,6 +31,7 @@
 #include "support/refuel_dlg_support.h"
 #include "support/seams.h"
 #include "support/table_texts.h"
+#include "support/test_paths.h"
 #include "vehicle/qt/vehicle_settings_dlg.h"
 
 using namespace kelvo;
@@ -68,6 +71,7 @@ class AppVehicleUnitsTest : public QObject {
   void settingsChangedOutsideAreReadWhenIdle();
   void unreadableSettingsOpenAsMetricYuanWithABox();
   void settingsDialogRefusesABadCurrencyAndNamesItsFields();
+  void importKeepsToTheVehiclesBoundsAndOffersTheFilesUnits();
 };
 
 void AppVehicleUnitsTest::fillUpInMilesAndGallonsIsStoredInKilometresAndLitres() {
@@ -210,6 +214,46 @@ void AppVehicleUnitsTest::settingsDialogRefusesABadCurrencyAndNamesItsFields() {
   QCOMPARE(d.Settings().currency, std::string("Ft"));
   QCOMPARE(d.Settings().largestAmount, 50000.0);
   QCOMPARE(d.Settings().units.volume, FuelUnit::kImpGallon);
+}
+
+void AppVehicleUnitsTest::importKeepsToTheVehiclesBoundsAndOffersTheFilesUnits() {
+  MessageBoxRecorder boxes;
+  auto import = [](CFuelLogDlg& dlg, const char* file) {
+    ChooserStub chooser(QString::fromStdString(TestDataDir() + "/csv/" + file));
+    DialogScript<CImportPreviewDlg> script(
+        [](CImportPreviewDlg& d) { QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton); });
+    dlg.OnImportCsv();
+    QCOMPARE(script.runs, 1);
+  };
+  {
+    // Rupees: every row fits a vehicle whose largest amount is 10000; the
+    // file's km and litres are the vehicle's, so nothing is offered.
+    TempStartDir dir;
+    QVERIFY(WriteFile(SettingsPath(dir), "currency=\xE2\x82\xB9\nlargest-amount=10000\nlargest-unit-price=200\n"));
+    CFuelLogDlg dlg;
+    dlg.OnInitDialog();
+    import(dlg, "fuelio_india_rupees.csv");
+    QCOMPARE(dlg.m_records.size(), size_t(3));
+    QCOMPARE(ListColumn(dlg, 6).value(0), U("₹2200.00"));
+    QVERIFY(boxes.texts.empty());
+  }
+  {
+    // A US file into an empty log: the offer, taken, sets miles, US gallons and mpg.
+    TempStartDir dir;
+    CFuelLogDlg dlg;
+    dlg.OnInitDialog();
+    boxes.answers = {IDYES};
+    import(dlg, "fuelly_us.csv");
+    QCOMPARE(boxes.texts,
+             std::vector<std::string>{"导入的文件以英里和加仑记录。是否将本车辆的单位也设为英里和加仑？"});
+    const std::string settings = ReadFile(SettingsPath(dir));
+    QVERIFY2(settings.find("distance=mi\nvolume=usgal\nconsumption=mpg-us\n") != std::string::npos, settings.c_str());
+    QCOMPARE(ListColumn(dlg, 2).value(0), U("116234英里"));
+    // A second import into the log, no longer empty, offers nothing.
+    boxes.Clear();
+    import(dlg, "fuelly_us.csv");
+    QVERIFY(boxes.texts.empty());
+  }
 }
 
 KELVO_GUI_TEST(AppVehicleUnitsTest)

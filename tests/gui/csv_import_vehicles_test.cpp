@@ -33,6 +33,9 @@ using namespace kelvo::test;
 
 namespace {
 
+// The offer of the file's units after a first import into an empty log.
+const QString kUnitsOffer = QString::fromUtf8("导入的文件以英里和加仑记录。是否将本车辆的单位也设为英里和加仑？");
+
 // A log of the records the file gives for one car, made as an import of a
 // file of that car's rows alone makes it.
 FuelLogData LogAlone(const std::string& fileText, const std::string& car) {
@@ -130,7 +133,9 @@ void CsvImportVehiclesTest::oneCarIntoTheLogTheOtherIntoANewVehicle() {
   QCOMPARE(script.runs, 1);
 
   const QString folder = home.path() + QStringLiteral("/data/kelvo/Roadster");
-  QCOMPARE(Texts(boxes), QStringList{U("已导入为新车辆：\n“Roadster”：3条记录，文件夹：") + folder});
+  // The log was empty: the file's units are offered for this vehicle (the
+  // recorder's OK is no Yes, so it stays metric).
+  QCOMPARE(Texts(boxes), (QStringList{U("已导入为新车辆：\n“Roadster”：3条记录，文件夹：") + folder, kUnitsOffer}));
   FuelLogData window;
   window.m_records = dlg.m_records;
   CompareFigures(window, LogAlone(text, "Family Van"));
@@ -169,8 +174,9 @@ void CsvImportVehiclesTest::aNameTheListHasMakesNoVehicle() {
     QTest::mouseClick(Control<QPushButton>(&d, "import"), Qt::LeftButton);
   });
   dlg.OnImportCsv();
-  QCOMPARE(Texts(boxes), QStringList{U("“Roadster”未能导入为新车辆：\n已有名为“Roadster”的车辆。"
-                                       "要把记录导入该车辆，请在它的窗口中导入此文件。")});
+  QCOMPARE(Texts(boxes), (QStringList{U("“Roadster”未能导入为新车辆：\n已有名为“Roadster”的车辆。"
+                                        "要把记录导入该车辆，请在它的窗口中导入此文件。"),
+                                      kUnitsOffer}));
   QCOMPARE(dlg.m_records.size(), size_t(5));
   QCOMPARE(ReadVehicles(), std::vector<Vehicle>{listed});
   QVERIFY(!QFile::exists(home.path() + QStringLiteral("/data/kelvo/Roadster")));
