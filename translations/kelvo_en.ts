@@ -90,6 +90,18 @@
         <source>折线图：每次加油的单价（元/升），按日期</source>
         <translation>Line chart: unit price of each fill-up (per L), by date</translation>
     </message>
+    <message>
+        <source>折线图：每段的油耗（%1），按该段开始的日期</source>
+        <translation>Line chart: consumption of each stretch (%1), by the date the stretch starts</translation>
+    </message>
+    <message>
+        <source>柱状图：每个月的油费（%1）</source>
+        <translation>Bar chart: fuel spending per month (%1)</translation>
+    </message>
+    <message>
+        <source>折线图：每次加油的单价（%1），按日期</source>
+        <translation>Line chart: unit price of each fill-up (%1), by date</translation>
+    </message>
 </context>
 <context>
     <name>CConflictCopyDlg</name>

@@ -20,6 +20,8 @@
 
 #include "app/fuel_log_dlg.h"
 #include "csv/qt/import_preview_dlg.h"
+#include "mainwnd/qt/chart_window.h"
+#include "platform/numbers.h"
 #include "entry/qt/refuel_dlg.h"
 #include "entry/station_names.h"
 #include "platform/codepage.h"
@@ -165,6 +167,10 @@ void AppVehicleUnitsTest::settingsChangedOutsideAreReadWhenIdle() {
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   QCOMPARE(ListColumn(dlg, 2), (QStringList{U("1609公里"), U("3218公里")}));
   QCOMPARE(Summary(dlg, IDC_VAL_AVG_CONSUMPTION), U("2.35升/百公里"));
+  dlg.OnChart();
+  auto* chart = dlg.findChild<CChartWindow*>();
+  QVERIFY(chart);
+  QCOMPARE(FormatFixed2(chart->Series().consumption.at(0).value), std::string("2.35"));
 
   // Another window or a sync client writes the settings beside the log.
   WriteOutside(dir.Path(), QStringLiteral("zav.dat.kelvo-units"),
@@ -174,6 +180,11 @@ void AppVehicleUnitsTest::settingsChangedOutsideAreReadWhenIdle() {
   // 1609 km on 37.85 l: 42.51 km/l, x 3.785411784 / 1.609344 = 99.99 mpg.
   QCOMPARE(Summary(dlg, IDC_VAL_AVG_CONSUMPTION), U("99.99英里/加仑"));
   QCOMPARE(Summary(dlg, IDC_VAL_TOTAL_DISTANCE), U("1000英里"));
+  // The open chart window follows: mpg, higher is better.
+  QCOMPARE(FormatFixed2(chart->Series().consumption.at(0).value), std::string("99.99"));
+  QCOMPARE(Control<QWidget>(chart, "consumption")->accessibleDescription(),
+           U("折线图：每段的油耗（英里/加仑），按该段开始的日期"));
+  QCOMPARE(chart->ConsumptionTipAt(0).endsWith(U("：99.99英里/加仑")), true);
   QVERIFY(boxes.texts.empty());
   dlg.hide();
 }

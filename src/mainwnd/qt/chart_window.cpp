@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_units.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 
@@ -179,6 +180,22 @@ void CChartWindow::Redraw() {
                                        : FromCodePage(SpendingAxisTitle(*m_vehicle)));
   m_priceY->setTitleText(metricYuan ? QCoreApplication::translate("CChartWindow", "元/升")
                                     : FromCodePage(UnitPriceAxisTitle(*m_vehicle)));
+  // A screen reader's line on each chart names the units it is in.
+  if (metricYuan) {
+    m_consumptionView->setAccessibleDescription(
+        QCoreApplication::translate("CChartWindow", "折线图：每段的油耗（升/百公里），按该段开始的日期"));
+    m_spendingView->setAccessibleDescription(QCoreApplication::translate("CChartWindow", "柱状图：每个月的油费（元）"));
+    m_priceView->setAccessibleDescription(
+        QCoreApplication::translate("CChartWindow", "折线图：每次加油的单价（元/升），按日期"));
+  } else {
+    m_consumptionView->setAccessibleDescription(
+        QCoreApplication::translate("CChartWindow", "折线图：每段的油耗（%1），按该段开始的日期")
+            .arg(FromCodePage(ConsumptionUnitName(m_vehicle->units.consumption))));
+    m_spendingView->setAccessibleDescription(
+        QCoreApplication::translate("CChartWindow", "柱状图：每个月的油费（%1）").arg(m_spendingY->titleText()));
+    m_priceView->setAccessibleDescription(
+        QCoreApplication::translate("CChartWindow", "折线图：每次加油的单价（%1），按日期").arg(m_priceY->titleText()));
+  }
 
   auto points = [](const std::vector<ChartPoint>& from) {
     QList<QPointF> list;
