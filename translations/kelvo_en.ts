@@ -1521,6 +1521,14 @@ Please choose above what the missing column is.</translation>
         <source>%1 %2：%3</source>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>折线图：每辆车每段的油耗（%1），按该段开始的日期，一辆车一条线</source>
+        <translation>Line chart: consumption of each stretch (%1) by the date the stretch starts, one line per vehicle</translation>
+    </message>
+    <message>
+        <source>每英里油费</source>
+        <translation>Cost per mile</translation>
+    </message>
 </context>
 <context>
     <name>CVehicleDlg</name>

@@ -33,8 +33,10 @@ void CFuelLogDlg::OnCompareVehicles() {
     window = new CVehicleComparisonWindow(this);
     // Closing the main window closes it too.
     connect(this, &QDialog::finished, window, &QWidget::close);
+    // It shows the figures in this window's units, and follows them.
+    connect(this, &CFuelLogDlg::vehicleChanged, window, [this, window] { window->SetUnits(m_vehicle.units); });
   }
-  window->Compare(vehicles);
+  window->Compare(vehicles, m_vehicle.units);
   window->show();
   window->raise();
   window->activateWindow();

@@ -11,6 +11,7 @@
 
 #include "log/fuel_log_data.h"
 #include "log/log_file.h"
+#include "log/log_lock_path.h"
 #include "platform/directories.h"
 #include "platform/file_identity.h"
 #include "platform/local_date.h"
@@ -91,6 +92,8 @@ std::vector<VehicleFigures> CompareVehicles(const std::vector<Vehicle>& vehicles
       continue;
     }
     const std::string path = PathIn(vehicle.folder, kLogFileName);
+    const std::string real = RealLogPathIn(vehicle.folder);
+    row.settings = ReadVehicleSettings(VehicleSettingsPath(real.empty() ? path : real)).settings;
     auto data = std::make_unique<FuelLogData>();
     if (!ReadLog(path, *data)) {
       pause(path);

@@ -14,6 +14,7 @@
 
 #include "log/refuel_record.h"
 #include "vehicle/vehicle_list.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace kelvo {
 
@@ -39,6 +40,9 @@ struct VehicleFigures {
   ComparedLogState state = ComparedLogState::kWhole;
   int error = 0;        // kUnreadable: as FuelLogData::LoadError()
   int unreadLines = 0;  // kLinesUnread: how many
+  // Its own settings file's (the defaults when it has none or it cannot be
+  // read, as its own window shows it): the currency its money is in.
+  VehicleSettings settings;
 
   int records = 0;
   std::optional<Time32> first, last;  // the first and the last fill-up's dates

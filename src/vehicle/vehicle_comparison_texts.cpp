@@ -10,6 +10,7 @@
 #include "platform/local_date.h"
 #include "platform/numbers.h"
 #include "platform/window_text.h"
+#include "vehicle/unit_texts.h"
 
 namespace kelvo {
 
@@ -30,6 +31,18 @@ std::string ComparisonHeading(int column) {
   return column >= 0 && column < kComparisonColumnCount
              ? WindowText("CVehicleComparisonWindow", kHeadings[column])
              : std::string();
+}
+
+std::string ComparisonHeading(int column, const Units& units) {
+  std::string unit;
+  if (column == kColDistance && units.distance != LengthUnit::kKm) unit = LengthUnitName(units.distance);
+  if (column == kColVolume && units.volume != FuelUnit::kLitre) unit = FuelUnitName(units.volume);
+  if (column == kColConsumption && units.consumption != ConsumptionUnit::kLitresPer100Km)
+    unit = ConsumptionUnitName(units.consumption);
+  if (column == kColCostPerKm && units.distance == LengthUnit::kMile)
+    return WindowText("CVehicleComparisonWindow", "每英里油费");
+  const std::string heading = ComparisonHeading(column);
+  return unit.empty() ? heading : FillArgs(WindowText("Units", "%1（%2）"), {heading, unit});
 }
 
 std::string ComparedLogStateText(const VehicleFigures& row) {
@@ -59,25 +72,51 @@ std::string ComparisonPointTip(const std::string& name, const ConsumptionPoint& 
                    PutNumber(formats.consumption, FormatFixed2(point.value))});
 }
 
-ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const TextFormats& formats) {
+namespace {
+
+// summary: the row's totals as the vehicle's summary puts them (the same
+// rounding, the same care for a wrapped odometer total), in f's units.
+ComparisonRowTexts ComparisonCells(const VehicleFigures& row, const TextFormats& f, const SummaryTexts& summary) {
   ComparisonRowTexts texts;
   texts.cells[kColVehicle] = row.name;
   texts.cells[kColState] = ComparedLogStateText(row);
   if (!row.HasFigures()) return texts;
-  // The summary's own texts: the same rounding, the same care for a wrapped
-  // odometer total.
-  const SummaryTexts summary =
-      MakeSummaryTexts(row.totalDistance, row.days, row.totalVolume, row.totalAmount, formats);
   texts.cells[kColRecords] = FormatInt(row.records);
-  if (row.first) texts.cells[kColFirst] = FormatLocalDate(*row.first, formats.date);
-  if (row.last) texts.cells[kColLast] = FormatLocalDate(*row.last, formats.date);
+  if (row.first) texts.cells[kColFirst] = FormatLocalDate(*row.first, f.date);
+  if (row.last) texts.cells[kColLast] = FormatLocalDate(*row.last, f.date);
   texts.cells[kColDistance] = summary.totalDistance;
   texts.cells[kColVolume] = summary.totalVolume;
   texts.cells[kColAmount] = summary.totalAmount;
   texts.cells[kColConsumption] = summary.avgConsumption;
   texts.cells[kColCostPerKm] = summary.costPerKm;
-  texts.cells[kColMonthly] = PutNumber(formats.money, FormatFixed2(row.monthlyAmount));
+  texts.cells[kColMonthly] = PutNumber(f.money, FormatFixed2(row.monthlyAmount));
   return texts;
+}
+
+}  // namespace
+
+ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const TextFormats& formats) {
+  return ComparisonCells(row, formats,
+                  MakeSummaryTexts(row.totalDistance, row.days, row.totalVolume, row.totalAmount, formats));
+}
+
+ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const Units& units) {
+  VehicleSettings shown;
+  shown.units = units;
+  shown.currency = row.settings.currency;
+  if (shown.IsDefault()) return MakeComparisonRowTexts(row, WindowFormats());
+  const UnitFormats uf = MakeUnitFormats(shown);
+  return ComparisonCells(row, uf.formats,
+                  MakeSummaryTexts(row.totalDistance, row.days, row.totalVolume, row.totalAmount, uf));
+}
+
+std::vector<ConsumptionPoint> ConsumptionPointsIn(const std::vector<ConsumptionPoint>& points,
+                                                  ConsumptionUnit unit) {
+  std::vector<ConsumptionPoint> out;
+  out.reserve(points.size());
+  for (const ConsumptionPoint& p : points)
+    if (const std::optional<double> v = ConsumptionIn(p.value, unit)) out.push_back({p.date, *v});
+  return out;
 }
 
 }  // namespace kelvo

@@ -8,7 +8,10 @@
 // log could not be read whole.
 #include <string>
 
+#include <vector>
+
 #include "log/record_texts.h"
+#include "vehicle/units.h"
 #include "vehicle/vehicle_comparison.h"
 
 namespace kelvo {
@@ -31,6 +34,9 @@ enum ComparisonColumn {
 
 // Column headings (code page, the window's language).
 std::string ComparisonHeading(int column);
+// The same in units: a distance, volume or consumption in other than km, l
+// and l/100 km names its unit, and the cost is per km or per mile.
+std::string ComparisonHeading(int column, const Units& units);
 
 // A row's cells (code page), indexed by ComparisonColumn. A log without
 // figures shows its name and its reason only; an empty log shows the zeros
@@ -39,9 +45,20 @@ struct ComparisonRowTexts {
   std::string cells[kComparisonColumnCount];
 };
 ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const TextFormats& formats);
+// The same in the window's units, so that rows compare side by side; the
+// money in the vehicle's own currency (row.settings), never converted, since
+// vehicles may pay in different ones. Metric units and 元: the cells of
+// WindowFormats().
+ComparisonRowTexts MakeComparisonRowTexts(const VehicleFigures& row, const Units& units);
+
+// A vehicle's stretches in unit, for the chart and its tooltips; one that
+// cannot be shown in it (0 in mpg) is left out.
+std::vector<ConsumptionPoint> ConsumptionPointsIn(const std::vector<ConsumptionPoint>& points,
+                                                  ConsumptionUnit unit);
 
 // The chart's tooltip for a vehicle's stretch (code page), e.g.
-// "高尔夫 2025年12月19日：8.00升/百公里".
+// "高尔夫 2025年12月19日：8.00升/百公里"; point already in the unit of
+// formats.consumption.
 std::string ComparisonPointTip(const std::string& name, const ConsumptionPoint& point,
                                const TextFormats& formats);
 

@@ -21,6 +21,7 @@
 #include "support/vehicle_logs.h"
 #include "vehicle/vehicle_comparison.h"
 #include "vehicle/vehicle_comparison_texts.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace kelvo {
 namespace {
@@ -35,6 +36,13 @@ std::vector<std::string> Cells(const VehicleFigures& row) {
 }
 
 void NoPause(const std::string&) {}
+
+std::vector<std::string> Cells(const VehicleFigures& row, const Units& units) {
+  const ComparisonRowTexts texts = MakeComparisonRowTexts(row, units);
+  std::vector<std::string> out;
+  for (const std::string& cell : texts.cells) out.push_back(CodePageToUtf8(cell));
+  return out;
+}
 
 TEST(VehicleComparison, AHandWorkedLogAnUnreadableOneAndAnEmptyOne) {
   ScopedTimeZone tz("Asia/Shanghai");
@@ -66,6 +74,75 @@ TEST(VehicleComparison, AHandWorkedLogAnUnreadableOneAndAnEmptyOne) {
 
   EXPECT_EQ(Cells(rows[2]), (std::vector<std::string>{"新车", "0", "", "", "0公里", "0.00升", "0.00元",
                                                       "0.00升/百公里", "0.00元/公里", "0.00元", ""}));
+}
+
+TEST(VehicleComparison, FiguresInTheWindowsUnitsAndMoneyInEachVehiclesOwnCurrency) {
+  ScopedTimeZone tz("Asia/Shanghai");
+  TempDir dir;
+  const std::vector<Vehicle> vehicles = MakeThreeVehicleFolders(dir.str());
+  // The golf pays in dollars and is itself kept in km/l; the new car has no
+  // settings file (元). The window's units decide the figures, each
+  // vehicle's own currency its money.
+  VehicleSettings golf;
+  golf.units.consumption = ConsumptionUnit::kKmPerLitre;
+  golf.currency = "$";
+  std::string reason;
+  ASSERT_TRUE(WriteVehicleSettings(vehicles[0].folder + "/zav.dat.kelvo-units", golf, reason)) << reason;
+  const std::vector<VehicleFigures> rows = CompareVehicles(vehicles, kComparisonToday, NoPause);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].settings.currency, "$");
+  EXPECT_EQ(rows[2].settings.currency, VehicleSettings().currency);
+
+  const Units usa{LengthUnit::kMile, FuelUnit::kUsGallon, ConsumptionUnit::kMpgUs};
+  const Units kmPerLitre{LengthUnit::kKm, FuelUnit::kLitre, ConsumptionUnit::kKmPerLitre};
+  struct Case {
+    const char* what;
+    Units units;
+    std::vector<std::string> headings, golf, fresh;
+    std::vector<double> stretches;  // the golf's chart points, in the unit
+  };
+  // 1700 km, 130 l, 1001 after the first fill-up, 64.67 a month:
+  // 1700 / 1.609344 = 1056.33 mi; 130 / 3.785411784 = 34.34 gal;
+  // 1056.33 / 34.34 = 30.76 mpg; 1001 / 1056.33 = 0.95 a mile; 1700 / 130 = 13.08 km/l.
+  // The stretches (7.857, 8 and 7 l/100 km): 235.215 / l per 100 km in mpg, 100 / it in km/l.
+  // An empty log's consumption of 0 cannot be put as distance per fuel.
+  const Case cases[] = {
+      {"miles, US gallons, mpg",
+       usa,
+       {"车辆", "记录数", "第一次加油", "最近一次加油", "总里程（英里）", "总油量（加仑）", "总油费",
+        "平均油耗（英里/加仑）", "每英里油费", "近12个月月均油费", "说明"},
+       {"高尔夫", "5", "2025年12月10日", "2026年12月18日", "1056英里", "34.34加仑", "$1001.00",
+        "30.76英里/加仑", "$0.95/英里", "$64.67", ""},
+       {"新车", "0", "", "", "0英里", "0.00加仑", "0.00元", "不可计算", "0.00元/英里", "0.00元", ""},
+       {29.94, 29.40, 33.60}},
+      {"km per litre",
+       kmPerLitre,
+       {"车辆", "记录数", "第一次加油", "最近一次加油", "总里程", "总油量", "总油费", "平均油耗（公里/升）",
+        "每公里油费", "近12个月月均油费", "说明"},
+       {"高尔夫", "5", "2025年12月10日", "2026年12月18日", "1700公里", "130.00升", "$1001.00",
+        "13.08公里/升", "$0.59/公里", "$64.67", ""},
+       {"新车", "0", "", "", "0公里", "0.00升", "0.00元", "不可计算", "0.00元/公里", "0.00元", ""},
+       {12.73, 12.50, 14.29}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> headings;
+    for (int column = 0; column < kComparisonColumnCount; ++column)
+      headings.push_back(CodePageToUtf8(ComparisonHeading(column, c.units)));
+    EXPECT_EQ(headings, c.headings);
+    EXPECT_EQ(Cells(rows[0], c.units), c.golf);
+    EXPECT_EQ(Cells(rows[2], c.units), c.fresh);
+    const std::vector<ConsumptionPoint> points = ConsumptionPointsIn(rows[0].consumption, c.units.consumption);
+    ASSERT_EQ(points.size(), c.stretches.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_EQ(points[i].date, rows[0].consumption[i].date);
+      EXPECT_NEAR(points[i].value, c.stretches[i], 0.005);
+    }
+  }
+  // A stretch that used no fuel has no distance per fuel: no point.
+  EXPECT_TRUE(ConsumptionPointsIn({{At(2026, 1, 1), 0.0}}, ConsumptionUnit::kMpgImp).empty());
+  // An unreadable log shows only its reason, whatever the units.
+  EXPECT_EQ(Cells(rows[1], usa), Cells(rows[1]));
 }
 
 TEST(VehicleComparison, FiguresAreThoseOfTheVehiclesOwnSummary) {

@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QTableWidget>
+#include <QValueAxis>
 
 #include "app/fuel_log_dlg.h"
 #include "mainwnd/qt/vehicle_comparison_window.h"
@@ -38,6 +39,14 @@ QStringList Row(const QTableWidget* table, int row) {
   return cells;
 }
 
+// The window menu's 车辆对比, from the keyboard.
+void CompareFromMenu(CFuelLogDlg& dlg) {
+  QTest::keyClick(&dlg, Qt::Key_F10, Qt::ShiftModifier);
+  QTRY_VERIFY(Control<QMenu>(&dlg, "systemMenu")->isVisible());
+  QTest::keyClick(Control<QMenu>(&dlg, "systemMenu"), Qt::Key_M);
+  QTRY_VERIFY(!Control<QMenu>(&dlg, "systemMenu")->isVisible());
+}
+
 QStringList Headings(const QTableWidget* table) {
   QStringList headings;
   for (int column = 0; column < table->columnCount(); ++column)
@@ -55,6 +64,7 @@ class AppVehicleComparisonTest : public QObject {
   void figuresAreThoseOfTheVehiclesOwnSummary();
   void noVehiclesSaysSo();
   void windowMenuComparesTheListedVehicles();
+  void figuresFollowTheWindowsUnitsMoneyItsVehiclesCurrency();
 };
 
 void AppVehicleComparisonTest::tableAndChartOfThreeVehicles() {
@@ -159,12 +169,7 @@ void AppVehicleComparisonTest::windowMenuComparesTheListedVehicles() {
   dlg.show();
   dlg.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dlg));
-  auto fromMenu = [&] {
-    QTest::keyClick(&dlg, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(Control<QMenu>(&dlg, "systemMenu")->isVisible());
-    QTest::keyClick(Control<QMenu>(&dlg, "systemMenu"), Qt::Key_M);
-    QTRY_VERIFY(!Control<QMenu>(&dlg, "systemMenu")->isVisible());
-  };
+  auto fromMenu = [&] { CompareFromMenu(dlg); };
 
   fromMenu();
   auto* window = dlg.findChild<CVehicleComparisonWindow*>();
@@ -198,6 +203,54 @@ void AppVehicleComparisonTest::windowMenuComparesTheListedVehicles() {
   QVERIFY2(boxes.texts[0].starts_with("无法读取车辆列表：\n" + VehicleListPath() + "\n原因："),
            boxes.texts[0].c_str());
   QVERIFY(!window->isVisible());
+}
+
+void AppVehicleComparisonTest::figuresFollowTheWindowsUnitsMoneyItsVehiclesCurrency() {
+  TempDir dir;
+  FixedClock clock(kComparisonToday);
+  ScopedEnv config("XDG_CONFIG_HOME", dir.str() + "/config");
+  MessageBoxRecorder boxes;
+  const std::vector<Vehicle> vehicles = MakeThreeVehicleFolders(dir.str());
+  for (const Vehicle& vehicle : vehicles) QCOMPARE(int(AddVehicle(vehicle)), int(VehicleListResult::kDone));
+  // The golf's window in miles, US gallons and mpg, paying in dollars; the
+  // new car has no settings (元).
+  WriteFile(vehicles[0].folder + "/zav.dat.kelvo-units",
+            "distance=mi\nvolume=usgal\nconsumption=mpg-us\ncurrency=$\n");
+  ScopedStartDir start(vehicles[0].folder);
+  CFuelLogDlg dlg;
+  dlg.show();
+  dlg.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  CompareFromMenu(dlg);
+  auto* window = dlg.findChild<CVehicleComparisonWindow*>();
+  QTRY_VERIFY(window && window->isVisible());
+  auto* table = Control<QTableWidget>(window, "comparisonTable");
+
+  // 1700 km = 1056 mi, 130 l = 34.34 gal, 30.76 mpg, $1001 / 1056.33 mi.
+  QCOMPARE(Headings(table).mid(4, 5), (QStringList{U("总里程（英里）"), U("总油量（加仑）"), U("总油费"),
+                                                  U("平均油耗（英里/加仑）"), U("每英里油费")}));
+  QCOMPARE(Row(table, 0).mid(4, 6), (QStringList{U("1056英里"), U("34.34加仑"), U("$1001.00"),
+                                                 U("30.76英里/加仑"), U("$0.95/英里"), U("$64.67")}));
+  QCOMPARE(Row(table, 2).mid(4, 6), (QStringList{U("0英里"), U("0.00加仑"), U("0.00元"), U("不可计算"),
+                                                 U("0.00元/英里"), U("0.00元")}));
+  // The chart in mpg, saying that higher is better; 8 l/100 km is 29.40 mpg.
+  auto* view = Control<QChartView>(window, "comparisonChart");
+  auto* axis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).at(0));
+  QCOMPARE(axis->titleText(), U("英里/加仑（越高越好）"));
+  QVERIFY(view->accessibleDescription().contains(U("英里/加仑")));
+  const QList<QPointF> points = qobject_cast<QLineSeries*>(view->chart()->series().at(0))->points();
+  QCOMPARE(QString::number(points[1].y(), 'f', 2), QStringLiteral("29.40"));
+  QVERIFY(axis->max() > points[2].y());  // 33.60 mpg, the highest
+  QCOMPARE(window->PointTipAt(0, points[1].x()), U("高尔夫 2025年12月19日：29.40英里/加仑"));
+
+  // The golf's units set back to metric elsewhere: the open comparison follows.
+  WriteOutside(QString::fromStdString(vehicles[0].folder), QStringLiteral("zav.dat.kelvo-units"),
+               "distance=km\nvolume=l\nconsumption=l/100km\ncurrency=$\n");
+  QTRY_COMPARE_WITH_TIMEOUT(table->item(0, 4)->text(), U("1700公里"), 5000);
+  QCOMPARE(Row(table, 0).mid(5, 4), (QStringList{U("130.00升"), U("$1001.00"), U("7.65升/百公里"), U("$0.59/公里")}));
+  QCOMPARE(Headings(table)[8], U("每公里油费"));
+  QCOMPARE(axis->titleText(), U("升/百公里"));
+  QVERIFY(boxes.texts.empty());
 }
 
 KELVO_GUI_TEST(AppVehicleComparisonTest)

@@ -23,9 +23,11 @@
 #include <limits>
 
 #include "log/record_texts.h"
+#include "mainwnd/chart_series.h"
 #include "platform/clock.h"
 #include "platform/qt/codepage_qt.h"
 #include "platform/qt/dialog_units.h"
+#include "vehicle/unit_texts.h"
 #include "vehicle/vehicle_comparison_texts.h"
 
 namespace kelvo {
@@ -70,7 +72,6 @@ CVehicleComparisonWindow::CVehicleComparisonWindow(QWidget* pParent) : QWidget(p
   m_dateAxis->setTitleText(QCoreApplication::translate("CVehicleComparisonWindow", "日期"));
   chart->addAxis(m_dateAxis, Qt::AlignBottom);
   m_valueAxis = new QValueAxis;
-  m_valueAxis->setTitleText(QCoreApplication::translate("CVehicleComparisonWindow", "升/百公里"));
   m_valueAxis->setLabelFormat(QStringLiteral("%.2f"));
   chart->addAxis(m_valueAxis, Qt::AlignLeft);
   m_chartView = new QChartView(chart, this);
@@ -78,15 +79,27 @@ CVehicleComparisonWindow::CVehicleComparisonWindow(QWidget* pParent) : QWidget(p
   m_chartView->setRenderHint(QPainter::Antialiasing);
   m_chartView->setMinimumHeight(220);
   m_chartView->setAccessibleName(chart->title());
-  m_chartView->setAccessibleDescription(QCoreApplication::translate(
-      "CVehicleComparisonWindow", "折线图：每辆车每段的油耗（升/百公里），按该段开始的日期，一辆车一条线"));
   layout->addWidget(m_chartView, 1);
 
   resize(960, 640);
 }
 
-void CVehicleComparisonWindow::Compare(const std::vector<Vehicle>& vehicles) {
+void CVehicleComparisonWindow::Compare(const std::vector<Vehicle>& vehicles, const Units& units) {
   m_figures = CompareVehicles(vehicles, CurrentTime());
+  m_units = units;
+  Show();
+}
+
+void CVehicleComparisonWindow::SetUnits(const Units& units) {
+  if (units == m_units) return;
+  m_units = units;
+  Show();
+}
+
+void CVehicleComparisonWindow::Show() {
+  m_points.clear();
+  for (const VehicleFigures& vehicle : m_figures)
+    m_points.push_back(ConsumptionPointsIn(vehicle.consumption, m_units.consumption));
   m_lblNoVehicles->setVisible(m_figures.empty());
   FillTable();
   DrawChart();
@@ -95,11 +108,11 @@ void CVehicleComparisonWindow::Compare(const std::vector<Vehicle>& vehicles) {
 void CVehicleComparisonWindow::FillTable() {
   QStringList headings;
   for (int column = 0; column < kComparisonColumnCount; ++column)
-    headings.append(FromCodePage(ComparisonHeading(column)));
+    headings.append(FromCodePage(ComparisonHeading(column, m_units)));
   m_table->setHorizontalHeaderLabels(headings);
   m_table->setRowCount(static_cast<int>(m_figures.size()));
   for (size_t i = 0; i < m_figures.size(); ++i) {
-    const ComparisonRowTexts texts = MakeComparisonRowTexts(m_figures[i], WindowFormats());
+    const ComparisonRowTexts texts = MakeComparisonRowTexts(m_figures[i], m_units);
     for (int column = 0; column < kComparisonColumnCount; ++column) {
       auto* item = new QTableWidgetItem(FromCodePage(texts.cells[column]));
       // Figures line up on the right; the name and the reason read from the left.
@@ -113,23 +126,37 @@ void CVehicleComparisonWindow::FillTable() {
 void CVehicleComparisonWindow::DrawChart() {
   QChart* chart = m_chartView->chart();
   chart->removeAllSeries();
+  // The consumption's unit, a unit where higher is better saying so, as on the vehicle's own chart.
+  if (m_units.consumption == ConsumptionUnit::kLitresPer100Km) {
+    m_valueAxis->setTitleText(QCoreApplication::translate("CVehicleComparisonWindow", "升/百公里"));
+    m_chartView->setAccessibleDescription(QCoreApplication::translate(
+        "CVehicleComparisonWindow", "折线图：每辆车每段的油耗（升/百公里），按该段开始的日期，一辆车一条线"));
+  } else {
+    VehicleSettings shown;
+    shown.units = m_units;
+    m_valueAxis->setTitleText(FromCodePage(ConsumptionAxisTitle(shown)));
+    m_chartView->setAccessibleDescription(
+        QCoreApplication::translate("CVehicleComparisonWindow",
+                                    "折线图：每辆车每段的油耗（%1），按该段开始的日期，一辆车一条线")
+            .arg(FromCodePage(ConsumptionUnitName(m_units.consumption))));
+  }
   qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
   double top = 0.0;
-  for (const VehicleFigures& vehicle : m_figures) {
-    if (vehicle.consumption.empty()) continue;
+  for (size_t index = 0; index < m_figures.size(); ++index) {
+    const std::vector<ConsumptionPoint>& stretches = m_points[index];
+    if (stretches.empty()) continue;
     auto* series = new QLineSeries;
-    series->setName(FromCodePage(vehicle.name));
-    series->setPointsVisible(vehicle.consumption.size() <= 200);
+    series->setName(FromCodePage(m_figures[index].name));
+    series->setPointsVisible(stretches.size() <= 200);
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(vehicle.consumption.size()));
-    for (const ConsumptionPoint& p : vehicle.consumption) {
+    points.reserve(static_cast<qsizetype>(stretches.size()));
+    for (const ConsumptionPoint& p : stretches) {
       points.append(QPointF(static_cast<qreal>(PointMsecs(p.date)), p.value));
       first = std::min(first, PointMsecs(p.date));
       last = std::max(last, PointMsecs(p.date));
       top = std::max(top, p.value);
     }
     series->replace(points);
-    const size_t index = static_cast<size_t>(&vehicle - m_figures.data());
     connect(series, &QLineSeries::hovered, this, [this, index](const QPointF& p, bool state) {
       const QString tip = PointTipAt(index, p.x());
       if (state && !tip.isEmpty())
@@ -155,15 +182,17 @@ void CVehicleComparisonWindow::DrawChart() {
 }
 
 QString CVehicleComparisonWindow::PointTipAt(size_t vehicle, qreal x) const {
-  if (vehicle >= m_figures.size() || m_figures[vehicle].consumption.empty()) return {};
-  const std::vector<ConsumptionPoint>& points = m_figures[vehicle].consumption;
+  if (vehicle >= m_points.size() || m_points[vehicle].empty()) return {};
+  const std::vector<ConsumptionPoint>& points = m_points[vehicle];
   auto distance = [x](const ConsumptionPoint& p) {
     return std::abs(static_cast<qreal>(PointMsecs(p.date)) - x);
   };
   const auto nearest = std::min_element(
       points.begin(), points.end(),
       [&](const ConsumptionPoint& a, const ConsumptionPoint& b) { return distance(a) < distance(b); });
-  return FromCodePage(ComparisonPointTip(m_figures[vehicle].name, *nearest, WindowFormats()));
+  VehicleSettings shown;
+  shown.units = m_units;
+  return FromCodePage(ComparisonPointTip(m_figures[vehicle].name, *nearest, MakeUnitFormats(shown).formats));
 }
 
 }  // namespace kelvo

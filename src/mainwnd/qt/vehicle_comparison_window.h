@@ -26,16 +26,20 @@ class CVehicleComparisonWindow : public QWidget {
  public:
   explicit CVehicleComparisonWindow(QWidget* pParent);
 
-  // Reads the vehicles' logs (at the program's clock) and shows them.
-  void Compare(const std::vector<Vehicle>& vehicles);
+  // Reads the vehicles' logs (at the program's clock) and shows them in
+  // units (those of the window it was opened from).
+  void Compare(const std::vector<Vehicle>& vehicles, const Units& units = {});
+  // Shows the figures read last in other units (the window's settings changed).
+  void SetUnits(const Units& units);
 
   const std::vector<VehicleFigures>& Figures() const { return m_figures; }
 
-  // The tooltip for the stretch of Figures()[vehicle] whose date is nearest
+  // The tooltip for the stretch of Figures()[vehicle] (in the units shown) whose date is nearest
   // to x (msecs since 1970); empty when it has none.
   QString PointTipAt(size_t vehicle, qreal x) const;
 
  private:
+  void Show();
   void FillTable();
   void DrawChart();
 
@@ -47,6 +51,9 @@ class CVehicleComparisonWindow : public QWidget {
   QDateTimeAxis* m_dateAxis = nullptr;
   QValueAxis* m_valueAxis = nullptr;
   std::vector<VehicleFigures> m_figures;
+  Units m_units;
+  // Each vehicle's stretches in m_units, as the chart draws them.
+  std::vector<std::vector<ConsumptionPoint>> m_points;
 };
 
 }  // namespace kelvo
