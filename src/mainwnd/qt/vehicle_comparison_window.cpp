@@ -87,16 +87,16 @@ CVehicleComparisonWindow::CVehicleComparisonWindow(QWidget* pParent) : QWidget(p
 void CVehicleComparisonWindow::Compare(const std::vector<Vehicle>& vehicles, const Units& units) {
   m_figures = CompareVehicles(vehicles, CurrentTime());
   m_units = units;
-  Show();
+  ShowFigures();
 }
 
 void CVehicleComparisonWindow::SetUnits(const Units& units) {
   if (units == m_units) return;
   m_units = units;
-  Show();
+  ShowFigures();
 }
 
-void CVehicleComparisonWindow::Show() {
+void CVehicleComparisonWindow::ShowFigures() {
   m_points.clear();
   for (const VehicleFigures& vehicle : m_figures)
     m_points.push_back(ConsumptionPointsIn(vehicle.consumption, m_units.consumption));

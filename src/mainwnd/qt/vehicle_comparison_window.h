@@ -39,7 +39,7 @@ class CVehicleComparisonWindow : public QWidget {
   QString PointTipAt(size_t vehicle, qreal x) const;
 
  private:
-  void Show();
+  void ShowFigures();
   void FillTable();
   void DrawChart();
 
