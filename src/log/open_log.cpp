@@ -52,8 +52,10 @@ void OpenLog::KeepWhatTheLastRunSavedAlone() {
   noted.LoadLogFrom(notePath);
   if (noted.LogUnreadable()) return;
   const FileIdentity note = IdentityOf(notePath), log = IdentityOf(realLog);
-  const bool soonAfterOurSave =
-      note.exists && log.exists && log.changed.tv_sec <= note.modified.tv_sec + kOverwrittenUnseenSeconds;
+  const auto nanoseconds = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+  const long long sinceOurSave = nanoseconds(log.changed) - nanoseconds(note.modified);
+  const bool soonAfterOurSave = note.exists && log.exists && sinceOurSave >= 0 &&
+                                sinceOurSave <= kOverwrittenUnseenSeconds * 1'000'000'000LL;
   LineCounts held = CountLines(m_data.m_records);
   FuelLogData ours;
   ours.m_records = m_data.m_records;

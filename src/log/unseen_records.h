@@ -26,10 +26,12 @@ bool WriteUnseenRecords(const std::string& path, const LineCounts& lines);
 // The note's modification time set to now: a save that left it as it was.
 void TouchUnseenRecords(const std::string& path);
 
-// Only a version put in the log's place within this many seconds of our last
-// save can have been written over ours unseen (a sync client renames its file
-// moments after it looked at ours); one that came later may come from a
-// computer that had our records and deleted them.
-inline constexpr long kOverwrittenUnseenSeconds = 10;
+// Only a version put in the log's place within this many seconds after our
+// last save began can have been written over ours unseen (a sync client
+// renames its file moments after it looked at ours); one that came later may
+// come from a computer that had our records and deleted them, and a log
+// older than the note was never written by that save (the window was killed
+// first: its records were never kept, and the user was never told they were).
+inline constexpr long kOverwrittenUnseenSeconds = 2;
 
 }  // namespace kelvo

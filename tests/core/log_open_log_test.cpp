@@ -258,6 +258,15 @@ TEST_F(OpenLogTest, AVersionWrittenOverOurSaveWhileTheWindowWasGoneLeavesOursAsA
   WriteOutside("ab");
   EXPECT_EQ(nextRun(), "ab");
   EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // A log older than the note: the window was killed before its save wrote
+  // anything, and no copy claims records the log never held.
+  EXPECT_EQ(nextRun('h'), "abh");
+  WriteOutside("ab");
+  const timespec later[2] = {{time(nullptr) + 30, 0}, {time(nullptr) + 30, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, note.c_str(), later, 0), 0);
+  EXPECT_EQ(nextRun(), "ab");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
 }
 
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {
