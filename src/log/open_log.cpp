@@ -4,6 +4,8 @@
 
 #include "log/open_log.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -78,18 +80,19 @@ void OpenLog::KeepWhatTheLastRunSavedAlone() {
   // computer's version, which has shown them.
   m_oursAlonePath = notePath;
   m_oursAloneNoted = CountLines(noted.m_records);
-  NoteOursAlone();
+  NoteOursAlone(false);
 }
 
-void OpenLog::NoteOursAlone() {
+void OpenLog::NoteOursAlone(bool beforeSave) {
   if (m_oursAlonePath.empty()) return;
+  if (beforeSave) clock_gettime(CLOCK_REALTIME, &m_lastSaveBegan);
   LineCounts now = m_sync.OursAlone();
-  if (now == m_oursAloneNoted) {
-    // The next run measures from the last save.
-    if (!now.empty()) TouchUnseenRecords(m_oursAlonePath);
-    return;
+  if (now != m_oursAloneNoted) {
+    if (!WriteUnseenRecords(m_oursAlonePath, now)) return;
+    m_oursAloneNoted = std::move(now);
   }
-  if (WriteUnseenRecords(m_oursAlonePath, now)) m_oursAloneNoted = std::move(now);
+  // The next run measures from the last save, never from a merge.
+  if (!m_oursAloneNoted.empty()) TouchUnseenRecords(m_oursAlonePath, m_lastSaveBegan);
 }
 
 // ---- the commands -----------------------------------------------------------
@@ -242,7 +245,7 @@ bool OpenLog::MergeOutside(bool tell) {
     Keep(StepKind::kMerge, std::move(change));
     m_view.LogChanged({LogEvent::kMerge, m_steps.back().change});
   }
-  NoteOursAlone();
+  NoteOursAlone(false);
   if (tell) AfxMessageBox(LogMergedMessage(path, added, removed));
   return true;
 }
@@ -262,7 +265,7 @@ bool OpenLog::Save(bool tell) {
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     MergeOutside(tell);
     // Before the save: a window killed right after it leaves the note.
-    NoteOursAlone();
+    NoteOursAlone(true);
     saved = m_data.SaveLog(m_sync.Expected());
     if (saved || m_data.SaveError() != kLogReplacedMeanwhile) break;
   }

@@ -119,8 +119,9 @@ class OpenLog {
   // window was gone. They are kept as a conflict copy of our own.
   void KeepWhatTheLastRunSavedAlone();
   // The records that are ours alone, noted on disk for the next run when
-  // they changed.
-  void NoteOursAlone();
+  // they changed, the note dated when the save about to run begins (or, for
+  // a merge, the last save).
+  void NoteOursAlone(bool beforeSave);
 
   FuelLogData& m_data;
   OpenLogView& m_view;
@@ -132,6 +133,7 @@ class OpenLog {
   bool m_changeWaiting = false;  // a change outside seen while not idle
   std::string m_oursAlonePath;   // where they are noted; "" when nowhere
   LineCounts m_oursAloneNoted;   // as noted there
+  timespec m_lastSaveBegan{};    // the note's date
 };
 
 }  // namespace kelvo

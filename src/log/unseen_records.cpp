@@ -35,6 +35,9 @@ bool WriteUnseenRecords(const std::string& path, const LineCounts& lines) {
   return false;
 }
 
-void TouchUnseenRecords(const std::string& path) { utimensat(AT_FDCWD, path.c_str(), nullptr, 0); }
+void TouchUnseenRecords(const std::string& path, const timespec& at) {
+  const timespec times[2] = {at, at};
+  utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
 
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 // our save, and the window may be gone by then (killed, or the power off).
 // The next run finds them missing from the log and keeps them as a conflict
 // copy of our own, offered as any other.
+#include <ctime>
 #include <string>
 
 #include "log/log_merge.h"
@@ -23,8 +24,9 @@ std::string UnseenRecordsPath(const std::string& realLogPath);
 // The note has only to outlive the process, so it is not synced. False with
 // errno set when it cannot be written.
 bool WriteUnseenRecords(const std::string& path, const LineCounts& lines);
-// The note's modification time set to now: a save that left it as it was.
-void TouchUnseenRecords(const std::string& path);
+// The note's modification time set to at: the time our last save began,
+// which the next run measures from (see below).
+void TouchUnseenRecords(const std::string& path, const timespec& at);
 
 // Only a version put in the log's place within this many seconds after our
 // last save began can have been written over ours unseen (a sync client
