@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "log/conflict_copies.h"
@@ -58,24 +59,35 @@ void OpenLog::KeepWhatTheLastRunSavedAlone() {
   const long long sinceOurSave = nanoseconds(log.changed) - nanoseconds(note.modified);
   const bool soonAfterOurSave = note.exists && log.exists && sinceOurSave >= 0 &&
                                 sinceOurSave <= kOverwrittenUnseenSeconds * 1'000'000'000LL;
-  LineCounts held = CountLines(m_data.m_records);
-  FuelLogData ours;
-  ours.m_records = m_data.m_records;
+  // The noted lines the log lacks. Only the log's records of a noted date
+  // are formatted: the note is small, the log may hold 100,000 records.
   std::vector<std::string> missing;
-  for (const RefuelRecord& record : noted.m_records) {
-    if (!soonAfterOurSave) break;
-    std::string line = LogLineOf(record);
-    const auto it = held.find(line);
-    if (it != held.end() && it->second > 0) {
-      --it->second;
-      continue;
+  std::vector<const RefuelRecord*> missingRecords;
+  if (soonAfterOurSave && !noted.m_records.empty()) {
+    LineCounts lacking = CountLines(noted.m_records);
+    std::unordered_set<Time32> dates;
+    for (const RefuelRecord& record : noted.m_records) dates.insert(record.m_date);
+    for (const RefuelRecord& record : m_data.m_records) {
+      if (dates.count(record.m_date) == 0) continue;
+      const auto it = lacking.find(LogLineOf(record));
+      if (it != lacking.end() && it->second > 0) --it->second;
     }
-    missing.push_back(std::move(line));
-    ours.InsertRecord(record);
+    for (const RefuelRecord& record : noted.m_records) {
+      std::string line = LogLineOf(record);
+      const auto it = lacking.find(line);
+      if (it == lacking.end() || it->second <= 0) continue;
+      --it->second;
+      missing.push_back(std::move(line));
+      missingRecords.push_back(&record);
+    }
   }
-  // Unless that copy is written, the note stays for the next run.
-  if (!missing.empty() && !ACopyHolds(realLog, missing) && KeepAsConflictCopy(realLog, ours.m_records).empty())
-    return;
+  if (!missing.empty() && !ACopyHolds(realLog, missing)) {
+    FuelLogData ours;
+    ours.m_records = m_data.m_records;
+    for (const RefuelRecord* record : missingRecords) ours.InsertRecord(*record);
+    // Unless that copy is written, the note stays for the next run.
+    if (KeepAsConflictCopy(realLog, ours.m_records).empty()) return;
+  }
   // Those the log holds are not noted again: the log may be the other
   // computer's version, which has shown them.
   m_oursAlonePath = notePath;
