@@ -5,22 +5,22 @@
 #include "app/window_answer.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include "log/log_lock_path.h"
+#include "platform/local_socket.h"
 
 namespace kelvo {
 
 namespace {
 
-// One request, one answer, each a line.
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
-constexpr int kMaxLine = 64;
+// How long the window waits for a caller's line: it has sent it with its connect.
+constexpr int kLineWaitMs = 200;
 
 void BringToFront(QWidget& window) {
   // A dialog or box open over the window is what the user must see first.
@@ -36,59 +36,37 @@ void BringToFront(QWidget& window) {
 }  // namespace
 
 WindowAnswerServer::WindowAnswerServer(const std::string& folder, QWidget& window) : m_window(window) {
-  const std::string path = WindowSocketPath(folder);
-  if (path.empty()) return;
-  const QString name = QFile::decodeName(path.c_str());
-  QLocalServer::removeServer(name);
-  m_server = new QLocalServer(this);
-  m_server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!m_server->listen(name)) {
-    delete m_server;
-    m_server = nullptr;
-    return;
-  }
-  connect(m_server, &QLocalServer::newConnection, this, &WindowAnswerServer::OnConnection);
+  m_path = WindowSocketPath(folder);
+  if (m_path.empty()) return;
+  m_listening = ListenLocalSocket(m_path);
+  if (!m_listening.Valid()) return;
+  m_notifier = new QSocketNotifier(m_listening.Get(), QSocketNotifier::Read, this);
+  connect(m_notifier, &QSocketNotifier::activated, this, &WindowAnswerServer::OnConnection);
 }
 
 WindowAnswerServer::~WindowAnswerServer() {
-  // The socket file goes with the window (close() removes it).
-  if (m_server != nullptr) m_server->close();
+  // The socket file goes with the window.
+  if (m_listening.Valid()) unlink(m_path.c_str());
 }
 
-bool WindowAnswerServer::Listening() const { return m_server != nullptr && m_server->isListening(); }
+bool WindowAnswerServer::Listening() const { return m_listening.Valid(); }
 
 void WindowAnswerServer::OnConnection() {
-  while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxLine) socket->abort();
-        return;
-      }
-      const QByteArray line = socket->readLine(kMaxLine);
-      if (line == kRaise) {
-        BringToFront(m_window);
-        socket->write(kRaised);
-        socket->flush();
-      }
-      socket->disconnectFromServer();
-    });
+  for (;;) {
+    UniqueFd caller = AcceptLocalConnection(m_listening.Get());
+    if (!caller.Valid()) return;
+    if (ExchangeLines(caller.Get(), std::string(), kLineWaitMs) != kRaise) continue;
+    BringToFront(m_window);
+    SendLine(caller.Get(), kRaised);
   }
 }
 
 bool AskWindowToFront(const std::string& folder, int timeoutMs) {
   const std::string path = WindowSocketPath(folder);
   if (path.empty()) return false;
-  const QDeadlineTimer deadline(timeoutMs);
-  QLocalSocket socket;
-  socket.connectToServer(QFile::decodeName(path.c_str()));
-  if (!socket.waitForConnected(int(deadline.remainingTime()))) return false;
-  socket.write(kRaise);
-  if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return false;
-  while (!socket.canReadLine()) {
-    if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime()))) return false;
-  }
-  return socket.readLine(kMaxLine) == kRaised;
+  const UniqueFd socket = ConnectLocalSocket(path);
+  if (!socket.Valid()) return false;
+  return ExchangeLines(socket.Get(), kRaise, timeoutMs) == kRaised;
 }
 
 }  // namespace kelvo

@@ -10,7 +10,9 @@
 #include <QObject>
 #include <string>
 
-class QLocalServer;
+#include "platform/unique_fd.h"
+
+class QSocketNotifier;
 class QWidget;
 
 namespace kelvo {
@@ -30,7 +32,9 @@ class WindowAnswerServer : public QObject {
   void OnConnection();
 
   QWidget& m_window;
-  QLocalServer* m_server = nullptr;
+  std::string m_path;
+  UniqueFd m_listening;
+  QSocketNotifier* m_notifier = nullptr;
 };
 
 // Asks the window open on folder to come to the front; true when it said it
