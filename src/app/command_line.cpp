@@ -18,6 +18,7 @@
 
 #include "app/version.h"
 #include "platform/codepage.h"
+#include "app/window_answer.h"
 #include "vehicle/vehicle_list.h"
 
 namespace kelvo {
@@ -51,7 +52,8 @@ struct Parser {
                                                "on first use.")};
   QCommandLineOption vehicle{QStringLiteral("vehicle"),
                              QStringLiteral("Start in the folder of the vehicle named NAME (see\n"
-                                            "--list-vehicles), as DIR would."),
+                                            "--list-vehicles), as DIR would; its window, when\n"
+                                            "open already, comes to the front instead."),
                              QStringLiteral("NAME")};
   QCommandLineOption listVehicles{QStringLiteral("list-vehicles"),
                                   QStringLiteral("Print the vehicles, one a line: the name, a tab and\n"
@@ -144,7 +146,12 @@ std::optional<int> EnterVehicleFolder(const QByteArray& name) {
   const std::string wanted = Utf8ToCodePage(name.toStdString());
   for (const Vehicle& vehicle : *vehicles) {
     if (vehicle.name != wanted) continue;
-    if (chdir(vehicle.folder.c_str()) == 0) return std::nullopt;
+    if (chdir(vehicle.folder.c_str()) == 0) {
+      // Its window open already comes to the front, as when it is chosen
+      // from the menu; one that does not answer gets the usual start.
+      if (AskWindowToFront(vehicle.folder)) return 0;
+      return std::nullopt;
+    }
     const int error = errno;
     PrintBytes(stderr, "kelvo: cannot start in the folder of the vehicle " + name.toStdString() + ", " +
                            vehicle.folder + ": " + std::strerror(error) + "\n");

@@ -288,6 +288,12 @@ class AppVehicleProcessesTest : public QObject {
     QVERIFY(WaitForLock(QString::fromStdString(golf), kelvo));
     QCOMPARE(KelvoProcessesIn(QString::fromStdString(golf)), QList<qint64>{kelvo.processId()});
     QVERIFY(WaitForSignalHandler(kelvo));
+    // Asked for again while it is open: the open window answers, and the
+    // second Kelvo ends at once without a box or a window of its own.
+    QVERIFY(QTest::qWaitFor([&] { return AskWindowToFront(golf); }, 20000));
+    const ProgramRun again = RunKelvo({QStringLiteral("--vehicle"), QStringLiteral("高尔夫")});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(KelvoProcessesIn(QString::fromStdString(golf)), QList<qint64>{kelvo.processId()});
     ::kill(pid_t(kelvo.processId()), SIGTERM);
     QVERIFY(kelvo.waitForFinished(20000));
     QCOMPARE(kelvo.exitCode(), 0);
