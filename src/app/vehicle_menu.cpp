@@ -29,7 +29,6 @@ namespace kelvo {
 
 namespace {
 
-
 // Another window may rename or remove this window's vehicle: the caption is
 // read again whenever the window becomes active.
 class CaptionFollower : public QObject {

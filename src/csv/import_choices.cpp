@@ -8,6 +8,7 @@
 
 #include "csv/import_layout.h"
 #include "csv/import_values.h"
+#include "vehicle/units.h"
 
 namespace kelvo {
 
@@ -77,9 +78,9 @@ double LitresPer(VolumeUnit unit) {
     case VolumeUnit::kLitres:
       return 1.0;
     case VolumeUnit::kUsGallons:
-      return 3.785411784;
+      return kUsGallonInLitres;
     case VolumeUnit::kImperialGallons:
-      return 4.54609;
+      return kImpGallonInLitres;
     case VolumeUnit::kKilograms:
     case VolumeUnit::kCubicMetres:
       break;

@@ -23,6 +23,5 @@ DecimalMark ColumnMark(const ImportSource& source, const ImportChoices& choices,
 // Litres in one unit of a volume that converts to litres; 0 for one that
 // does not (kilograms, cubic metres).
 double LitresPer(VolumeUnit unit);
-inline constexpr double kKmPerMile = 1.609344;
 
 }  // namespace kelvo

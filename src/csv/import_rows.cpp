@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/numbers.h"
 #include "platform/window_text.h"
+#include "vehicle/units.h"
 
 namespace kelvo {
 
@@ -171,7 +172,7 @@ struct RowReader {
                  ? WindowText("CImportPreviewDlg", "油量单位为千克（kg），无法换算为升")
                  : WindowText("CImportPreviewDlg", "油量单位为立方米（m³），无法换算为升");
     if (!(reason = VolumeAndAmount(volume, amount, price, litres, v, choices.largestPricePerLitre)).empty()) return reason;
-    const double kmPer = choices.distanceUnit.value == DistanceUnit::kMiles ? kKmPerMile : 1.0;
+    const double kmPer = choices.distanceUnit.value == DistanceUnit::kMiles ? kMileInKm : 1.0;
     v.odometer = *odometer * kmPer;
 
     // Full unless the file says otherwise; a partial fill-up is never full.

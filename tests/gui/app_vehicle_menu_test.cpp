@@ -28,27 +28,15 @@
 #include "support/controls.h"
 #include "support/gui_test.h"
 #include "support/main_window_support.h"
-#include "support/seams.h"
 #include "support/sample_logs.h"
+#include "support/seams.h"
+#include "support/vehicle_home.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The configuration and data folders of one test, in a temporary folder.
-struct VehicleHome {
-  TempDir dir{"kelvo-vehicle-menu"};
-  ScopedEnv config{"XDG_CONFIG_HOME", dir.str() + "/config"};
-  ScopedEnv data{"XDG_DATA_HOME", dir.str() + "/data"};
-
-  std::string Folder(const std::string& name) const {
-    fs::create_directories(dir / name);
-    return (dir / name).string();
-  }
-  bool ConfigWritten() const { return fs::exists(dir / "config"); }
-};
 
 // Records the windows that would be started instead of starting them.
 class StartRecorder {

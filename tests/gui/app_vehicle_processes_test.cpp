@@ -32,25 +32,13 @@
 #include "support/main_window_support.h"
 #include "support/program_path.h"
 #include "support/seams.h"
+#include "support/vehicle_home.h"
 
 using namespace kelvo;
 using namespace kelvo::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The configuration and data folders of one test; the Kelvos the program
-// starts inherit them.
-struct ProcessHome {
-  TempDir dir{"kelvo-vehicle-processes"};
-  ScopedEnv config{"XDG_CONFIG_HOME", dir.str() + "/config"};
-  ScopedEnv data{"XDG_DATA_HOME", dir.str() + "/data"};
-
-  std::string Folder(const std::string& name) const {
-    fs::create_directories(dir / name);
-    return (dir / name).string();
-  }
-};
 
 // Starts the built program detached, as the program starts itself, and
 // keeps count; every Kelvo started is ended with SIGTERM at the end.
@@ -139,7 +127,7 @@ class AppVehicleProcessesTest : public QObject {
   // window is closed starts it again, choosing one whose window is open is
   // answered by that window and starts no second Kelvo. Each keeps its own log.
   void twoVehiclesMadeFromTheMenuRunApart() {
-    ProcessHome home;
+    VehicleHome home;
     const std::string data = DataFolderPath();
     QVERIFY(PrepareDataFolder(data, TemplateSourceDirs()));
     ScopedStartDir start(data);
@@ -209,7 +197,7 @@ class AppVehicleProcessesTest : public QObject {
   // A window that does not answer (stopped) within two seconds: a Kelvo is
   // started, which meets the taken folder and says so itself.
   void aWindowThatDoesNotAnswerIsLeftToTheStartPath() {
-    ProcessHome home;
+    VehicleHome home;
     const std::string moto = home.Folder("moto");
     QVERIFY(AddVehicle({"Moto", moto}) == VehicleListResult::kDone);
     QProcess running;
@@ -240,7 +228,7 @@ class AppVehicleProcessesTest : public QObject {
   }
 
   void listVehiclesPrintsNameTabFolder() {
-    ProcessHome home;
+    VehicleHome home;
     ProgramRun run = RunKelvo({QStringLiteral("--list-vehicles")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray());
@@ -256,7 +244,7 @@ class AppVehicleProcessesTest : public QObject {
   }
 
   void vehicleOptionStartsInItsFolderOrEndsWithStatusTwo() {
-    ProcessHome home;
+    VehicleHome home;
     const std::string golf = home.Folder("golf");
     QVERIFY(AddVehicle({CP("高尔夫"), golf}) == VehicleListResult::kDone);
     QVERIFY(AddVehicle({"Moto", home.Folder("moto")}) == VehicleListResult::kDone);
