@@ -11,6 +11,7 @@
 
 #include "log/conflict_copies.h"
 #include "log/log_error.h"
+#include "log/log_lines.h"
 #include "log/log_lock_path.h"
 #include "log/log_file.h"
 #include "log/log_merge.h"
