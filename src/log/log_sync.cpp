@@ -88,6 +88,15 @@ std::vector<std::string> LogSync::RemovedUnseen(const RecordChange& merge) const
   return lines;
 }
 
+LineCounts LogSync::OursAlone() const {
+  LineCounts lines = m_unseen;
+  for (const auto& [line, n] : m_pending) {
+    if (n > 0) Add(lines, line, n);
+    else lines.erase(line);
+  }
+  return lines;
+}
+
 void LogSync::KeepOurs(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Add(m_pending, line, +1);
 }

@@ -56,6 +56,11 @@ class LogSync {
   void KeepOurs(const std::vector<std::string>& lines);
   // The records of merge.removed that are such, as log lines.
   std::vector<std::string> RemovedUnseen(const RecordChange& merge) const;
+  // The lines that are ours alone once the next save has written them: those
+  // unseen so far and those the save adds. Kept on disk (log/unseen_records.h),
+  // they let the next run tell a version written over ours while the window
+  // was gone (killed just after its save) from one that deleted them.
+  LineCounts OursAlone() const;
 
  private:
   FileIdentity m_identity;  // of the file last read or written

@@ -4,9 +4,12 @@
 
 #include "log/open_log.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "log/conflict_copies.h"
@@ -14,9 +17,11 @@
 #include "log/log_lines.h"
 #include "log/log_lock_path.h"
 #include "log/log_file.h"
+#include "log/log_lines.h"
 #include "log/log_merge.h"
 #include "log/log_messages.h"
 #include "log/merge_messages.h"
+#include "log/unseen_records.h"
 #include "platform/file_identity.h"
 #include "platform/message_box.h"
 #include "platform/start_dir.h"
@@ -39,6 +44,65 @@ void OpenLog::Load() {
   m_data.LoadLog();
   m_sync.Loaded(before, path);
   m_loaded = true;
+  KeepWhatTheLastRunSavedAlone();
+}
+
+void OpenLog::KeepWhatTheLastRunSavedAlone() {
+  const std::string realLog = RealLogPath();
+  if (realLog.empty() || m_data.LogUnreadable()) return;  // the note waits for a run that reads the log
+  const std::string notePath = UnseenRecordsPath(realLog);
+  if (notePath.empty()) return;
+  FuelLogData noted;
+  noted.LoadLogFrom(notePath);
+  if (noted.LogUnreadable()) return;
+  const FileIdentity note = IdentityOf(notePath), log = IdentityOf(realLog);
+  const bool writtenOverOurSave = note.exists && log.exists && WrittenOverOurSave(log, note.modified);
+  // The noted lines the log lacks. Only the log's records of a noted date
+  // are formatted: the note is small, the log may hold 100,000 records.
+  std::vector<std::string> missing;
+  std::vector<const RefuelRecord*> missingRecords;
+  if (writtenOverOurSave && !noted.m_records.empty()) {
+    LineCounts lacking = CountLines(noted.m_records);
+    std::unordered_set<Time32> dates;
+    for (const RefuelRecord& record : noted.m_records) dates.insert(record.m_date);
+    for (const RefuelRecord& record : m_data.m_records) {
+      if (dates.count(record.m_date) == 0) continue;
+      const auto it = lacking.find(LogLineOf(record));
+      if (it != lacking.end() && it->second > 0) --it->second;
+    }
+    for (const RefuelRecord& record : noted.m_records) {
+      std::string line = LogLineOf(record);
+      const auto it = lacking.find(line);
+      if (it == lacking.end() || it->second <= 0) continue;
+      --it->second;
+      missing.push_back(std::move(line));
+      missingRecords.push_back(&record);
+    }
+  }
+  if (!missing.empty() && !ACopyHolds(realLog, missing)) {
+    FuelLogData ours;
+    ours.m_records = m_data.m_records;
+    for (const RefuelRecord* record : missingRecords) ours.InsertRecord(*record);
+    // Unless that copy is written, the note stays for the next run.
+    if (KeepAsConflictCopy(realLog, ours.m_records).empty()) return;
+  }
+  // Those the log holds are not noted again: the log may be the other
+  // computer's version, which has shown them.
+  m_oursAlonePath = notePath;
+  m_oursAloneNoted = CountLines(noted.m_records);
+  NoteOursAlone(false);
+}
+
+void OpenLog::NoteOursAlone(bool beforeSave) {
+  if (m_oursAlonePath.empty()) return;
+  if (beforeSave) clock_gettime(CLOCK_REALTIME, &m_lastSaveBegan);
+  LineCounts now = m_sync.OursAlone();
+  if (now != m_oursAloneNoted) {
+    if (!WriteUnseenRecords(m_oursAlonePath, now)) return;
+    m_oursAloneNoted = std::move(now);
+  }
+  // The next run measures from the last save, never from a merge.
+  if (!m_oursAloneNoted.empty()) TouchUnseenRecords(m_oursAlonePath, m_lastSaveBegan);
 }
 
 // ---- the commands -----------------------------------------------------------
@@ -191,6 +255,7 @@ bool OpenLog::MergeOutside(bool tell) {
     Keep(StepKind::kMerge, std::move(change));
     m_view.LogChanged({LogEvent::kMerge, m_steps.back().change});
   }
+  NoteOursAlone(false);
   if (tell) AfxMessageBox(LogMergedMessage(path, added, removed));
   return true;
 }
@@ -209,6 +274,8 @@ bool OpenLog::Save(bool tell) {
   // written again (a few times at most; then the box says so).
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     MergeOutside(tell);
+    // Before the save: a window killed right after it leaves the note.
+    NoteOursAlone(true);
     saved = m_data.SaveLog(m_sync.Expected());
     if (saved || m_data.SaveError() != kLogReplacedMeanwhile) break;
   }

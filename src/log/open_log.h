@@ -12,9 +12,11 @@
 // and shows it.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "log/fuel_log_data.h"
+#include "log/log_merge.h"
 #include "log/log_sync.h"
 #include "log/record_change.h"
 
@@ -112,6 +114,14 @@ class OpenLog {
   // written over; the user was told then.
   void SaveAfterChange();
   bool TakeStep(bool undo);
+  // The records the last run saved and no outside version showed, missing
+  // from the log as this run read it: a version written over ours while the
+  // window was gone. They are kept as a conflict copy of our own.
+  void KeepWhatTheLastRunSavedAlone();
+  // The records that are ours alone, noted on disk for the next run when
+  // they changed, the note dated when the save about to run begins (or, for
+  // a merge, the last save).
+  void NoteOursAlone(bool beforeSave);
 
   FuelLogData& m_data;
   OpenLogView& m_view;
@@ -121,6 +131,9 @@ class OpenLog {
   size_t m_done = 0;             // m_steps[0, m_done) are made, the rest undone
   bool m_inStep = false;         // an undo or redo is running (its save merges)
   bool m_changeWaiting = false;  // a change outside seen while not idle
+  std::string m_oursAlonePath;   // where they are noted; "" when nowhere
+  LineCounts m_oursAloneNoted;   // as noted there
+  timespec m_lastSaveBegan{};    // the note's date
 };
 
 }  // namespace kelvo

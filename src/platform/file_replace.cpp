@@ -183,7 +183,7 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
     failed = ReplaceStep::kOwnerAndMode;
   else if (write(fd.Get(), options.identify ? &hasher : nullptr) < 0)
     failed = ReplaceStep::kWrite;
-  else if (fdatasync(fd.Get()) != 0)
+  else if (options.durable && fdatasync(fd.Get()) != 0)
     failed = ReplaceStep::kSync;
   int error = errno;
   // Our own descriptor, still open after the rename: the file's identity
@@ -198,11 +198,12 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& write,
   }
   // Until the folder is synced the rename itself may be lost on power loss.
   int syncFolderError = 0;
+  int* const syncFolder = options.durable ? &syncFolderError : nullptr;
   bool replacedMeanwhile = false;
   if (failed == ReplaceStep::kNone &&
       !(options.expected != nullptr && options.expected->known
-            ? RenameOverExpected(tmpPath, result.realPath, *options.expected, &replacedMeanwhile, &syncFolderError)
-            : RenameOver(tmpPath, result.realPath, &syncFolderError))) {
+            ? RenameOverExpected(tmpPath, result.realPath, *options.expected, &replacedMeanwhile, syncFolder)
+            : RenameOver(tmpPath, result.realPath, syncFolder))) {
     failed = replacedMeanwhile ? ReplaceStep::kReplacedMeanwhile : ReplaceStep::kRename;
     error = errno;
   }

@@ -56,6 +56,10 @@ struct ReplaceOptions {
   // is there). When another file stands in its place by the time the new one
   // is renamed, that file stays and the replace fails with kReplacedMeanwhile.
   const FileIdentity* expected = nullptr;
+  // Whether the new file and its rename are synced to the disk before the
+  // replace returns. A note that only has to outlive the process (not a
+  // power failure) skips the two syncs, which cost more than its write.
+  bool durable = true;
 };
 
 struct ReplaceResult {

@@ -8,6 +8,8 @@
 // records, and a merge during an undo is no step of its own.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,7 +21,9 @@
 #include "log/conflict_copies.h"
 #include "log/log_lines.h"
 #include "log/open_log.h"
+#include "log/unseen_records.h"
 #include "platform/clock.h"
+#include "platform/file_identity.h"
 #include "support/files.h"
 #include "support/guards.h"
 #include "support/make_record.h"
@@ -206,6 +210,71 @@ TEST_F(OpenLogTest, OursStayWhenTheirConflictCopyCannotBeWritten) {
   EXPECT_TRUE(FindConflictCopies(Path()).empty());
   EXPECT_TRUE(m_log.Save(false));
   EXPECT_EQ(OnDisk(), LinesOf("abch"));
+}
+
+// The same, with the window gone (killed just after its save) before the
+// other version came: the next run finds ours missing and keeps them as a
+// conflict copy. Ours the log still holds, or that we deleted ourselves
+// before going, are no conflict.
+TEST_F(OpenLogTest, AVersionWrittenOverOurSaveWhileTheWindowWasGoneLeavesOursAsAConflictCopy) {
+  // A run that reads the log, adds the record named (if any) and goes.
+  const auto nextRun = [](char add = 0) {
+    FuelLogData data;
+    RecordingLogView view;
+    OpenLog log(data, view);
+    log.Load();
+    if (add != 0) log.Add(Rec(add));
+    return NamesOf(data);
+  };
+  const std::string note = UnseenRecordsPath(Path());
+  // The other computer's version, put in place now with the modification
+  // time it had there (as a sync client does): seconds from our last save.
+  const auto writeOutsideDated = [&](const std::string& names, long secondsFromOurSave) {
+    WriteOutside(names);
+    const timespec ourSave = IdentityOf(note).modified;
+    const timespec dated[2] = {{ourSave.tv_sec + secondsFromOurSave, ourSave.tv_nsec},
+                               {ourSave.tv_sec + secondsFromOurSave, ourSave.tv_nsec}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), dated, 0), 0);
+  };
+  Open("ab");
+  m_log.Add(Rec('d'));
+  m_log.Add(Rec('e'));
+  m_log.Delete(3);  // e, ours, deleted by us
+  writeOutsideDated("abc", -1);  // over "abd", no window watching
+  EXPECT_EQ(nextRun(), "abc");
+  std::vector<std::string> copies = FindConflictCopies(Path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test::ReadFile(copies[0]), LinesOf("abcd"));
+  std::filesystem::remove(copies[0]);
+  // Told once: the run after finds nothing more to keep.
+  EXPECT_EQ(nextRun(), "abc");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // Saved and found in place by the next run: nothing to keep, and the
+  // run after that finds the log replaced without it, as the other computer
+  // may well have deleted it by then.
+  WriteOutside("ab");
+  EXPECT_EQ(nextRun('f'), "abf");
+  EXPECT_EQ(nextRun(), "abf");
+  WriteOutside("ab");
+  EXPECT_EQ(nextRun(), "ab");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // A version written after our save, even a moment after, may come from a
+  // computer that had our record and deleted it: no copy.
+  EXPECT_EQ(nextRun('g'), "abg");
+  writeOutsideDated("ab", 0);
+  EXPECT_EQ(nextRun(), "ab");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // A log put in place before the note: the window was killed before its
+  // save wrote anything, and no copy claims records the log never held.
+  EXPECT_EQ(nextRun('h'), "abh");
+  writeOutsideDated("ab", -1);
+  const timespec later[2] = {{time(nullptr) + 30, 0}, {time(nullptr) + 30, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, note.c_str(), later, 0), 0);
+  EXPECT_EQ(nextRun(), "ab");
+  EXPECT_TRUE(FindConflictCopies(Path()).empty());
 }
 
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {
