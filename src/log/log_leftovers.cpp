@@ -18,6 +18,7 @@
 #include "log/log_load.h"
 #include "platform/bytestring.h"
 #include "platform/directories.h"
+#include "platform/file_identity.h"
 
 namespace kelvo {
 
@@ -49,10 +50,7 @@ std::vector<std::pair<std::string, struct stat>> FindLeftovers(const std::string
   return found;
 }
 
-bool Newer(const struct stat& a, const struct stat& b) {
-  if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) return a.st_mtim.tv_sec > b.st_mtim.tv_sec;
-  return a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
-}
+bool Newer(const struct stat& a, const struct stat& b) { return Earlier(b.st_mtim, a.st_mtim); }
 
 }  // namespace
 

@@ -36,10 +36,7 @@ bool WriteUnseenRecords(const std::string& path, const LineCounts& lines) {
 }
 
 bool WrittenOverOurSave(const FileIdentity& log, const timespec& ourSaveBegan) {
-  const auto before = [](const timespec& a, const timespec& b) {
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
-  };
-  return !before(log.changed, ourSaveBegan) && before(log.modified, ourSaveBegan);
+  return !Earlier(log.changed, ourSaveBegan) && Earlier(log.modified, ourSaveBegan);
 }
 
 void TouchUnseenRecords(const std::string& path, const timespec& at) {

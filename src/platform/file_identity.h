@@ -43,6 +43,11 @@ struct FileIdentity {
 FileIdentity IdentityOf(const std::string& path);
 FileIdentity IdentityOf(const struct stat& st);
 
+// Whether the moment a is before b.
+inline bool Earlier(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 // A hash of bytes, for telling two contents apart within one run.
 std::uint64_t ContentHash(std::string_view bytes);
 
