@@ -17,7 +17,6 @@
 #include "log/log_lines.h"
 #include "log/log_lock_path.h"
 #include "log/log_file.h"
-#include "log/log_lines.h"
 #include "log/log_merge.h"
 #include "log/log_messages.h"
 #include "log/merge_messages.h"
@@ -57,24 +56,25 @@ void OpenLog::KeepWhatTheLastRunSavedAlone() {
   if (noted.LogUnreadable()) return;
   const FileIdentity note = IdentityOf(notePath), log = IdentityOf(realLog);
   const bool writtenOverOurSave = note.exists && log.exists && WrittenOverOurSave(log, note.modified);
-  // The noted lines the log lacks. Only the log's records of a noted date
-  // are formatted: the note is small, the log may hold 100,000 records.
+  // The noted lines the log holds no copy of, each kept once: a line's count
+  // in the note says how often this window saved it unseen, not how many
+  // copies the user made (a copy brought back and saved again counts twice).
+  // Only the log's records of a noted date are formatted: the note is small,
+  // the log may hold 100,000 records.
   std::vector<std::string> missing;
   std::vector<const RefuelRecord*> missingRecords;
   if (writtenOverOurSave && !noted.m_records.empty()) {
-    LineCounts lacking = CountLines(noted.m_records);
+    std::unordered_set<std::string> lacking;
     std::unordered_set<Time32> dates;
-    for (const RefuelRecord& record : noted.m_records) dates.insert(record.m_date);
-    for (const RefuelRecord& record : m_data.m_records) {
-      if (dates.count(record.m_date) == 0) continue;
-      const auto it = lacking.find(LogLineOf(record));
-      if (it != lacking.end() && it->second > 0) --it->second;
+    for (const RefuelRecord& record : noted.m_records) {
+      lacking.insert(LogLineOf(record));
+      dates.insert(record.m_date);
     }
+    for (const RefuelRecord& record : m_data.m_records)
+      if (dates.count(record.m_date) != 0) lacking.erase(LogLineOf(record));
     for (const RefuelRecord& record : noted.m_records) {
       std::string line = LogLineOf(record);
-      const auto it = lacking.find(line);
-      if (it == lacking.end() || it->second <= 0) continue;
-      --it->second;
+      if (lacking.erase(line) == 0) continue;
       missing.push_back(std::move(line));
       missingRecords.push_back(&record);
     }

@@ -275,6 +275,18 @@ TEST_F(OpenLogTest, AVersionWrittenOverOurSaveWhileTheWindowWasGoneLeavesOursAsA
   ASSERT_EQ(utimensat(AT_FDCWD, note.c_str(), later, 0), 0);
   EXPECT_EQ(nextRun(), "ab");
   EXPECT_TRUE(FindConflictCopies(Path()).empty());
+
+  // A record noted twice (saved unseen, brought back by a copy and saved
+  // again) is one record: the copy holds it once.
+  EXPECT_EQ(nextRun('i'), "abi");
+  LineCounts twice;
+  twice[LogLineOf(Rec('i'))] = 2;
+  ASSERT_TRUE(WriteUnseenRecords(note, twice));
+  writeOutsideDated("ab", -1);
+  EXPECT_EQ(nextRun(), "ab");
+  copies = FindConflictCopies(Path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test::ReadFile(copies[0]), LinesOf("abi"));
 }
 
 TEST_F(OpenLogTest, UndoAndRedoOfEveryStepGiveTheLogBackExactly) {
